@@ -1,0 +1,217 @@
+#pragma once
+// Reading and writing the server's JSON, shared by every record in lib/core/models.
+//
+// How records look:
+// - Plain C++ types. Text fields are QString (screens are Qt); JSON holds UTF-8 std::string, converted by
+//   toQString() / toStdString(). Integers are qint64, reals double, truth values bool.
+// - A field that may be unset is std::optional; an empty text is a set value, distinct from unset.
+// - Reading takes nlohmann::json; writing gives nlohmann::ordered_json, so written keys keep the order the
+//   server expects and a real stays a real (10.0 is written as 10.0, not 10).
+// - Every readable record has `static std::optional<T> fromJson(const nlohmann::json &)`. It returns
+//   std::nullopt when the value cannot be that record: not an object, a key holding the wrong kind of value,
+//   a required key missing. It never throws. A record nested in another that fails to read fails its holder.
+// - Every writable record has `nlohmann::ordered_json toJson() const`, which never fails.
+// - Orders and order lines are shared by several holders: they travel as OrderModelPtr / OrderProductModelPtr
+//   (shared pointers). Copying a record copies its values, and only the pointers of the orders and lines
+//   it holds.
+//
+// The Json::read* helpers throw JsonFormatError on a wrong kind; they are for use inside fromJson, where
+// Json::readRecord() turns the throw into std::nullopt.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <exception>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "app_export.h"
+
+// A value of another kind than the record expects, or a required key missing.
+class APP_EXPORT JsonFormatError : public std::exception {
+public:
+    const char *what() const noexcept override;
+};
+
+// The money reader of every record: an integer gives the same value as a real, absent (null) or 0 gives 0.0,
+// a real gives itself. Any other kind throws JsonFormatError (a format error of the record being read).
+APP_EXPORT double makeDouble(const nlohmann::json &value);
+
+// Parses a reply body. std::nullopt for anything that is not JSON: a syntax error, invalid UTF-8, an empty
+// body, or nesting deeper than maxDepth (copying or printing a value recurses once per level, so a
+// pathological body must not get past the parser).
+inline constexpr int kMaxJsonDepth = 512;
+APP_EXPORT std::optional<nlohmann::json> parseJson(std::string_view bytes, int maxDepth = kMaxJsonDepth);
+APP_EXPORT std::optional<nlohmann::json> parseJson(const QByteArray &bytes, int maxDepth = kMaxJsonDepth);
+
+namespace Json {
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+inline QString toQString(const std::string &utf8) {
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+inline std::string toStdString(const QString &text) { return text.toStdString(); }
+
+// ---- reading -------------------------------------------------------------------------------------------
+
+// The value under key, or nullptr when the key is absent or holds null.
+APP_EXPORT const json *field(const json &object, const char *key);
+
+// Plain reads: absent or null gives std::nullopt, a value of another kind throws.
+APP_EXPORT std::optional<QString> readText(const json &object, const char *key);
+APP_EXPORT std::optional<qint64> readInt(const json &object, const char *key); // integers only, in 64 bits
+APP_EXPORT std::optional<bool> readBool(const json &object, const char *key);
+APP_EXPORT std::optional<double> readReal(const json &object, const char *key); // any finite number
+APP_EXPORT double readAmount(const json &object, const char *key);               // makeDouble of the key
+APP_EXPORT std::optional<std::vector<QString>> readTextList(const json &object, const char *key);
+// A text parsed as an ISO 8601 date-time (without offset: local time). A text that does not parse gives
+// std::nullopt; a value that is not a text throws.
+APP_EXPORT std::optional<QDateTime> readDateTime(const json &object, const char *key);
+APP_EXPORT std::optional<QDateTime> parseDateTime(const QString &text);
+
+// Required keys: absent or null throws as well.
+template <class T>
+T required(const std::optional<T> &value) {
+    if (!value)
+        throw JsonFormatError();
+    return *value;
+}
+
+// Throws unless the value is a JSON object.
+APP_EXPORT void requireObject(const json &value);
+
+// A nested record: absent or null gives std::nullopt; a value the record cannot read throws.
+template <class T>
+std::optional<T> readRecord(const json &object, const char *key) {
+    const json *v = field(object, key);
+    if (!v)
+        return std::nullopt;
+    auto record = T::fromJson(*v);
+    if (!record)
+        throw JsonFormatError();
+    return record;
+}
+
+template <class T>
+std::shared_ptr<T> readShared(const json &object, const char *key) {
+    auto record = readRecord<T>(object, key);
+    return record ? std::make_shared<T>(std::move(*record)) : nullptr;
+}
+
+// A list of records: absent or null gives std::nullopt; not a list, or an entry the record cannot read, throws.
+template <class T>
+std::optional<std::vector<T>> readList(const json &object, const char *key) {
+    const json *v = field(object, key);
+    if (!v)
+        return std::nullopt;
+    if (!v->is_array())
+        throw JsonFormatError();
+    std::vector<T> list;
+    list.reserve(v->size());
+    for (const json &entry : *v) {
+        auto record = T::fromJson(entry);
+        if (!record)
+            throw JsonFormatError();
+        list.push_back(std::move(*record));
+    }
+    return list;
+}
+
+template <class T>
+std::optional<std::vector<std::shared_ptr<T>>> readSharedList(const json &object, const char *key) {
+    const json *v = field(object, key);
+    if (!v)
+        return std::nullopt;
+    if (!v->is_array())
+        throw JsonFormatError();
+    std::vector<std::shared_ptr<T>> list;
+    list.reserve(v->size());
+    for (const json &entry : *v) {
+        auto record = T::fromJson(entry);
+        if (!record)
+            throw JsonFormatError();
+        list.push_back(std::make_shared<T>(std::move(*record)));
+    }
+    return list;
+}
+
+// The body of every fromJson: checks for an object, fills a fresh record and turns every format error into
+// std::nullopt.
+template <class T, class Fill>
+std::optional<T> readObject(const json &value, Fill &&fill) noexcept {
+    try {
+        requireObject(value);
+        T record;
+        fill(record, value);
+        return record;
+    } catch (const JsonFormatError &) {
+        return std::nullopt;
+    } catch (const nlohmann::json::exception &) {
+        return std::nullopt;
+    }
+}
+
+// ---- writing -------------------------------------------------------------------------------------------
+
+inline ordered_json value(const QString &text) { return text.toStdString(); }
+inline ordered_json value(qint64 number) { return number; }
+inline ordered_json value(double number) { return number; }
+inline ordered_json value(bool truth) { return truth; }
+// Date-times go out in ISO 8601 with milliseconds, the offset kept when the value has one.
+APP_EXPORT ordered_json value(const QDateTime &stamp);
+
+template <class T>
+    requires requires(const T &r) { r.toJson(); }
+ordered_json value(const T &record) {
+    return record.toJson();
+}
+template <class T>
+ordered_json value(const std::shared_ptr<T> &record) {
+    return record ? value(*record) : ordered_json(nullptr);
+}
+template <class T>
+ordered_json value(const std::vector<T> &list) {
+    ordered_json array = ordered_json::array();
+    for (const auto &entry : list)
+        array.push_back(value(entry));
+    return array;
+}
+template <class T>
+ordered_json value(const std::optional<T> &v) {
+    return v ? value(*v) : ordered_json(nullptr);
+}
+
+// Appends a key the object does not hold yet (records write each key once, so no look-up is needed).
+inline void append(ordered_json &object, const char *key, ordered_json &&v) {
+    object.get_ref<ordered_json::object_t &>().emplace_back(key, std::move(v));
+}
+
+// Written always: an unset value as null.
+template <class T>
+void put(ordered_json &object, const char *key, const T &v) {
+    append(object, key, value(v));
+}
+
+// Written only when set.
+template <class T>
+void putIfSet(ordered_json &object, const char *key, const std::optional<T> &v) {
+    if (v)
+        append(object, key, value(*v));
+}
+template <class T>
+void putIfSet(ordered_json &object, const char *key, const std::shared_ptr<T> &v) {
+    if (v)
+        append(object, key, value(*v));
+}
+
+inline ordered_json object() { return ordered_json::object(); }
+
+} // namespace Json

@@ -1,0 +1,33 @@
+#include "service_locator.h"
+
+#include <QtGlobal>
+
+namespace {
+struct Entry {
+    std::type_index type;
+    QString name;
+    QObject *instance;
+};
+
+std::vector<Entry> &entries() {
+    static std::vector<Entry> list;
+    return list;
+}
+} // namespace
+
+void ServiceLocator::registerEntry(std::type_index type, const char *name, QObject *instance) {
+    Q_ASSERT_X(find(type) == nullptr, "ServiceLocator", "a store is registered once");
+    entries().push_back({type, QString::fromLatin1(name), instance});
+}
+
+QObject *ServiceLocator::find(std::type_index type) {
+    for (const auto &e : entries())
+        if (e.type == type) return e.instance;
+    return nullptr;
+}
+
+std::vector<QString> ServiceLocator::registrationOrder() {
+    std::vector<QString> names;
+    for (const auto &e : entries()) names.push_back(e.name);
+    return names;
+}

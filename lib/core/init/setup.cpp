@@ -1,0 +1,57 @@
+#include "setup.h"
+
+#include "app_viewmodel.h"
+#include "auth_state_manager.h"
+#include "auth_viewmodel.h"
+#include "cart_state.h"
+#include "dine_in_order_state.h"
+#include "order_access_state.h"
+#include "order_events.h"
+#include "order_settings_viewmodel.h"
+#include "order_viewmodel.h"
+#include "payment_state.h"
+#include "payment_viewmodel.h"
+#include "product_category_viewmodel.h"
+#include "product_viewmodel.h"
+#include "receipts_viewmodel.h"
+#include "service_locator.h"
+#include "table_category_viewmodel.h"
+#include "takeaway_order_state.h"
+
+namespace {
+template <typename T>
+void registerStore() {
+    ServiceLocator::registerSingleton<T>(new T());
+}
+
+void initializeDomainEventListeners() {
+    auto *cart = ServiceLocator::get<CartState>();
+    auto *payment = ServiceLocator::get<PaymentState>();
+    auto &events = OrderEvents::instance();
+    // The listeners ignore what they receive; the streams exist for the order domain to grow into.
+    QObject::connect(&events, &OrderEvents::cartEvents, cart, [](const OrderEvent &) {});
+    QObject::connect(&events, &OrderEvents::paymentEvents, payment, [](const OrderEvent &) {});
+    QObject::connect(&events, &OrderEvents::accessEvents, cart, [](const OrderEvent &) {});
+    QObject::connect(&events, &OrderEvents::orderEvents, payment, [](const OrderEvent &) {});
+}
+} // namespace
+
+void setup() {
+    if (ServiceLocator::isRegistered<AppViewModel>()) return;
+    registerStore<AppViewModel>();
+    registerStore<AuthStateManager>();
+    registerStore<TableCategoryViewModel>();
+    registerStore<ProductCategoryViewModel>();
+    registerStore<ProductViewModel>();
+    registerStore<PaymentViewModel>();
+    registerStore<DineInOrderState>();
+    registerStore<TakeawayOrderState>();
+    registerStore<CartState>();
+    registerStore<PaymentState>();
+    registerStore<OrderAccessState>();
+    registerStore<OrderViewModel>();
+    registerStore<OrderSettingsViewModel>();
+    registerStore<AuthViewModel>();
+    registerStore<ReceiptsViewModel>();
+    initializeDomainEventListeners();
+}

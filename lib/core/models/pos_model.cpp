@@ -1,0 +1,31 @@
+#include "pos_model.h"
+
+using namespace Json;
+
+std::optional<PosModel> PosModel::fromJson(const nlohmann::json &json) {
+    return readObject<PosModel>(json, [](PosModel &r, const nlohmann::json &j) {
+        r.id = readText(j, "Id");
+        r.friendlyText = readText(j, "FriendlyText");
+        r.terminalId = readText(j, "TerminalId");
+        r.virtualTerminalId = readText(j, "VirtualTerminalId");
+        r.statusId = readInt(j, "StatusId");
+        r.bankId = readInt(j, "BankId");
+        r.isAvailable = readBool(j, "IsAvailable");
+        r.isSoftPos = readBool(j, "IsSoftPos");
+        r.machineId = readText(j, "machineId");
+    });
+}
+
+nlohmann::ordered_json PosModel::toJson() const {
+    auto o = object();
+    put(o, "Id", id);
+    put(o, "FriendlyText", friendlyText);
+    put(o, "TerminalId", terminalId);
+    put(o, "VirtualTerminalId", virtualTerminalId);
+    put(o, "StatusId", statusId);
+    put(o, "BankId", bankId);
+    put(o, "IsAvailable", isAvailable);
+    put(o, "IsSoftPos", isSoftPos);
+    put(o, "MachineId", machineId);
+    return o;
+}

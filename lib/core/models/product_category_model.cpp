@@ -1,0 +1,101 @@
+#include "product_category_model.h"
+
+using namespace Json;
+
+std::optional<ModifiersModel> ModifiersModel::fromJson(const nlohmann::json &json) {
+    return readObject<ModifiersModel>(json, [](ModifiersModel &r, const nlohmann::json &j) {
+        r.id = readText(j, "Id");
+        r.price = readAmount(j, "Price");
+        r.text = readList<TextModel>(j, "Text");
+        r.icon = readText(j, "Icon");
+        r.color = readText(j, "Color");
+        r.sortOrder = readInt(j, "SortOrder");
+    });
+}
+
+nlohmann::ordered_json ModifiersModel::toJson() const {
+    auto o = object();
+    put(o, "Id", id);
+    put(o, "Price", price);
+    putIfSet(o, "Text", text);
+    put(o, "Icon", icon);
+    put(o, "Color", color);
+    put(o, "SortOrder", sortOrder);
+    return o;
+}
+
+std::optional<QualifiersModel> QualifiersModel::fromJson(const nlohmann::json &json) {
+    return readObject<QualifiersModel>(json, [](QualifiersModel &r, const nlohmann::json &j) {
+        r.id = readText(j, "Id");
+        r.text = readList<TextModel>(j, "Text");
+        r.priceFactor = readAmount(j, "PriceFactor");
+        r.deleted = readBool(j, "Deleted");
+        r.active = readBool(j, "Active");
+    });
+}
+
+nlohmann::ordered_json QualifiersModel::toJson() const {
+    auto o = object();
+    put(o, "Id", id);
+    putIfSet(o, "Text", text);
+    put(o, "PriceFactor", priceFactor);
+    put(o, "Deleted", deleted);
+    put(o, "Active", active);
+    return o;
+}
+
+std::optional<CatalogueProductModel> CatalogueProductModel::fromJson(const nlohmann::json &json) {
+    return readObject<CatalogueProductModel>(json, [](CatalogueProductModel &r, const nlohmann::json &j) {
+        r.id = readText(j, "Id");
+        r.productCategoryId = readText(j, "ProductCategoryId");
+        r.defaultPlateOrderId = readText(j, "DefaultPlateOrderId");
+        r.sortOrder = readInt(j, "SortOrder");
+        r.text = readList<TextModel>(j, "Text");
+        r.sizes = readList<SizeModel>(j, "Sizes");
+        r.icon = readText(j, "Icon");
+        r.color = readText(j, "Color");
+        r.productCategoryColor = readText(j, "ProductCategoryColor");
+        r.hasModifiers = readBool(j, "HasModifiers");
+        r.hasWeight = readBool(j, "HasWeight");
+        r.modifiers = readList<ModifiersModel>(j, "Modifiers");
+        r.qualifiers = readList<QualifiersModel>(j, "Qualifiers");
+    });
+}
+
+nlohmann::ordered_json CatalogueProductModel::toJson() const {
+    auto o = object();
+    put(o, "Id", id);
+    put(o, "ProductCategoryId", productCategoryId);
+    put(o, "DefaultPlateOrderId", defaultPlateOrderId);
+    put(o, "SortOrder", sortOrder);
+    putIfSet(o, "Text", text);
+    putIfSet(o, "Sizes", sizes);
+    put(o, "Icon", icon);
+    put(o, "Color", color);
+    put(o, "ProductCategoryColor", productCategoryColor);
+    put(o, "HasModifiers", hasModifiers);
+    put(o, "HasWeight", hasWeight);
+    putIfSet(o, "Modifiers", modifiers);
+    putIfSet(o, "Qualifiers", qualifiers);
+    return o;
+}
+
+std::optional<ProductCategoryModel> ProductCategoryModel::fromJson(const nlohmann::json &json) {
+    return readObject<ProductCategoryModel>(json, [](ProductCategoryModel &r, const nlohmann::json &j) {
+        r.id = readText(j, "Id");
+        r.text = readList<TextModel>(j, "Text");
+        r.color = readText(j, "Color");
+        r.sortOrder = readInt(j, "SortOrder");
+        r.products = readList<CatalogueProductModel>(j, "Products");
+    });
+}
+
+nlohmann::ordered_json ProductCategoryModel::toJson() const {
+    auto o = object();
+    put(o, "Id", id);
+    putIfSet(o, "Text", text);
+    put(o, "Color", color);
+    put(o, "SortOrder", sortOrder);
+    putIfSet(o, "Products", products);
+    return o;
+}

@@ -1,0 +1,65 @@
+#include "table_model.h"
+
+using namespace Json;
+
+std::optional<TableModel> TableModel::fromJson(const nlohmann::json &json) {
+    return readObject<TableModel>(json, [](TableModel &r, const nlohmann::json &j) {
+        r.id = readText(j, "Id");
+        r.tableCategoryId = readText(j, "TableCategoryId");
+        r.tableCategoryName = readText(j, "TableCategoryName");
+        r.tableStatus = readInt(j, "TableStatus");
+        r.color = readText(j, "Color");
+        r.sortOrder = readInt(j, "SortOrder");
+        r.text = readList<TextModel>(j, "Text");
+        r.tagTexts = readTextList(j, "TagTexts");
+        r.dtStampOrderCreated = readDateTime(j, "DTStampOrderCreated");
+        r.dtStampOrderUpdated = readDateTime(j, "DTStampOrderUpdated");
+        r.tableOrderTypeId = readText(j, "TableOrderTypeId");
+        r.orderTypeIds = readTextList(j, "OrderTypeIds");
+        r.numberOfPersons = readInt(j, "NumberOfPersons");
+        r.dineInOrder = readShared<OrderModel>(j, "DineInOrder");
+        r.onGoingOrderTotal = readAmount(j, "OnGoingOrderTotal");
+        r.tempText = readText(j, "TempText");
+    });
+}
+
+nlohmann::ordered_json TableModel::toJson() const {
+    auto o = object();
+    put(o, "Id", id);
+    put(o, "TableCategoryId", tableCategoryId);
+    put(o, "TableCategoryName", tableCategoryName);
+    put(o, "TableStatus", tableStatus);
+    put(o, "Color", color);
+    put(o, "SortOrder", sortOrder);
+    putIfSet(o, "Text", text);
+    put(o, "TagTexts", tagTexts);
+    put(o, "DTStampOrderCreated", dtStampOrderCreated);
+    put(o, "DTStampOrderUpdated", dtStampOrderUpdated);
+    put(o, "TableOrderTypeId", tableOrderTypeId);
+    put(o, "NumberOfPersons", numberOfPersons);
+    put(o, "OrderTypeIds", orderTypeIds);
+    put(o, "TempText", tempText);
+    put(o, "OnGoingOrderTotal", onGoingOrderTotal);
+    putIfSet(o, "DineInOrder", dineInOrder);
+    return o;
+}
+
+std::optional<TableCategoryModel> TableCategoryModel::fromJson(const nlohmann::json &json) {
+    return readObject<TableCategoryModel>(json, [](TableCategoryModel &r, const nlohmann::json &j) {
+        r.id = readText(j, "Id");
+        r.text = readList<TextModel>(j, "Text");
+        r.color = readText(j, "Color");
+        r.sortOrder = readInt(j, "SortOrder");
+        r.tables = readList<TableModel>(j, "Tables");
+    });
+}
+
+nlohmann::ordered_json TableCategoryModel::toJson() const {
+    auto o = object();
+    put(o, "Id", id);
+    putIfSet(o, "Text", text);
+    putIfSet(o, "Tables", tables);
+    put(o, "Color", color);
+    put(o, "SortOrder", sortOrder);
+    return o;
+}

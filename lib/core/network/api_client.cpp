@@ -1,0 +1,186 @@
+#include "api_client.h"
+
+#include <QCoroNetworkReply>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include "auth_state_manager.h"
+#include "auth_viewmodel.h"
+#include "logger.h"
+#include "service_locator.h"
+
+namespace {
+const nlohmann::json kNull;
+
+// RFC 3986 section 5.2.4 (Qt 6.4's NormalizePathSegments leaves an empty segment behind "..").
+QString removeDotSegments(const QString &path) {
+    const bool absolute = path.startsWith(QLatin1Char('/'));
+    const bool trailing = path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1String("/.")) ||
+                          path.endsWith(QLatin1String("/.."));
+    QStringList out;
+    const QStringList segments = path.split(QLatin1Char('/'));
+    for (int i = 0; i < segments.size(); ++i) {
+        const QString &seg = segments[i];
+        if (seg == QLatin1String(".")) continue;
+        if (seg == QLatin1String("..")) {
+            if (!out.isEmpty()) out.removeLast();
+            continue;
+        }
+        if (seg.isEmpty() && (i == 0 || i == segments.size() - 1)) continue;
+        out.append(seg);
+    }
+    QString result = out.join(QLatin1Char('/'));
+    if (absolute) result.prepend(QLatin1Char('/'));
+    if (trailing && !out.isEmpty()) result.append(QLatin1Char('/'));
+    return result;
+}
+
+
+nlohmann::ordered_json parseBody(const QByteArray &raw, bool declaredJson) {
+    if (raw.isEmpty()) return nullptr;
+    if (!declaredJson) return raw.toStdString();
+    auto parsed = nlohmann::ordered_json::parse(raw.constBegin(), raw.constEnd(), nullptr, false);
+    if (parsed.is_discarded()) return raw.toStdString();
+    return parsed;
+}
+
+// "Failed host lookup" is the text callers and screens compare with; Qt says "Host ... not found".
+bool isHostLookupFailure(QNetworkReply::NetworkError error) {
+    return error == QNetworkReply::HostNotFoundError;
+}
+} // namespace
+
+const nlohmann::json &ClientResponseModel::body() const { return data ? data->body : kNull; }
+
+QNetworkAccessManager *sharedNetworkAccessManager() {
+    static QNetworkAccessManager *manager = [] {
+        auto *m = new QNetworkAccessManager();
+        m->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        return m;
+    }();
+    return manager;
+}
+
+QUrl buildRequestUrl(const QString &apiUrl, const QString &path, std::optional<int> langId) {
+    QString full = apiUrl + QLatin1Char('/') + path;
+    if (langId) full += QStringLiteral("?lng=") + QString::number(*langId);
+    // Collapse "//" only when the scheme's ":/" is the one occurrence, so a base address ending in "/" and a
+    // path holding "//" both reach the server with single slashes.
+    if (full.count(QStringLiteral(":/")) == 1) {
+        const int schemeEnd = full.indexOf(QStringLiteral(":/")) + 3;
+        if (schemeEnd <= full.size()) {
+            QString rest = full.mid(schemeEnd);
+            rest.replace(QStringLiteral("//"), QStringLiteral("/"));
+            full = full.left(schemeEnd) + rest;
+        }
+    }
+    QUrl url(full);
+    url.setPath(removeDotSegments(url.path()));
+    return url;
+}
+
+std::optional<QString> authorizationHeader(const std::optional<QString> &token,
+                                           const std::optional<QString> &requestAccessToken) {
+    if (requestAccessToken) {
+        if (requestAccessToken->contains(QStringLiteral("Bearer"))) return *requestAccessToken;
+        return QStringLiteral("Bearer ") + *requestAccessToken;
+    }
+    if (token) return QStringLiteral("Bearer ") + *token;
+    return std::nullopt;
+}
+
+QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, ApiOptions options) {
+    auto *auth = ServiceLocator::get<AuthStateManager>();
+    const QString apiUrl = auth ? auth->apiUrl() : QString();
+    if (apiUrl.isEmpty()) {
+        ClientResponseModel none;
+        none.error = QStringLiteral("no api");
+        co_return none;
+    }
+    const std::optional<QString> token =
+        auth && !auth->token().isNull() ? std::optional<QString>(auth->token()) : std::nullopt;
+
+    const QUrl url = buildRequestUrl(apiUrl, path, options.langId);
+    if (!url.isValid() || url.host().isEmpty()) {
+        // A scheme without a host cannot serve as a base address.
+        ClientResponseModel none;
+        none.error = QStringLiteral("no api");
+        co_return none;
+    }
+
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    request.setRawHeader("Accept", "application/json");
+    request.setTransferTimeout(60000);
+    request.setMaximumRedirectsAllowed(5);
+    if (const auto header = authorizationHeader(token, options.requestAccessToken))
+        request.setRawHeader("Authorization", header->toUtf8());
+
+    const QByteArray verb = method.toUpper().toLatin1();
+    const QByteArray body = options.data ? QByteArray::fromStdString(options.data->dump()) : QByteArray();
+    qCDebug(lcApi).noquote() << verb << url.toString(QUrl::RemoveUserInfo);
+
+    QPointer<QNetworkReply> reply = sharedNetworkAccessManager()->sendCustomRequest(
+        request, verb, options.data ? body : QByteArray());
+    co_await reply.data();
+
+    ClientResponseModel result;
+    if (!reply) {
+        result.error = QStringLiteral("null");
+        result.statusCode = 0;
+        co_return result;
+    }
+    reply->deleteLater();
+
+    const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    auto *authView = ServiceLocator::get<AuthViewModel>();
+    if (!statusAttr.isValid()) {
+        if (authView) authView->setError(path, QStringLiteral("unknown"));
+        if (isHostLookupFailure(reply->error()) ||
+            reply->errorString().contains(QStringLiteral("Failed host lookup"))) {
+            result.error = QStringLiteral("Failed host lookup. Connection error");
+            result.statusCode = 10022;
+        } else {
+            const QString message = reply->errorString();
+            result.error = message.isEmpty() ? QStringLiteral("null") : message;
+            result.statusCode = 0;
+        }
+        co_return result;
+    }
+
+    const int status = statusAttr.toInt();
+    const QByteArray raw = reply->readAll();
+    const bool declaredJson =
+        reply->header(QNetworkRequest::ContentTypeHeader).toString().contains(QStringLiteral("json"));
+
+    if (status == 200 || status == 204) {
+        HttpReply data;
+        data.status = status;
+        for (const auto &pair : reply->rawHeaderPairs()) data.headers.append(pair);
+        data.rawBody = raw;
+        data.body = parseBody(raw, declaredJson);
+        result.data = std::move(data);
+        result.statusCode = 200;
+        co_return result;
+    }
+    if (status > 200 && status < 300) {
+        result.error = QString::number(status);
+        result.statusCode = status;
+        co_return result;
+    }
+
+    // A failed reply: its body is expected to be a JSON object with an optional "ErrorCode" text. Any other body
+    // (HTML, empty, an array) gives an empty message.
+    QString errorCode;
+    const auto parsed = nlohmann::json::parse(raw.constBegin(), raw.constEnd(), nullptr, false);
+    if (!parsed.is_discarded() && parsed.is_object()) {
+        const auto it = parsed.find("ErrorCode");
+        if (it != parsed.end() && it->is_string()) errorCode = QString::fromStdString(it->get<std::string>());
+    }
+    qCDebug(lcApi).noquote() << "ErrorCode" << errorCode << "for" << path;
+    if (authView) authView->setError(path, QString::number(status));
+    result.error = QString::number(status);
+    result.statusCode = status;
+    result.errorMessage = errorCode;
+    co_return result;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Every call to the back-end server goes through `apiClient`.
+
+#include <QCoroTask>
+#include <QNetworkAccessManager>
+#include <QString>
+#include <QUrl>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "app_export.h"
+#include "client_response_model.h"
+
+struct ApiOptions {
+    std::optional<nlohmann::ordered_json> data = std::nullopt;
+    std::optional<int> langId = std::nullopt;
+    std::optional<QString> requestAccessToken = std::nullopt;
+};
+
+// method: the verb in any case; path: relative to the server address, without a leading "/".
+APP_EXPORT QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, ApiOptions options = {});
+
+// The one HTTP client of the process, made at first use.
+APP_EXPORT QNetworkAccessManager *sharedNetworkAccessManager();
+
+// Builds the request address: base "/" path "?lng=" id, with "//" collapsed after the scheme and "." / ".."
+// segments resolved. Exposed for tests.
+APP_EXPORT QUrl buildRequestUrl(const QString &apiUrl, const QString &path, std::optional<int> langId);
+
+// The value of the "Authorization" header, or nothing.
+APP_EXPORT std::optional<QString> authorizationHeader(const std::optional<QString> &token,
+                                                      const std::optional<QString> &requestAccessToken);

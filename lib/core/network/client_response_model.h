@@ -1,0 +1,31 @@
+#pragma once
+// The result of one server call. A caller decides success by `error` alone: absent means success.
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "app_export.h"
+
+struct APP_EXPORT HttpReply {
+    int status = 0;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    // The decoded body: an object or array (or any JSON value) for a JSON reply, a string for a reply that is
+    // not declared as JSON, null for an empty reply.
+    nlohmann::json body;
+    QByteArray rawBody;
+};
+
+struct APP_EXPORT ClientResponseModel {
+    std::optional<HttpReply> data;
+    std::optional<QString> error;
+    std::optional<int> statusCode;
+    std::optional<QString> errorMessage;
+
+    bool ok() const { return !error.has_value(); }
+    // The decoded body, or null when there is no reply.
+    const nlohmann::json &body() const;
+};

@@ -1,0 +1,3 @@
+#include "app_viewmodel.h"
+
+AppViewModel::AppViewModel(QObject *parent) : QObject(parent) {}

@@ -1,0 +1,3 @@
+#include "cart_state.h"
+
+CartState::CartState(QObject *parent) : QObject(parent) {}

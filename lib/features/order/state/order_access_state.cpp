@@ -1,0 +1,3 @@
+#include "order_access_state.h"
+
+OrderAccessState::OrderAccessState(QObject *parent) : QObject(parent) {}

@@ -1,0 +1,3 @@
+#include "payment_state.h"
+
+PaymentState::PaymentState(QObject *parent) : QObject(parent) {}

@@ -1,0 +1,3 @@
+#include "takeaway_order_state.h"
+
+TakeawayOrderState::TakeawayOrderState(QObject *parent) : QObject(parent) {}

@@ -1,0 +1,3 @@
+#include "order_viewmodel.h"
+
+OrderViewModel::OrderViewModel(QObject *parent) : QObject(parent) {}

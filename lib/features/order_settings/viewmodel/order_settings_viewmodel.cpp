@@ -1,0 +1,3 @@
+#include "order_settings_viewmodel.h"
+
+OrderSettingsViewModel::OrderSettingsViewModel(QObject *parent) : QObject(parent) {}

@@ -1,0 +1,3 @@
+#include "payment_viewmodel.h"
+
+PaymentViewModel::PaymentViewModel(QObject *parent) : QObject(parent) {}

@@ -1,0 +1,3 @@
+#include "product_viewmodel.h"
+
+ProductViewModel::ProductViewModel(QObject *parent) : QObject(parent) {}

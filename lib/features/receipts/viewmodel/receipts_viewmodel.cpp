@@ -1,0 +1,3 @@
+#include "receipts_viewmodel.h"
+
+ReceiptsViewModel::ReceiptsViewModel(QObject *parent) : QObject(parent) {}

@@ -1,0 +1,3 @@
+#include "table_category_viewmodel.h"
+
+TableCategoryViewModel::TableCategoryViewModel(QObject *parent) : QObject(parent) {}

@@ -1,0 +1,26 @@
+#include "app_main.h"
+
+#include <QQuickStyle>
+
+#include "error_reporting_client.h"
+#include "platform_services.h"
+#include "setup.h"
+
+void prepareEngine(QQmlEngine &engine) {
+    // Qt 6.4 has no default "qrc:/qt/qml" import path; the module lives at qrc:/App.
+    engine.addImportPath(QStringLiteral("qrc:/"));
+}
+
+QUrl rootViewUrl() { return QUrl(QStringLiteral("qrc:/App/Main.qml")); }
+
+QQmlApplicationEngine *startApplication() {
+    setup();
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    PlatformServices::instance().wakeLock()->enable();
+    ErrorReportingClient::start();
+
+    auto *engine = new QQmlApplicationEngine();
+    prepareEngine(*engine);
+    engine->load(rootViewUrl());
+    return engine;
+}

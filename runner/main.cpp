@@ -1,0 +1,21 @@
+// pelmorav3: opens the one main window and hosts the platform services; all application code lives in App.
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <memory>
+
+#include "app_main.h"
+#include "platform_registration.h"
+
+int main(int argc, char *argv[]) {
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("pelmorav3"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Pelmora"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Pelmora v3"));
+    // Closing the main window ends the application.
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+
+    registerPlatformServices(PlatformServices::instance());
+    std::unique_ptr<QQmlApplicationEngine> engine(startApplication());
+    if (engine->rootObjects().isEmpty()) return 1;
+    return app.exec();
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <memory>
+
+#include "platform_services.h"
+
+// Connectivity from the system's network information; when no backend loads, a fixed "online".
+std::shared_ptr<ConnectivityService> makeSystemConnectivity();

@@ -1,0 +1,260 @@
+// apiClient against a real local HTTP server: every outcome of a call, the address rules and the headers.
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QtTest>
+
+#include "api_client.h"
+#include "auth_state_manager.h"
+#include "auth_viewmodel.h"
+#include "either_x.h"
+#include "test_server.h"
+#include "test_support.h"
+
+using nlohmann::json;
+
+class TestApiClient : public QObject {
+    Q_OBJECT
+
+    TestServer server;
+    AuthStateManager *auth = nullptr;
+
+    ClientResponseModel call(const QString &method, const QString &path, ApiOptions options = {}) {
+        return QCoro::waitFor(apiClient(method, path, std::move(options)));
+    }
+
+private slots:
+    void initTestCase() {
+        TestSupport::initApp();
+        QVERIFY(server.start() != 0);
+        auth = ServiceLocator::get<AuthStateManager>();
+    }
+
+    void init() {
+        server.clearRoutes();
+        server.clearRequests();
+        auth->setApiUrl(server.baseUrl());
+        auth->setToken(QString());
+    }
+
+    void noServerAddressSendsNothing() {
+        auth->setApiUrl(QString());
+        const auto r = call("get", "Initialize");
+        QCOMPARE(r.error, std::optional<QString>("no api"));
+        QVERIFY(!r.statusCode);
+        QVERIFY(!r.data);
+        QVERIFY(!r.errorMessage);
+        QCOMPARE(server.requests().size(), size_t(0));
+    }
+
+    void outcomes_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QString>("error");   // null: success
+        QTest::addColumn<int>("statusCode");
+        QTest::addColumn<QString>("errorMessage"); // null: absent
+
+        QTest::newRow("200 json") << 200 << QByteArray(R"({"A":1})") << QByteArray("application/json")
+                                  << QString() << 200 << QString();
+        QTest::newRow("204 counts as 200") << 204 << QByteArray() << QByteArray() << QString() << 200 << QString();
+        QTest::newRow("201 is an error") << 201 << QByteArray(R"({})") << QByteArray("application/json")
+                                         << QString("201") << 201 << QString();
+        QTest::newRow("404 with ErrorCode") << 404 << QByteArray(R"({"ErrorCode":"X1"})")
+                                            << QByteArray("application/json") << QString("404") << 404
+                                            << QString("X1");
+        QTest::newRow("404 without ErrorCode") << 404 << QByteArray(R"({})") << QByteArray("application/json")
+                                               << QString("404") << 404 << QString("");
+        QTest::newRow("500 html") << 500 << QByteArray("<html><body>boom</body></html>") << QByteArray("text/html")
+                                  << QString("500") << 500 << QString("");
+        QTest::newRow("500 empty") << 500 << QByteArray() << QByteArray() << QString("500") << 500 << QString("");
+        QTest::newRow("400 array body") << 400 << QByteArray("[1,2]") << QByteArray("application/json")
+                                        << QString("400") << 400 << QString("");
+        QTest::newRow("409 ErrorCode not a text") << 409 << QByteArray(R"({"ErrorCode":7})")
+                                                  << QByteArray("application/json") << QString("409") << 409
+                                                  << QString("");
+    }
+
+    void outcomes() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, contentType);
+        QFETCH(QString, error);
+        QFETCH(int, statusCode);
+        QFETCH(QString, errorMessage);
+
+        ScriptedReply reply;
+        reply.status = status;
+        reply.body = body;
+        if (!contentType.isEmpty()) reply.headers = {{"Content-Type", contentType}};
+        server.on("POST", "Some/Path", reply);
+
+        const auto r = call("post", "Some/Path", {.data = nlohmann::ordered_json{{"k", 1}}});
+        QCOMPARE(r.error.value_or(QString()), error);
+        QCOMPARE(r.error.has_value(), !error.isNull());
+        QCOMPARE(r.statusCode, std::optional<int>(statusCode));
+        QCOMPARE(r.errorMessage.has_value(), !errorMessage.isNull());
+        if (!errorMessage.isNull()) QCOMPARE(*r.errorMessage, errorMessage);
+        QCOMPARE(r.data.has_value(), error.isNull());
+    }
+
+    void successBodyDecoding_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QString>("expected"); // the decoded body dumped as JSON
+
+        QTest::newRow("object") << QByteArray(R"({"Id":"7","Total":10.0})") << QByteArray("application/json")
+                                << QString(R"({"Id":"7","Total":10.0})");
+        QTest::newRow("bare number") << QByteArray("2") << QByteArray("application/json; charset=utf-8")
+                                     << QString("2");
+        QTest::newRow("text reply") << QByteArray("hello") << QByteArray("text/plain") << QString(R"("hello")");
+        QTest::newRow("empty") << QByteArray() << QByteArray("application/json") << QString("null");
+    }
+
+    void successBodyDecoding() {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, contentType);
+        QFETCH(QString, expected);
+        server.on("GET", "X", ScriptedReply::text(body, 200, contentType));
+        const auto r = call("GET", "X");
+        QVERIFY(r.ok());
+        QCOMPARE(QString::fromStdString(r.body().dump()), expected);
+    }
+
+    void refusedConnectionHasStatusZero() {
+        quint16 port = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            port = probe.serverPort();
+        }
+        auth->setApiUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
+        const auto r = call("get", "Initialize");
+        QVERIFY(r.error.has_value());
+        QVERIFY(!r.error->isEmpty());
+        QCOMPARE(r.statusCode, std::optional<int>(0));
+        QVERIFY(!r.errorMessage);
+    }
+
+    void droppedConnectionIsAFailureWithoutReply() {
+        server.on("GET", "Drop", ScriptedReply::dropped());
+        const auto r = call("get", "Drop");
+        QVERIFY(r.error.has_value());
+        QCOMPARE(r.statusCode, std::optional<int>(0));
+    }
+
+    void unresolvableHost() {
+        auth->setApiUrl(QStringLiteral("http://no-such-host.invalid"));
+        const auto r = call("get", "Initialize");
+        QCOMPARE(r.error, std::optional<QString>("Failed host lookup. Connection error"));
+        QCOMPARE(r.statusCode, std::optional<int>(10022));
+    }
+
+    void requestAddress_data() {
+        QTest::addColumn<QString>("base");  // appended to the server's address
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("langId");     // -1: none
+        QTest::addColumn<QString>("expectedPath");
+        QTest::addColumn<QString>("expectedQuery");
+
+        QTest::newRow("plain") << "" << "DineIn/Order" << -1 << "DineIn/Order" << "";
+        QTest::newRow("double slash in path") << "" << "Table/GetById//7" << -1 << "Table/GetById/7" << "";
+        QTest::newRow("base ends in slash") << "/" << "Table/GetById//3" << -1 << "Table/GetById/3" << "";
+        QTest::newRow("dot segments") << "" << "a/./b/../Initialize" << -1 << "a/Initialize" << "";
+        QTest::newRow("language id") << "" << "TableCategory/GetAll" << 2 << "TableCategory/GetAll" << "lng=2";
+        QTest::newRow("base with path") << "/api/" << "Initialize" << -1 << "api/Initialize" << "";
+    }
+
+    void requestAddress() {
+        QFETCH(QString, base);
+        QFETCH(QString, path);
+        QFETCH(int, langId);
+        QFETCH(QString, expectedPath);
+        QFETCH(QString, expectedQuery);
+        server.on("*", expectedPath, ScriptedReply::json(json::object()));
+        auth->setApiUrl(server.baseUrl() + base);
+        ApiOptions options;
+        if (langId >= 0) options.langId = langId;
+        const auto r = call("get", path, options);
+        QVERIFY2(r.ok(), qPrintable(r.error.value_or("")));
+        QCOMPARE(server.requests().back().path, expectedPath);
+        QCOMPARE(server.requests().back().query, expectedQuery);
+    }
+
+    void authorization_data() {
+        QTest::addColumn<QString>("token");        // null: none held
+        QTest::addColumn<QString>("permission");   // null: none given
+        QTest::addColumn<QByteArray>("expected");  // empty: no header
+
+        QTest::newRow("no token") << QString() << QString() << QByteArray();
+        QTest::newRow("user token") << "T1" << QString() << QByteArray("Bearer T1");
+        QTest::newRow("permission without Bearer") << "T1" << "P1" << QByteArray("Bearer P1");
+        QTest::newRow("permission with Bearer") << "T1" << "Bearer P2" << QByteArray("Bearer P2");
+        QTest::newRow("permission, no user token") << QString() << "P3" << QByteArray("Bearer P3");
+    }
+
+    void authorization() {
+        QFETCH(QString, token);
+        QFETCH(QString, permission);
+        QFETCH(QByteArray, expected);
+        server.on("GET", "Initialize", ScriptedReply::json(json::object()));
+        auth->setToken(token);
+        ApiOptions options;
+        if (!permission.isNull()) options.requestAccessToken = permission;
+        QVERIFY(call("get", "Initialize", options).ok());
+        const auto &req = server.requests().back();
+        QCOMPARE(req.hasHeader("Authorization"), !expected.isEmpty());
+        QCOMPARE(req.header("Authorization"), expected);
+        QCOMPARE(req.header("Content-Type"), QByteArray("application/json"));
+
+        // The permission token is for that one request only.
+        QVERIFY(call("get", "Initialize").ok());
+        const auto &next = server.requests().back();
+        QCOMPARE(next.hasHeader("Authorization"), !token.isNull());
+    }
+
+    void deleteCarriesJsonBody() {
+        server.on("DELETE", "Order/DeleteProducts", ScriptedReply::empty(204));
+        const auto r = call("delete", "Order/DeleteProducts", {.data = nlohmann::ordered_json{{"OrderId", "o1"}, {"Total", 10.0}}});
+        QVERIFY(r.ok());
+        const auto &req = server.requests().back();
+        QCOMPARE(req.method, QString("DELETE"));
+        QCOMPARE(req.body, QByteArray(R"({"OrderId":"o1","Total":10.0})"));
+    }
+
+    void failuresReachTheSignInStoreWithoutLanguage() {
+        auto *authView = ServiceLocator::get<AuthViewModel>();
+        QSignalSpy spy(authView, &AuthViewModel::errorReported);
+        server.on("GET", "TableCategory/GetAll", ScriptedReply::json({{"ErrorCode", "E"}}, 500));
+        call("get", "TableCategory/GetAll", {.langId = 3});
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.at(0).at(0).toString(), QString("TableCategory/GetAll"));
+        QCOMPARE(spy.at(0).at(1).toString(), QString("500"));
+
+        auth->setApiUrl(QStringLiteral("http://127.0.0.1:1"));
+        call("get", "Initialize");
+        QCOMPARE(spy.size(), 2);
+        QCOMPARE(spy.at(1).at(1).toString(), QString("unknown"));
+    }
+
+    void wrongPinIsRecorded() {
+        auto *authView = ServiceLocator::get<AuthViewModel>();
+        server.on("POST", "User/loginWithPin", ScriptedReply::json({{"ErrorCode", "Wrong"}}, 500));
+        call("post", "User/loginWithPin");
+        QVERIFY(authView->pinError().isNull());
+        server.on("POST", "User/loginWithPin", ScriptedReply::json({{"ErrorCode", "Wrong"}}, 404));
+        call("post", "User/loginWithPin");
+        QCOMPARE(authView->pinError(), QString("Το pin είναι λάθος"));
+    }
+
+    void eitherSides() {
+        const auto left = Either<int>::left(5);
+        const auto right = Either<int>::right(QStringLiteral("null"));
+        QCOMPARE(EitherX::asLeft(left), 5);
+        QCOMPARE(EitherX::asRight(right), QString("null"));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, EitherX::asLeft(right));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, EitherX::asRight(left));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestApiClient)
+#include "tst_api_client.moc"

@@ -1,0 +1,57 @@
+#include "test_support.h"
+
+#include <QFile>
+
+#include "setup.h"
+
+namespace {
+struct State {
+    std::shared_ptr<MemorySecureKeyStore> secure = std::make_shared<MemorySecureKeyStore>();
+    std::shared_ptr<ManualConnectivityService> connectivity = std::make_shared<ManualConnectivityService>(true);
+    QTemporaryDir dir;
+    std::shared_ptr<QSettings> prefs;
+    bool ready = false;
+};
+
+State &state() {
+    static State s;
+    return s;
+}
+} // namespace
+
+void TestSupport::initApp() {
+    auto &s = state();
+    if (!s.ready) {
+        s.ready = true;
+        s.prefs = std::make_shared<QSettings>(s.dir.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat);
+        auto &services = PlatformServices::instance();
+        services.registerConnectivity(s.connectivity);
+        services.registerDeviceName(QStringLiteral("test-device"));
+        services.registerSecureKeyStore(s.secure);
+        services.registerVersionText(QStringLiteral("3.0.0"));
+        services.registerPreferenceStore(s.prefs);
+    }
+    setup();
+}
+
+MemorySecureKeyStore *TestSupport::secureStore() { return state().secure.get(); }
+ManualConnectivityService *TestSupport::connectivity() { return state().connectivity.get(); }
+QSettings *TestSupport::preferences() { return state().prefs.get(); }
+
+void TestSupport::clearStorage() {
+    if (state().prefs) {
+        state().prefs->clear();
+        state().prefs->sync();
+    }
+    QCoro::waitFor(state().secure->removeAll());
+}
+
+QString TestSupport::dataPath(const QString &relative) {
+    return QStringLiteral(PELMORA_TEST_DATA) + QLatin1Char('/') + relative;
+}
+
+QByteArray TestSupport::readData(const QString &relative) {
+    QFile f(dataPath(relative));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Shared set-up for tests: an isolated preference store, the in-memory keychain, a hand-driven connectivity,
+// and the filled service locator.
+
+#include <QCoroTask>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "platform_services.h"
+
+namespace TestSupport {
+// Registers stand-in platform services (once per process) and fills the service locator.
+void initApp();
+MemorySecureKeyStore *secureStore();
+ManualConnectivityService *connectivity();
+QSettings *preferences();
+// Empties the preference store and the keychain.
+void clearStorage();
+// Path of a fixture under tests/data.
+QString dataPath(const QString &relative);
+QByteArray readData(const QString &relative);
+
+// Runs a coroutine to its end inside the event loop and returns its value.
+template <typename T>
+T await(QCoro::Task<T> &&task) {
+    return QCoro::waitFor(std::move(task));
+}
+} // namespace TestSupport

@@ -1,0 +1,45 @@
+#pragma once
+// A small sample restaurant served over HTTP with in-memory state, for running the client and for end-to-end
+// tests. Each feature adds its requests from a file of its own through `DemoRoutes::add`.
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "test_server.h"
+
+struct DemoOptions {
+    QString pin = QStringLiteral("1234");
+};
+
+class DemoBackend {
+public:
+    explicit DemoBackend(DemoOptions options = {});
+    ~DemoBackend();
+
+    quint16 start(quint16 port = 0);
+    QString baseUrl() const { return m_server->baseUrl(); }
+    TestServer &server() { return *m_server; }
+    const DemoOptions &options() const { return m_options; }
+
+    // The bearer token handed out at sign-in; requests other than sign-in and health must carry it.
+    static QString accessToken() { return QStringLiteral("demo-access-token"); }
+    bool isAuthorized(const RecordedRequest &request) const;
+    static ScriptedReply unauthorized();
+
+    // Shared state any feature may keep (tables' orders, held takeaway orders, receipts ...).
+    nlohmann::json &state() { return m_state; }
+
+private:
+    DemoOptions m_options;
+    std::unique_ptr<TestServer> m_server;
+    nlohmann::json m_state = nlohmann::json::object();
+};
+
+namespace DemoRoutes {
+using Installer = std::function<void(DemoBackend &)>;
+// Called from a static initialiser in each routes file; returns true so it can initialise a constant.
+bool add(const char *name, Installer installer);
+void installAll(DemoBackend &backend);
+} // namespace DemoRoutes
