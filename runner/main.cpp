@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app_main.h"
+#include "first_frame_probe.h"
 #include "platform_registration.h"
 
 int main(int argc, char *argv[]) {
@@ -17,5 +18,6 @@ int main(int argc, char *argv[]) {
     registerPlatformServices(PlatformServices::instance());
     std::unique_ptr<QQmlApplicationEngine> engine(startApplication());
     if (engine->rootObjects().isEmpty()) return 1;
+    installFirstFrameProbe(qobject_cast<QQuickWindow *>(engine->rootObjects().first()));
     return app.exec();
 }
