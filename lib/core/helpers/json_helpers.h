@@ -11,6 +11,8 @@
 //   std::nullopt when the value cannot be that record: not an object, a key holding the wrong kind of value,
 //   a required key missing. It never throws. A record nested in another that fails to read fails its holder.
 // - Every writable record has `nlohmann::ordered_json toJson() const`, which never fails.
+// - Members are declared with `{}` so that a record can be built with designated initializers
+//   (OrderProductModel{.productId = id, .quantity = 1}) without -Wmissing-field-initializers noise.
 // - Orders and order lines are shared by several holders: they travel as OrderModelPtr / OrderProductModelPtr
 //   (shared pointers). Copying a record copies its values, and only the pointers of the orders and lines
 //   it holds.

@@ -4,8 +4,8 @@
 #include "json_helpers.h"
 
 struct APP_EXPORT CapabilitiesModel {
-    std::optional<bool> endOfShift;
-    std::optional<bool> cashierDeposit;
+    std::optional<bool> endOfShift{};
+    std::optional<bool> cashierDeposit{};
 
     static std::optional<CapabilitiesModel> fromJson(const nlohmann::json &json);
     nlohmann::ordered_json toJson() const;

@@ -4,11 +4,11 @@
 #include "json_helpers.h"
 
 struct APP_EXPORT CardPaymentResponseModel {
-    std::optional<QString> orderId;
-    std::optional<QString> paymentTypeHistoryId;
-    std::optional<QString> transactionId;
-    std::optional<QString> terminalId;
-    std::optional<qint64> cardPaymentStatus;
+    std::optional<QString> orderId{};
+    std::optional<QString> paymentTypeHistoryId{};
+    std::optional<QString> transactionId{};
+    std::optional<QString> terminalId{};
+    std::optional<qint64> cardPaymentStatus{};
 
     static std::optional<CardPaymentResponseModel> fromJson(const nlohmann::json &json);
     nlohmann::ordered_json toJson() const;

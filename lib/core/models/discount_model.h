@@ -4,8 +4,8 @@
 #include "json_helpers.h"
 
 struct APP_EXPORT DiscountTypeModel {
-    std::optional<QString> id;
-    QString text;      // required: the discount's label
+    std::optional<QString> id{};
+    QString text{};      // required: the discount's label
     double amount = 0; // required: the percentage or the sum
     qint64 type = 0;   // required: 1 a percentage, 2 a fixed amount
 
@@ -18,7 +18,7 @@ struct APP_EXPORT DiscountModel {
     bool discountOnTotalOrder = false;
     bool discountOnOrderProducts = false;
     bool adHocDiscount = false; // a freely entered value is allowed
-    std::vector<DiscountTypeModel> discountTypes;
+    std::vector<DiscountTypeModel> discountTypes{};
 
     static std::optional<DiscountModel> fromJson(const nlohmann::json &json);
     nlohmann::ordered_json toJson() const;

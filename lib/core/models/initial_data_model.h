@@ -10,8 +10,8 @@
 
 // One label in one language.
 struct APP_EXPORT LanguageTextModel {
-    std::optional<qint64> language; // a LanguagesModel::value
-    std::optional<QString> text;
+    std::optional<qint64> language{}; // a LanguagesModel::value
+    std::optional<QString> text{};
 
     static std::optional<LanguageTextModel> fromJson(const nlohmann::json &json);
     nlohmann::ordered_json toJson() const;
@@ -19,13 +19,13 @@ struct APP_EXPORT LanguageTextModel {
 
 // One branch setting; the user settings of the sign-in reply have the same shape.
 struct APP_EXPORT SettingsModel {
-    std::optional<QString> key;
-    std::optional<QString> value; // always a text, numbers included
-    std::optional<bool> isEditable;
-    std::optional<QString> settingCategory;
-    std::optional<QString> settingType;
-    std::optional<bool> allowNullValue;
-    std::optional<std::vector<QString>> possibleValues;
+    std::optional<QString> key{};
+    std::optional<QString> value{}; // always a text, numbers included
+    std::optional<bool> isEditable{};
+    std::optional<QString> settingCategory{};
+    std::optional<QString> settingType{};
+    std::optional<bool> allowNullValue{};
+    std::optional<std::vector<QString>> possibleValues{};
 
     static std::optional<SettingsModel> fromJson(const nlohmann::json &json);
     nlohmann::ordered_json toJson() const;
@@ -34,8 +34,8 @@ struct APP_EXPORT SettingsModel {
 using UserSettingsModel = SettingsModel;
 
 struct APP_EXPORT BranchSettingsModel {
-    std::optional<QString> settingCategory;
-    std::optional<std::vector<SettingsModel>> settings;
+    std::optional<QString> settingCategory{};
+    std::optional<std::vector<SettingsModel>> settings{};
 
     static std::optional<BranchSettingsModel> fromJson(const nlohmann::json &json);
     nlohmann::ordered_json toJson() const;
@@ -43,27 +43,27 @@ struct APP_EXPORT BranchSettingsModel {
 
 // For a language, `key` is its code and `value` its id, sent with requests.
 struct APP_EXPORT LanguagesModel {
-    std::optional<QString> key;
-    std::optional<qint64> value;
-    std::optional<std::vector<LanguageTextModel>> text;
+    std::optional<QString> key{};
+    std::optional<qint64> value{};
+    std::optional<std::vector<LanguageTextModel>> text{};
 
     static std::optional<LanguagesModel> fromJson(const nlohmann::json &json);
     nlohmann::ordered_json toJson() const;
 };
 
 struct APP_EXPORT CurrencyModel {
-    std::optional<QString> key;
-    std::optional<qint64> value;
-    std::optional<std::vector<LanguageTextModel>> text;
+    std::optional<QString> key{};
+    std::optional<qint64> value{};
+    std::optional<std::vector<LanguageTextModel>> text{};
 
     static std::optional<CurrencyModel> fromJson(const nlohmann::json &json);
     nlohmann::ordered_json toJson() const;
 };
 
 struct APP_EXPORT TableStatusModel {
-    std::optional<QString> key;
-    std::optional<qint64> value;
-    std::optional<std::vector<LanguageTextModel>> text;
+    std::optional<QString> key{};
+    std::optional<qint64> value{};
+    std::optional<std::vector<LanguageTextModel>> text{};
 
     static std::optional<TableStatusModel> fromJson(const nlohmann::json &json);
     nlohmann::ordered_json toJson() const;
@@ -71,21 +71,21 @@ struct APP_EXPORT TableStatusModel {
 
 // Value 1 takeaway, 2 dine-in.
 struct APP_EXPORT OrderOriginsModel {
-    std::optional<QString> key;
-    std::optional<qint64> value;
-    std::optional<std::vector<LanguageTextModel>> text;
-    std::optional<bool> isDefault;
-    std::optional<QString> defaultOrderTypeId;
+    std::optional<QString> key{};
+    std::optional<qint64> value{};
+    std::optional<std::vector<LanguageTextModel>> text{};
+    std::optional<bool> isDefault{};
+    std::optional<QString> defaultOrderTypeId{};
 
     static std::optional<OrderOriginsModel> fromJson(const nlohmann::json &json);
     nlohmann::ordered_json toJson() const;
 };
 
 struct APP_EXPORT OrderTypesModel {
-    std::optional<QString> id;
-    std::optional<std::vector<LanguageTextModel>> text;
-    std::optional<qint64> value;
-    std::optional<QString> defaultPaymentTypeId; // written only when set
+    std::optional<QString> id{};
+    std::optional<std::vector<LanguageTextModel>> text{};
+    std::optional<qint64> value{};
+    std::optional<QString> defaultPaymentTypeId{}; // written only when set
 
     static std::optional<OrderTypesModel> fromJson(const nlohmann::json &json);
     nlohmann::ordered_json toJson() const;
@@ -93,23 +93,23 @@ struct APP_EXPORT OrderTypesModel {
 
 // A course; `value` is the plate-order number that order lines carry.
 struct APP_EXPORT PlateOrdersModel {
-    std::optional<QString> id;
-    std::optional<qint64> value;
-    std::optional<std::vector<LanguageTextModel>> text;
-    std::optional<qint64> sortOrder;
+    std::optional<QString> id{};
+    std::optional<qint64> value{};
+    std::optional<std::vector<LanguageTextModel>> text{};
+    std::optional<qint64> sortOrder{};
 
     static std::optional<PlateOrdersModel> fromJson(const nlohmann::json &json);
     nlohmann::ordered_json toJson() const;
 };
 
 struct APP_EXPORT PaymentTypeModel {
-    std::optional<QString> id;
-    std::optional<QString> key;
-    std::optional<qint64> value;
-    std::optional<std::vector<LanguageTextModel>> text;
-    std::optional<bool> isDefault;
-    std::optional<qint64> sortOrder;
-    std::optional<QString> defaultOrderTypeId;
+    std::optional<QString> id{};
+    std::optional<QString> key{};
+    std::optional<qint64> value{};
+    std::optional<std::vector<LanguageTextModel>> text{};
+    std::optional<bool> isDefault{};
+    std::optional<qint64> sortOrder{};
+    std::optional<QString> defaultOrderTypeId{};
     bool isCreditCard = false;
     bool allowChange = false;
 
@@ -118,18 +118,18 @@ struct APP_EXPORT PaymentTypeModel {
 };
 
 struct APP_EXPORT InitialDataModel {
-    std::optional<std::vector<BranchSettingsModel>> branchSettings;
-    std::optional<std::vector<LanguagesModel>> languages;
-    std::optional<std::vector<TableStatusModel>> tableStatus;
-    std::optional<std::vector<QString>> settings;
-    std::optional<std::vector<QString>> settingCategories;
-    std::optional<std::vector<QString>> settingType;
-    std::optional<std::vector<PaymentTypeModel>> paymentType;
-    std::optional<std::vector<CurrencyModel>> currency;
-    std::optional<std::vector<PlateOrdersModel>> plateOrders;
-    std::optional<std::vector<OrderTypesModel>> orderTypes;
-    std::optional<std::vector<OrderOriginsModel>> orderOrigins;
-    std::optional<bool> addNumberOfPersonsMandatory;
+    std::optional<std::vector<BranchSettingsModel>> branchSettings{};
+    std::optional<std::vector<LanguagesModel>> languages{};
+    std::optional<std::vector<TableStatusModel>> tableStatus{};
+    std::optional<std::vector<QString>> settings{};
+    std::optional<std::vector<QString>> settingCategories{};
+    std::optional<std::vector<QString>> settingType{};
+    std::optional<std::vector<PaymentTypeModel>> paymentType{};
+    std::optional<std::vector<CurrencyModel>> currency{};
+    std::optional<std::vector<PlateOrdersModel>> plateOrders{};
+    std::optional<std::vector<OrderTypesModel>> orderTypes{};
+    std::optional<std::vector<OrderOriginsModel>> orderOrigins{};
+    std::optional<bool> addNumberOfPersonsMandatory{};
 
     static std::optional<InitialDataModel> fromJson(const nlohmann::json &json);
     nlohmann::ordered_json toJson() const;

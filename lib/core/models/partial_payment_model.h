@@ -6,28 +6,28 @@
 
 // One order line chosen for a partial payment; built by the client only.
 struct APP_EXPORT PartialOrderProductModel {
-    std::optional<QString> orderProductId; // the line's server id
-    std::optional<qint64> quantity;
+    std::optional<QString> orderProductId{}; // the line's server id
+    std::optional<qint64> quantity{};
 
     nlohmann::ordered_json toJson() const;
 };
 
 struct APP_EXPORT PartialPaymentModel {
-    std::optional<QString> orderId; // unset outside dine-in mode
-    std::optional<QString> tableId;
+    std::optional<QString> orderId{}; // unset outside dine-in mode
+    std::optional<QString> tableId{};
     qint64 orderOrigin = 2;
-    std::optional<QString> paymentTypeId;
+    std::optional<QString> paymentTypeId{};
     double amount = 0.0;
-    std::optional<QString> terminalId;
-    std::vector<PartialOrderProductModel> partialOrderProducts;
+    std::optional<QString> terminalId{};
+    std::vector<PartialOrderProductModel> partialOrderProducts{};
 
     nlohmann::ordered_json toJson() const;
 };
 
 struct APP_EXPORT PartialPaymentResponseModel {
-    std::optional<bool> isCardPayment;
-    OrderModelPtr order; // the order after the payment; null when the reply had none
-    std::optional<CardPaymentResponseModel> cardPaymentResponse;
+    std::optional<bool> isCardPayment{};
+    OrderModelPtr order{}; // the order after the payment; null when the reply had none
+    std::optional<CardPaymentResponseModel> cardPaymentResponse{};
 
     static std::optional<PartialPaymentResponseModel> fromJson(const nlohmann::json &json);
     nlohmann::ordered_json toJson() const;

@@ -6,8 +6,8 @@
 
 struct APP_EXPORT PaymentMethodModel {
     qint64 id = 0;
-    std::optional<QString> text;
-    QString icon; // the name of the icon the payment screen draws
+    std::optional<QString> text{};
+    QString icon{}; // the name of the icon the payment screen draws
 
     nlohmann::ordered_json toJson() const;
 };

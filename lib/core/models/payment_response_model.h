@@ -4,8 +4,8 @@
 #include "receipt_model.h"
 
 struct APP_EXPORT PaymentResponseModel {
-    OrderModelPtr order; // null when the reply had none
-    std::optional<ReceiptModel> receipt;
+    OrderModelPtr order{}; // null when the reply had none
+    std::optional<ReceiptModel> receipt{};
 
     static std::optional<PaymentResponseModel> fromJson(const nlohmann::json &json);
     nlohmann::ordered_json toJson() const;

@@ -6,9 +6,9 @@
 // An order by type only, like ReceiptModel: the order's fields stay unset and are not written.
 class APP_EXPORT ReceiptTypeModel : public OrderModel {
 public:
-    QString key;  // the type's code
+    QString key{};  // the type's code
     qint64 value = 0; // the number receipts name their type by
-    QString text; // the type's name in the language current when the list was made
+    QString text{}; // the type's name in the language current when the list was made
     bool allowCancel = false;
     bool allowTransform = false; // may be changed into an invoice
 

@@ -9,11 +9,11 @@ struct APP_EXPORT PrintTaskModel {
 };
 
 struct APP_EXPORT TaxMachinePrinterModel {
-    std::optional<QString> id;
-    std::optional<QString> text; // the printer's name
-    std::optional<bool> isDefault;
-    std::optional<QString> fiscalText; // shown under the choice when not empty
-    std::optional<std::vector<PrintTaskModel>> printTasks;
+    std::optional<QString> id{};
+    std::optional<QString> text{}; // the printer's name
+    std::optional<bool> isDefault{};
+    std::optional<QString> fiscalText{}; // shown under the choice when not empty
+    std::optional<std::vector<PrintTaskModel>> printTasks{};
 
     static std::optional<TaxMachinePrinterModel> fromJson(const nlohmann::json &json);
 };
