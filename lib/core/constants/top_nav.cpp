@@ -1,5 +1,4 @@
-#include <QCoreApplication>
-
+#include "lang.h"
 #include "nav_model.h"
 
 std::vector<NavModel> topNav() {
@@ -18,18 +17,19 @@ std::vector<NavModel> topNav() {
         return entry;
     };
 
+    const Lang &lang = Lang::current();
     // The two modes keep their English names in every language.
-    NavModel tools = page(9, qtTrId("tools"), "settings_applications_sharp");
+    NavModel tools = page(9, lang.tools(), "settings_applications_sharp");
     tools.children = std::vector<NavModel>{
-        tool(12, qtTrId("tool_cashier_deposit_title_nav"), "cashierDeposit"),
-        tool(16, qtTrId("tool_endofshift_title"), "endOfShift"),
-        tool(17, qtTrId("fiscal_report"), "fiscalReport"),
-        tool(18, qtTrId("revenue_by_user"), "revenueByUser"),
+        tool(12, lang.tool_cashier_deposit_title_nav(), "cashierDeposit"),
+        tool(16, lang.tool_endofshift_title(), "endOfShift"),
+        tool(17, lang.fiscal_report(), "fiscalReport"),
+        tool(18, lang.revenue_by_user(), "revenueByUser"),
     };
     return {
         page(1, QStringLiteral("Takeaway"), "directions_walk_outlined"),
         page(0, QStringLiteral("Dine in"), "restaurant_menu"),
-        page(6, qtTrId("receipts"), "receipt"),
+        page(6, lang.receipts(), "receipt"),
         tools,
     };
 }
