@@ -3,13 +3,12 @@
 #include <QCoreApplication>
 #include <QJSEngine>
 #include <QLocale>
-#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QTranslator>
 
-namespace {
+#include "logger.h"
 
-Q_LOGGING_CATEGORY(lcLang, "pelmora.lang")
+namespace {
 
 // The languages that have a catalogue, compiled into the library as :/i18n/pelmora_<language>.qm.
 const QStringList kCatalogueLanguages = {QStringLiteral("el"), QStringLiteral("en"), QStringLiteral("es")};
@@ -111,7 +110,7 @@ Lang *Lang::load(const QString &locale)
 {
     const QString name = canonicalizedName(locale);
     if (!initializeMessages(name))
-        qCDebug(lcLang) << "no catalogue for" << locale << "- texts stay English";
+        qCDebug(lcApp) << "no catalogue for" << locale << "- texts stay English";
     m_localeName = name;
 
     // Dates, numbers and currency follow the language; a name QLocale does not know falls back to its language.
@@ -155,7 +154,7 @@ QTranslator *Lang::catalogueFor(const QString &language)
     auto catalogue = std::make_unique<QTranslator>();
     const QString path = QStringLiteral(":/i18n/pelmora_%1.qm").arg(language);
     if (!catalogue->load(path))
-        qCWarning(lcLang) << "cannot load the catalogue" << path;
+        qCWarning(lcApp) << "cannot load the catalogue" << path;
     return m_catalogues.emplace(language, std::move(catalogue)).first->second.get();
 }
 

@@ -23,6 +23,8 @@ class QTranslator;
 // its properties re-evaluate on languageChanged, and qsTrId bindings through QQmlEngine::retranslate().
 // A key that the current catalogue lacks, and every key under a language without a catalogue, gives the English
 // text that its accessor carries.
+// A QML binding re-reads a plural method only when one of its properties changes; let it read localeName too:
+// `text: { Lang.localeName; return Lang.results_text(count) }`.
 class APP_EXPORT Lang : public QObject
 {
     Q_OBJECT

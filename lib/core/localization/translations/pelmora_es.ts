@@ -284,7 +284,7 @@ This action cannot be undone</translation>
     </message>
     <message id="order_item_size">
         <source>Order item size</source>
-        <translation>Tamaño de línea de orden</translation>
+        <translation>Tamaño de artículo de la orden</translation>
     </message>
     <message id="order_reprint_receipt_confirm_message">
         <source>Do you really want to reprint this receipt;</source>
@@ -634,7 +634,7 @@ This action cannot be undone.</translation>
     </message>
     <message id="paid_items">
         <source>PAID</source>
-        <translation>PAGADO</translation>
+        <translation>PAGADOS</translation>
     </message>
     <message id="plate_order_not_found">
         <source>Plate order not found</source>
@@ -744,7 +744,7 @@ This action cannot be undone.</translation>
     </message>
     <message id="sent_items">
         <source>SENT</source>
-        <translation>ENVIADO</translation>
+        <translation>ENVIADOS</translation>
     </message>
     <message id="sorting_order">
         <source>SORTING</source>
@@ -796,7 +796,7 @@ This action cannot be undone.</translation>
     </message>
     <message id="takeaway_callname">
         <source>Callname</source>
-        <translation>Nombre de llamada</translation>
+        <translation>Nombre para llamar</translation>
     </message>
     <message id="takeaway_catalogue">
         <source>Catalogue</source>
@@ -1093,7 +1093,7 @@ Do you want to continue?</source>
     </message>
     <message id="customer_last_name">
         <source>LAST NAME</source>
-        <translation>APELLIDO</translation>
+        <translation>APELLIDOS</translation>
     </message>
     <message id="customer_last_visit">
         <source>LAST VISIT</source>
