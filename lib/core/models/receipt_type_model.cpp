@@ -1,6 +1,6 @@
 #include "receipt_type_model.h"
 
-#include <QCoreApplication>
+#include "lang.h"
 
 using namespace Json;
 
@@ -17,32 +17,18 @@ nlohmann::ordered_json ReceiptTypeModel::toJson() const {
 std::vector<ReceiptTypeModel> getReceiptTypes() {
     struct Row {
         const char *key;
-        const char *messageId;
+        QString (Lang::*name)() const;
         bool allowCancel;
         bool allowTransform;
     };
     static const Row rows[] = {
-        //% "Order Slip"
-        {"DP", QT_TRID_NOOP("receipt_type_dp"), false, false},
-        //% "Retail Receipt"
-        {"ALP", QT_TRID_NOOP("receipt_type_alp"), true, true},
-        //% "Special Cancellation Document"
-        {"EAS", QT_TRID_NOOP("receipt_type_eas"), false, false},
-        //% "Invoice"
-        {"TIM", QT_TRID_NOOP("receipt_type_tim"), true, false},
-        //% "Cancellation Invoice"
-        {"ATI", QT_TRID_NOOP("receipt_type_ati"), false, false},
-        //% "Self-Delivery Receipt"
-        {"AAY", QT_TRID_NOOP("receipt_type_aay"), true, false},
-        //% "Self-Delivery Cancellation Document"
-        {"ASA", QT_TRID_NOOP("receipt_type_asa"), false, false},
-        //% "Return Receipt"
-        {"AEP", QT_TRID_NOOP("receipt_type_aep"), false, false},
-        //% "Credit Invoice"
-        {"PTI", QT_TRID_NOOP("receipt_type_pti"), false, false},
-        //% "Dispatch Note"
-        {"DAP", QT_TRID_NOOP("receipt_type_dap"), false, false},
+        {"DP", &Lang::receipt_type_dp, false, false},   {"ALP", &Lang::receipt_type_alp, true, true},
+        {"EAS", &Lang::receipt_type_eas, false, false}, {"TIM", &Lang::receipt_type_tim, true, false},
+        {"ATI", &Lang::receipt_type_ati, false, false}, {"AAY", &Lang::receipt_type_aay, true, false},
+        {"ASA", &Lang::receipt_type_asa, false, false}, {"AEP", &Lang::receipt_type_aep, false, false},
+        {"PTI", &Lang::receipt_type_pti, false, false}, {"DAP", &Lang::receipt_type_dap, false, false},
     };
+    const Lang &lang = Lang::instance();
     std::vector<ReceiptTypeModel> types;
     types.reserve(std::size(rows));
     qint64 value = 0;
@@ -50,7 +36,7 @@ std::vector<ReceiptTypeModel> getReceiptTypes() {
         ReceiptTypeModel type;
         type.key = QString::fromLatin1(row.key);
         type.value = value++;
-        type.text = qtTrId(row.messageId);
+        type.text = (lang.*row.name)();
         type.allowCancel = row.allowCancel;
         type.allowTransform = row.allowTransform;
         types.push_back(std::move(type));

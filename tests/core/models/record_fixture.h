@@ -28,6 +28,24 @@ inline const nlohmann::ordered_json &load(const QString &file) {
 
 inline QString text(const nlohmann::ordered_json &value) { return QString::fromStdString(value.dump()); }
 
+// Where two texts part, with some context either side (QCOMPARE cuts long texts off before that).
+inline QString firstDifference(const QString &actual, const QString &expected) {
+    qsizetype i = 0;
+    while (i < actual.size() && i < expected.size() && actual[i] == expected[i])
+        ++i;
+    const qsizetype from = qMax<qsizetype>(0, i - 60);
+    return QStringLiteral("at %1\n   actual:   ...%2\n   expected: ...%3")
+        .arg(i)
+        .arg(actual.mid(from, 120), expected.mid(from, 120));
+}
+
+#define COMPARE_TEXT(actual, expected)                                                                       \
+    do {                                                                                                     \
+        const QString a_ = (actual), e_ = (expected);                                                        \
+        if (a_ != e_)                                                                                        \
+            QFAIL(qPrintable(RecordFixture::firstDifference(a_, e_)));                                       \
+    } while (false)
+
 // Adds the columns and one row per round-trip case of the fixture.
 inline void addRoundTripRows(const QString &file) {
     QTest::addColumn<QString>("record");
@@ -55,7 +73,7 @@ inline void checkRoundTrip() {
         return;
     }
     QVERIFY2(written, "the record refused to read the value");
-    QCOMPARE(text(*written), expected);
+    COMPARE_TEXT(text(*written), expected);
 }
 
 inline QString written(const QString &file, const char *name) {

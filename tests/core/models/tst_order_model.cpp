@@ -41,7 +41,7 @@ private slots:
 
     void written() {
         QFETCH(OrderModelPtr, order);
-        QCOMPARE(RecordFixture::text(order->toJson()),
+        COMPARE_TEXT(RecordFixture::text(order->toJson()),
                  RecordFixture::written(QStringLiteral("order.json"), QTest::currentDataTag()));
     }
 
