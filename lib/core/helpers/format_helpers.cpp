@@ -271,6 +271,10 @@ QString getProductSize(const std::optional<std::vector<SizeModel>> &sizes, const
     return prefix + (first ? first->text.value_or(QString()) : QString());
 }
 
+QString getProductSize(const CatalogueProductModel &product, const QString &productSizeId, std::optional<double> weight) {
+    return getProductSize(product.sizes, productSizeId, weight);
+}
+
 double calculatePaid(const std::vector<PaymentHistoryModel> &payments) {
     double paid = 0.0;
     for (const PaymentHistoryModel &payment : payments)

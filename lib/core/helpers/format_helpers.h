@@ -14,6 +14,7 @@
 #include "language_list_model.h"
 #include "order_model.h"
 #include "order_product_model.h"
+#include "product_category_model.h"
 #include "text_model.h"
 
 namespace string_helper {
@@ -66,6 +67,8 @@ APP_EXPORT QString getPlateOrder(qint64 plateOrder, const std::optional<InitialD
 // The size text of an order line: with a weight above 0, the weight with three decimals and the size's
 // abbreviation ("0.250 KG"); otherwise the size's name. "" when no size has that id.
 APP_EXPORT QString getProductSize(const std::optional<std::vector<SizeModel>> &sizes, const QString &productSizeId,
+                                  std::optional<double> weight);
+APP_EXPORT QString getProductSize(const CatalogueProductModel &product, const QString &productSizeId,
                                   std::optional<double> weight);
 
 // The sum of the payments that are not cancelled.

@@ -367,7 +367,9 @@ private slots:
         };
         const std::vector<SizeModel> sizes = {size("large", text(1, "Large", "L")), size("kilo", text(1, "Kilo", "KG")),
                                               size("plain", text(1, "Plain"))};
-        QCOMPARE(string_helper::getProductSize(sizes, sizeId, weight), expected);
+        CatalogueProductModel product;
+        product.sizes = sizes;
+        QCOMPARE(string_helper::getProductSize(product, sizeId, weight), expected);
     }
 
     void calculatePaid_data() {
