@@ -4,13 +4,21 @@
 
 #include "auth_utils.h"
 #include "secure_storage.h"
-#include "test_support.h"
-
-using TestSupport::await;
+#include "platform_services.h"
 
 namespace {
 
-QSettings *store() { return TestSupport::preferences(); }
+// A preference store in a temporary file and the in-memory keychain, never the user's.
+QTemporaryDir storeDir;
+std::shared_ptr<QSettings> prefs;
+std::shared_ptr<MemorySecureKeyStore> keychain;
+
+QSettings *store() { return prefs.get(); }
+MemorySecureKeyStore *secureStore() { return keychain.get(); }
+
+template <typename T>
+T await(QCoro::Task<T> &&task) { return QCoro::waitFor(std::move(task)); }
+void await(QCoro::Task<> &&task) { QCoro::waitFor(std::move(task)); }
 QString raw(const char *key) { return store()->value(QLatin1String(key)).toString(); }
 
 } // namespace
@@ -18,8 +26,18 @@ QString raw(const char *key) { return store()->value(QLatin1String(key)).toStrin
 class TestSettings : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestSupport::initApp(); }
-    void init() { TestSupport::clearStorage(); }
+    void initTestCase() {
+        QVERIFY(storeDir.isValid());
+        prefs = std::make_shared<QSettings>(storeDir.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat);
+        keychain = std::make_shared<MemorySecureKeyStore>();
+        PlatformServices::instance().registerPreferenceStore(prefs);
+        PlatformServices::instance().registerSecureKeyStore(keychain);
+    }
+    void init() {
+        prefs->clear();
+        prefs->sync();
+        await(keychain->removeAll());
+    }
 
     void emptyStoreGivesDefaults() {
         const SecureStorage storage;
@@ -157,15 +175,15 @@ private slots:
 
     void tokenInTheKeychain() {
         QVERIFY(await(auth_utils::setToken(QStringLiteral("abc.def"))));
-        QCOMPARE(TestSupport::secureStore()->peek(QStringLiteral("token")), QStringLiteral("abc.def"));
+        QCOMPARE(secureStore()->peek(QStringLiteral("token")), QStringLiteral("abc.def"));
         QVERIFY(!store()->contains(QStringLiteral("token")));
         await(auth_utils::deleteToken());
-        QCOMPARE(TestSupport::secureStore()->peek(QStringLiteral("token")), std::nullopt);
+        QCOMPARE(secureStore()->peek(QStringLiteral("token")), std::nullopt);
     }
 
     void checkedAddressInTheKeychain() {
         QVERIFY(await(SecureStorage().writeSecureData(QStringLiteral("http://10.0.0.5:8080"))));
-        QCOMPARE(TestSupport::secureStore()->peek(QStringLiteral("apiUrl")), QStringLiteral("http://10.0.0.5:8080"));
+        QCOMPARE(secureStore()->peek(QStringLiteral("apiUrl")), QStringLiteral("http://10.0.0.5:8080"));
         // The preference store's own address is a separate value.
         QCOMPARE(auth_utils::getApiUrl(), std::nullopt);
     }
@@ -194,7 +212,7 @@ private slots:
         QCOMPARE(storage.getNav(), SecureStorage::defaultNav());
         QCOMPARE(storage.getPreferences(), SecureStorage::defaultPreferences());
         QCOMPARE(storage.getAppSettings(), SecureStorage::defaultAppSettings());
-        QCOMPARE(TestSupport::secureStore()->peek(QStringLiteral("token")), std::nullopt);
+        QCOMPARE(secureStore()->peek(QStringLiteral("token")), std::nullopt);
 
         // And on disk.
         QSettings reread(store()->fileName(), QSettings::IniFormat);
