@@ -13,8 +13,10 @@ double makeDouble(const nlohmann::json &value) {
         return double(value.get<std::int64_t>());
     case nlohmann::json::value_t::number_unsigned:
         return double(value.get<std::uint64_t>());
-    case nlohmann::json::value_t::number_float:
-        return value.get<double>();
+    case nlohmann::json::value_t::number_float: {
+        const double real = value.get<double>();
+        return real == 0.0 ? 0.0 : real; // -0.0 too
+    }
     default:
         throw JsonFormatError();
     }
