@@ -1,0 +1,260 @@
+// How fast the records read and write the largest replies: a catalogue of 3,000 products with sizes and
+// modifiers, a table plan of 500 tables and an order of 300 lines. Each figure is shown per megabyte of
+// JSON ("s/MB") next to a bare nlohmann parse of the same bytes. Run: build/bench/records/bench_records
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "order_model.h"
+#include "product_category_model.h"
+#include "table_model.h"
+
+using nlohmann::ordered_json;
+
+namespace {
+
+ordered_json texts(const std::string &name) {
+    ordered_json list = ordered_json::array();
+    for (int language = 1; language <= 2; ++language)
+        list.push_back({{"Id", name + "-t" + std::to_string(language)},
+                        {"Language", language},
+                        {"Text", (language == 1 ? "Name " : "Όνομα ") + name},
+                        {"Abbreviation", name.substr(0, 3)},
+                        {"ShortDescription", "A short description of " + name},
+                        {"LongDescription", ""},
+                        {"Title", nullptr},
+                        {"Allergens", "gluten, milk"},
+                        {"MayContain", ""}});
+    return list;
+}
+
+std::string catalogue() {
+    ordered_json categories = ordered_json::array();
+    int product = 0;
+    for (int c = 0; c < 30; ++c) {
+        const std::string cid = "cat-" + std::to_string(c);
+        ordered_json products = ordered_json::array();
+        for (int p = 0; p < 100; ++p, ++product) {
+            const std::string pid = "prod-" + std::to_string(product);
+            ordered_json sizes = ordered_json::array(), modifiers = ordered_json::array(),
+                         qualifiers = ordered_json::array();
+            for (int s = 0; s < 3; ++s)
+                sizes.push_back({{"ProductSizeId", pid + "-s" + std::to_string(s)},
+                                 {"Price", 2.5 + s},
+                                 {"SizeText", texts("size" + std::to_string(s))},
+                                 {"SizeIcon", nullptr},
+                                 {"IsWeight", false},
+                                 {"SizeColor", "#F9A216"}});
+            for (int m = 0; m < 5; ++m)
+                modifiers.push_back({{"Id", pid + "-m" + std::to_string(m)},
+                                     {"Price", m == 0 ? ordered_json(0) : ordered_json(0.5 * m)},
+                                     {"Text", texts("extra" + std::to_string(m))},
+                                     {"Icon", nullptr},
+                                     {"Color", "#51CF67"},
+                                     {"SortOrder", m}});
+            for (int q = 0; q < 2; ++q)
+                qualifiers.push_back({{"Id", pid + "-q" + std::to_string(q)},
+                                      {"Text", texts(q ? "more" : "less")},
+                                      {"PriceFactor", q ? 1.5 : 0.5},
+                                      {"Deleted", false},
+                                      {"Active", true}});
+            products.push_back({{"Id", pid},
+                                {"ProductCategoryId", cid},
+                                {"DefaultPlateOrderId", "po-1"},
+                                {"SortOrder", p},
+                                {"Text", texts(pid)},
+                                {"Sizes", sizes},
+                                {"Icon", "coffee"},
+                                {"Color", ""},
+                                {"ProductCategoryColor", "#1383F1"},
+                                {"HasModifiers", true},
+                                {"HasWeight", p % 10 == 0},
+                                {"Modifiers", modifiers},
+                                {"Qualifiers", qualifiers}});
+        }
+        categories.push_back({{"Id", cid}, {"Text", texts(cid)}, {"Color", "#FB5E5D"}, {"SortOrder", c},
+                              {"Products", products}});
+    }
+    return categories.dump();
+}
+
+ordered_json line(int n) {
+    const std::string id = "line-" + std::to_string(n);
+    ordered_json modifiers = ordered_json::array();
+    for (int m = 0; m < 2; ++m)
+        modifiers.push_back({{"ModifierId", id + "-m" + std::to_string(m)},
+                             {"Quantity", 1},
+                             {"ModifierText", texts("extra")},
+                             {"QualifierText", ordered_json::array()},
+                             {"NetPrice", 0.4},
+                             {"MainPrice", 0.5},
+                             {"FinalPrice", 0.5},
+                             {"TotalPrice", 0.5},
+                             {"TotalDiscountAmount", 0},
+                             {"TotalVat", {{"Percentage", "24%"}, {"TotalVatAmount", 0.1}}},
+                             {"QualifierId", ""},
+                             {"QualifierPriceFactor", 1}});
+    return {{"Id", id},
+            {"ProductSizeId", "size-1"},
+            {"ProductId", "prod-" + std::to_string(n % 3000)},
+            {"PriceListId", "pl-1"},
+            {"CartId", "0b7e4f3a-6c2d-4e1f-9a8b-" + std::to_string(100000000000 + n)},
+            {"TempCartId", nullptr},
+            {"OrderProductStatus", n % 2 ? 3 : 5},
+            {"Quantity", 1 + n % 3},
+            {"Weight", nullptr},
+            {"OrderTypeId", "ot-1"},
+            {"OrderTypeName", texts("here")},
+            {"Comments", n % 5 ? "" : "no ice"},
+            {"DTInitial", "2025-03-05T20:15:00.123"},
+            {"TagText", ""},
+            {"TotalProductsPrice", 7},
+            {"FinalProductPriceBeforeDiscount", 3.5},
+            {"TotalProductsPriceBeforeDiscount", 7.0},
+            {"FinalProductPrice", 3.5},
+            {"FinalModifiersPrice", 1},
+            {"MainProductPrice", 2.5},
+            {"MainModifiersPrice", 1.0},
+            {"TotalOrderDiscountPercentage", "0%"},
+            {"TotalOrderDiscountAmount", 0},
+            {"IndividualDiscountPercentage", "0%"},
+            {"IndividualDiscountAmount", 0},
+            {"TotalProductVat", {{"Percentage", "13%"}, {"TotalVatAmount", 0.81}}},
+            {"TotalModifiersVat", ordered_json::array({{{"Percentage", "24%"}, {"TotalVatAmount", 0.2}}})},
+            {"DineInOrderProductData", {{"PlateOrder", n % 4}}},
+            {"OrderProductModifiers", modifiers},
+            {"tmpPrice", 7.0}};
+}
+
+ordered_json order(int lines) {
+    ordered_json products = ordered_json::array();
+    for (int n = 0; n < lines; ++n)
+        products.push_back(line(n));
+    return {{"Id", "order-1"}, {"Offline", false}, {"OrderOrigin", 2}, {"OrderStatus", 1}, {"Language", 2},
+            {"DTInitial", "2025-03-05T20:15:00"}, {"DTStamp", "2025-03-05T21:40:00"}, {"MachineId", "m-1"},
+            {"User", {{"Id", "u-1"}}}, {"Comments", ""}, {"PaymentType", 1}, {"TotalPrice", 2100},
+            {"TotalPriceBeforeDiscounts", 2100.0}, {"NetPrice", 1800.5}, {"CalculatedPrice", 2100},
+            {"RemainingPrice", 1000.5}, {"PaidAmount", 1099.5},
+            {"VatCategories", ordered_json::array({{{"Percentage", "13%"}, {"TotalVatAmount", 240.3}}})},
+            {"TotalDiscountAmount", 0}, {"TotalDiscountPercentage", "0%"}, {"DiscountPercentage", "0.0"},
+            {"HasTotalOrderDiscount", false}, {"IsPercentageDiscount", false},
+            {"DineInData", {{"TableId", "table-1"}, {"NumberOfPersons", 12}, {"PlateOrderNumber", 1}}},
+            {"OrderProducts", products},
+            {"PaymentTypeHistories", ordered_json::array({{{"PaymentTypeId", "pt-1"}, {"PaymentV3Id", 1},
+                                                           {"PaymentTypeText", "Cash"}, {"Amount", 1099.5},
+                                                           {"TipAmount", 0}, {"DTStamp", "2025-03-05T21:00:00"},
+                                                           {"IsCancelled", false}, {"IsPartialPayment", true}}})}};
+}
+
+std::string tablePlan() {
+    ordered_json categories = ordered_json::array();
+    int table = 0;
+    for (int c = 0; c < 10; ++c) {
+        const std::string cid = "area-" + std::to_string(c);
+        ordered_json tables = ordered_json::array();
+        for (int t = 0; t < 50; ++t, ++table) {
+            ordered_json entry = {{"Id", "table-" + std::to_string(table)},
+                                  {"TableCategoryId", cid},
+                                  {"TableCategoryName", "Area " + std::to_string(c)},
+                                  {"TableStatus", table % 3 ? 1 : 2},
+                                  {"Color", "#51CF67"},
+                                  {"SortOrder", t},
+                                  {"Text", texts("T" + std::to_string(table))},
+                                  {"TagTexts", ordered_json::array({"vip", "window"})},
+                                  {"DTStampOrderCreated", "2025-03-05T20:15:00"},
+                                  {"DTStampOrderUpdated", "2025-03-05T21:40:00.1234567"},
+                                  {"TableOrderTypeId", "ot-1"},
+                                  {"NumberOfPersons", 4},
+                                  {"OrderTypeIds", ordered_json::array({"ot-1", "ot-2"})},
+                                  {"TempText", nullptr},
+                                  {"OnGoingOrderTotal", 42.5}};
+            if (table % 3 == 0) // occupied tables carry a small order
+                entry["DineInOrder"] = order(3);
+            tables.push_back(entry);
+        }
+        categories.push_back({{"Id", cid}, {"Text", texts(cid)}, {"Tables", tables}, {"Color", "#1383F1"},
+                              {"SortOrder", c}});
+    }
+    return categories.dump();
+}
+
+const std::string &bytesOf(int which) {
+    static const std::string data[] = {catalogue(), tablePlan(), order(300).dump()};
+    return data[which];
+}
+
+void perMegabyte(benchmark::State &state, std::size_t bytes) {
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes));
+    state.counters["s/MB"] = benchmark::Counter(double(bytes) / 1e6, benchmark::Counter::kIsIterationInvariantRate |
+                                                                          benchmark::Counter::kInvert);
+    state.counters["MB"] = double(bytes) / 1e6;
+}
+
+template <class T>
+std::vector<T> readList(const nlohmann::json &array) {
+    std::vector<T> list;
+    list.reserve(array.size());
+    for (const auto &entry : array)
+        list.push_back(*T::fromJson(entry));
+    return list;
+}
+
+template <class T>
+std::string writeList(const std::vector<T> &list) {
+    ordered_json array = ordered_json::array();
+    for (const auto &entry : list)
+        array.push_back(entry.toJson());
+    return array.dump();
+}
+
+void BM_BareParse(benchmark::State &state) {
+    const std::string &bytes = bytesOf(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nlohmann::json::parse(bytes));
+    perMegabyte(state, bytes.size());
+}
+
+// The whole reading of a reply: parse (with the nesting check) and every record's fromJson.
+void BM_Read(benchmark::State &state) {
+    const int which = int(state.range(0));
+    const std::string &bytes = bytesOf(which);
+    for (auto _ : state) {
+        const auto value = parseJson(bytes);
+        if (which == 0)
+            benchmark::DoNotOptimize(readList<ProductCategoryModel>(*value));
+        else if (which == 1)
+            benchmark::DoNotOptimize(readList<TableCategoryModel>(*value));
+        else
+            benchmark::DoNotOptimize(OrderModel::fromJson(*value));
+    }
+    perMegabyte(state, bytes.size());
+}
+
+// toJson of every record and the text sent.
+void BM_Write(benchmark::State &state) {
+    const int which = int(state.range(0));
+    const std::string &bytes = bytesOf(which);
+    const auto value = *parseJson(bytes);
+    const auto products = which == 0 ? readList<ProductCategoryModel>(value) : std::vector<ProductCategoryModel>();
+    const auto tables = which == 1 ? readList<TableCategoryModel>(value) : std::vector<TableCategoryModel>();
+    const auto theOrder = which == 2 ? OrderModel::fromJson(value) : std::nullopt;
+    std::size_t written = 0;
+    for (auto _ : state) {
+        std::string text = which == 0 ? writeList(products) : which == 1 ? writeList(tables) : theOrder->toJson().dump();
+        written = text.size();
+        benchmark::DoNotOptimize(text);
+    }
+    perMegabyte(state, written);
+}
+
+void datasets(benchmark::internal::Benchmark *b) {
+    b->ArgName("data")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+// data: 0 catalogue of 3,000 products, 1 table plan of 500 tables, 2 order of 300 lines.
+BENCHMARK(BM_BareParse)->Apply(datasets);
+BENCHMARK(BM_Read)->Apply(datasets);
+BENCHMARK(BM_Write)->Apply(datasets);
+BENCHMARK_MAIN();
