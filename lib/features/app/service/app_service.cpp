@@ -1,0 +1,115 @@
+#include "app_service.h"
+
+#include "api_client.h"
+#include "app_viewmodel.h"
+#include "service_locator.h"
+
+namespace {
+void setSignInError(const std::optional<QString> &text) {
+    if (auto *app = ServiceLocator::get<AppViewModel>()) app->setAuthError(text.value_or(QString()));
+}
+
+nlohmann::ordered_json dateBody(const QDateTime &date) {
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["Date"] = AppService::formatDate(date).toStdString();
+    return body;
+}
+
+QString rightText(const nlohmann::json &value) {
+    if (value.is_string()) return Json::toQString(value.get<std::string>());
+    return Json::toQString(value.dump());
+}
+} // namespace
+
+AppService &appService() {
+    static AppService service;
+    return service;
+}
+
+QString AppService::formatDate(const QDateTime &date) {
+    return date.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+}
+
+QCoro::Task<std::optional<AuthModel>> AppService::login(QString deviceId, QString deviceName, QString pin) const {
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["pin"] = pin.toStdString();
+    body["deviceName"] = deviceName.toStdString();
+    body["deviceId"] = deviceId.toStdString();
+    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("User/loginWithPin"), {.data = body});
+    if (!response.ok()) {
+        setSignInError(response.errorMessage);
+        co_return std::nullopt;
+    }
+    const nlohmann::json &reply = response.body();
+    AuthModel model;
+    if (reply.is_object()) {
+        if (auto it = reply.find("UserRights"); it != reply.end() && it->is_array())
+            for (const auto &right : *it) model.userRights << rightText(right);
+        if (auto it = reply.find("UserSettings"); it != reply.end() && it->is_array())
+            for (const auto &entry : *it)
+                if (auto setting = UserSettingsModel::fromJson(entry)) model.userSettings.push_back(*setting);
+        auto textOf = [&reply](const char *key) -> std::optional<QString> {
+            auto it = reply.find(key);
+            if (it == reply.end() || !it->is_string()) return std::nullopt;
+            return Json::toQString(it->get<std::string>());
+        };
+        model.accessToken = textOf("AccessToken").value_or(QString());
+        model.fullName = textOf("FullName");
+        model.branchName = textOf("BranchName");
+    }
+    if (model.accessToken.isEmpty()) {
+        setSignInError(QStringLiteral("no access token"));
+        co_return std::nullopt;
+    }
+    setSignInError(std::nullopt);
+    co_return model;
+}
+
+QCoro::Task<std::optional<CapabilitiesModel>> AppService::getUserCapabilities() const {
+    const auto response = co_await apiClient(QStringLiteral("get"), QStringLiteral("User/GetUserCapabilities"));
+    if (!response.ok()) co_return std::nullopt;
+    co_return CapabilitiesModel::fromJson(response.body());
+}
+
+QCoro::Task<std::optional<InitialDataModel>> AppService::getInitialData() const {
+    const auto response = co_await apiClient(QStringLiteral("get"), QStringLiteral("Initialize"));
+    if (!response.ok()) co_return std::nullopt;
+    co_return InitialDataModel::fromJson(response.body());
+}
+
+QCoro::Task<std::optional<std::vector<RevenueByUserModel>>> AppService::revenueByUser(QDateTime date) const {
+    const auto response =
+        co_await apiClient(QStringLiteral("post"), QStringLiteral("FiscalReport/RevenueByUser"), {.data = dateBody(date)});
+    if (!response.ok()) co_return std::nullopt;
+    const nlohmann::json &reply = response.body();
+    // A reply that is not a list reads as no rows rather than a failure: the request itself went through.
+    std::vector<RevenueByUserModel> rows;
+    if (reply.is_array())
+        for (const auto &entry : reply)
+            if (auto row = RevenueByUserModel::fromJson(entry)) rows.push_back(*row);
+    co_return rows;
+}
+
+QCoro::Task<bool> AppService::fiscalPrintRevenueByUser(QDateTime date) const {
+    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("FiscalReport/PrintRevenueByUser"),
+                                             {.data = dateBody(date)});
+    co_return response.ok();
+}
+
+QCoro::Task<bool> AppService::fiscalReport(QDateTime date) const {
+    const auto response = co_await apiClient(QStringLiteral("post"),
+                                             QStringLiteral("FiscalReport/PrintDailyFiscalReport"), {.data = dateBody(date)});
+    co_return response.ok();
+}
+
+QCoro::Task<bool> AppService::cashierDeposit(double amount) const {
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["CashAmount"] = amount;
+    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("User/CashierDeposit"), {.data = body});
+    co_return response.ok();
+}
+
+QCoro::Task<bool> AppService::endOfShift() const {
+    const auto response = co_await apiClient(QStringLiteral("get"), QStringLiteral("User/CashierLogout"));
+    co_return response.ok();
+}
