@@ -1,11 +1,29 @@
 #pragma once
+// The order-actions store: the loading flags and the few values the action screens show (discount rules,
+// customer search results, tax-authority data), and the order actions themselves. A dine-in action works on
+// the table chosen in the table store and its server order, then has the order and table stores load again;
+// a takeaway action edits the current takeaway order of the order store in place. The mode at the moment an
+// action runs chooses the path; other modes run neither.
+//
+// Asynchronous actions are coroutines for C++ callers; QML starts them with the matching `start...`
+// invokable, which does not wait.
 
 #include <QObject>
 #include <QQmlEngine>
+#include <QVariant>
+
+#include <QCoroTask>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "app_export.h"
+#include "customer_model.h"
+#include "discount_model.h"
 #include "observable.h"
 #include "service_locator.h"
+
+class OrderSettingsService;
 
 class APP_EXPORT OrderSettingsViewModel : public QObject {
     Q_OBJECT
@@ -14,11 +32,57 @@ class APP_EXPORT OrderSettingsViewModel : public QObject {
     LOCATOR_SINGLETON(OrderSettingsViewModel)
 
     OBSERVABLE(int, persons, setPersons, 0)
-    OBSERVABLE(QString, type, setType, QString("main"))
-    OBSERVABLE(bool, isServiceRequestLoading, setIsServiceRequestLoading, false)
-    OBSERVABLE(bool, isLoading, setIsLoading, false)
+    OBSERVABLE_RO(bool, isServiceRequestLoading, setIsServiceRequestLoading, false)
+    OBSERVABLE_RO(bool, isLoading, setIsLoading, false)
     OBSERVABLE(bool, shouldRefresh, setShouldRefresh, false)
+    Q_PROPERTY(bool hasDiscount READ hasDiscount NOTIFY discountChanged)
 
 public:
     explicit OrderSettingsViewModel(QObject *parent = nullptr);
+    ~OrderSettingsViewModel() override;
+
+    const std::optional<DiscountModel> &discount() const { return m_discount; }
+    bool hasDiscount() const { return m_discount.has_value(); }
+    const std::optional<std::vector<CustomerModel>> &customers() const { return m_customers; }
+    const std::optional<AadeInfoModel> &aadeInfo() const { return m_aadeInfo; }
+    OrderSettingsService &service() { return *m_service; }
+
+    // `kind` "order" is the whole order, anything else the selected lines.
+    QCoro::Task<> setOrderDiscount(QString kind, std::optional<DiscountTypeModel> selectedDiscount = std::nullopt,
+                                   bool remove = false);
+    QCoro::Task<> getDiscounts();
+    QCoro::Task<> resetDiscounts();
+    QCoro::Task<> updateNumberOfPersons(int numberOfPersons);
+    QCoro::Task<> updateTableName(QString name, bool tableIsFree);
+    QCoro::Task<> updateOrderComments(QString comments);
+    QCoro::Task<> updateReceiptLanguage(int language);
+    QCoro::Task<> cancelOrder();
+    QCoro::Task<> getOrderAnalysis();
+    Q_INVOKABLE void changeRequest();
+    // The screens call it before they open the actions sheet; it changes nothing.
+    Q_INVOKABLE void setType(const QString &type);
+
+    Q_INVOKABLE void startGetDiscounts();
+    Q_INVOKABLE void startResetDiscounts();
+    Q_INVOKABLE void startUpdateNumberOfPersons(int numberOfPersons);
+    Q_INVOKABLE void startUpdateTableName(const QString &name, bool tableIsFree);
+    Q_INVOKABLE void startUpdateOrderComments(const QString &comments);
+    Q_INVOKABLE void startUpdateReceiptLanguage(int language);
+    Q_INVOKABLE void startCancelOrder();
+    Q_INVOKABLE void startGetOrderAnalysis();
+    // Removing the whole order's discount, as the order information panel does.
+    Q_INVOKABLE void startRemoveOrderDiscount();
+
+signals:
+    void discountChanged();
+    void customersChanged();
+    void aadeInfoChanged();
+
+private:
+    void setDiscount(std::optional<DiscountModel> discount);
+
+    std::optional<DiscountModel> m_discount;
+    std::optional<std::vector<CustomerModel>> m_customers;
+    std::optional<AadeInfoModel> m_aadeInfo;
+    std::unique_ptr<OrderSettingsService> m_service;
 };

@@ -1,0 +1,166 @@
+#include "order_settings_service.h"
+
+#include "api_client.h"
+#include "path_segment.h"
+
+namespace {
+using ordered = nlohmann::ordered_json;
+
+ordered ids(const QStringList &list) {
+    ordered a = ordered::array();
+    for (const auto &id : list) a.push_back(id.toStdString());
+    return a;
+}
+
+std::string str(const QString &text) { return text.toStdString(); }
+
+std::optional<OrderModel> orderOf(const ClientResponseModel &response) {
+    if (response.error) return std::nullopt;
+    return OrderModel::fromJson(response.body());
+}
+
+int statusOf(const ClientResponseModel &response) { return response.statusCode.value_or(0); }
+
+QCoro::Task<bool> succeeds(QString method, QString path, ordered body) {
+    const auto response = co_await apiClient(method, path, {.data = std::move(body)});
+    co_return !response.error;
+}
+} // namespace
+
+QCoro::Task<std::optional<OrderModel>> OrderSettingsService::addTableParameters(QString tableId,
+                                                                                std::optional<int> numberOfPersons,
+                                                                                std::optional<QString> tableTempText) {
+    ordered body = ordered::object();
+    body["Offline"] = false;
+    body["OrderOrigin"] = 2;
+    body["OrderStatus"] = 1;
+    body["Language"] = 2;
+    ordered dineIn = ordered::object();
+    dineIn["TableId"] = str(tableId);
+    dineIn["NumberOfPersons"] = numberOfPersons.value_or(0);
+    dineIn["TableTempText"] = str(tableTempText.value_or(QString()));
+    body["DineInData"] = std::move(dineIn);
+    body["OrderProducts"] = ordered::array();
+    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("DineIn/CreateTableParametersForEmptyTable"),
+                                             {.data = std::move(body)});
+    co_return orderOf(response);
+}
+
+QCoro::Task<ClientResponseModel> OrderSettingsService::setOrderDiscount(bool discountOnOrderProducts,
+                                                                        bool discountOnTotalOrder, QString orderId,
+                                                                        std::optional<QStringList> orderProductIds,
+                                                                        QString tableId, double discountAmount,
+                                                                        double discountPercentage) {
+    ordered body = ordered::object();
+    body["OrderId"] = str(orderId);
+    body["TableId"] = str(tableId);
+    body["OrderOrigin"] = 2;
+    body["DiscountOnTotalOrder"] = discountOnTotalOrder;
+    body["DiscountOnOrderProducts"] = discountOnOrderProducts;
+    body["adHocDiscount"] = false;
+    body["DiscountPercentage"] = discountPercentage;
+    body["DiscountAmount"] = discountAmount;
+    body["OrderProductsIds"] = orderProductIds ? ids(*orderProductIds) : ordered(nullptr);
+    co_return co_await apiClient(QStringLiteral("post"), QStringLiteral("Discount/SetDiscount"), {.data = std::move(body)});
+}
+
+QCoro::Task<std::optional<OrderModel>> OrderSettingsService::updateNumberOfPersons(NumberOfPersonsModel request) {
+    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("DineIn/UpdateNumberOfCustomersInTable"),
+                                             {.data = request.toJson()});
+    co_return orderOf(response);
+}
+
+QCoro::Task<ClientResponseModel> OrderSettingsService::saveCustomer(CustomerModel customer) {
+    co_return co_await apiClient(QStringLiteral("post"), QStringLiteral("Customer/Save"), {.data = customer.toJson()});
+}
+
+QCoro::Task<std::optional<DiscountModel>> OrderSettingsService::getDiscounts() {
+    const auto response = co_await apiClient(QStringLiteral("get"), QStringLiteral("Discount/AskDiscountList"));
+    if (response.error) co_return std::nullopt;
+    co_return DiscountModel::fromJson(response.body());
+}
+
+QCoro::Task<bool> OrderSettingsService::updateTableName(TableNameModel request) {
+    co_return co_await succeeds(QStringLiteral("put"), QStringLiteral("Table/SetTempTextOfTable"), request.toJson());
+}
+
+QCoro::Task<int> OrderSettingsService::mergeTable(QString tableAId, QString tableBId) {
+    ordered body = ordered::object();
+    body["TableAId"] = str(tableAId);
+    body["TableBId"] = str(tableBId);
+    body["SetTableAasAvailable"] = true;
+    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("DineIn/MergeTable"), {.data = std::move(body)});
+    co_return statusOf(response);
+}
+
+QCoro::Task<int> OrderSettingsService::splitTable(QStringList orderProductIds, QString tableAId, QString tableBId) {
+    ordered body = ordered::object();
+    body["tableAId"] = str(tableAId);
+    body["tableBId"] = str(tableBId);
+    body["orderProductIdsForRemove"] = ids(orderProductIds);
+    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("DineIn/SplitTable"), {.data = std::move(body)});
+    co_return statusOf(response);
+}
+
+QCoro::Task<bool> OrderSettingsService::updateReceiptLanguage(ReceiptLanguageModel request) {
+    co_return co_await succeeds(QStringLiteral("post"), QStringLiteral("DineIn/UpdateLanguageAtDineInOrder"), request.toJson());
+}
+
+QCoro::Task<std::optional<std::vector<CustomerModel>>> OrderSettingsService::getCustomer(QString searchText) {
+    const auto segment = pathSegment(searchText);
+    if (!segment) co_return std::nullopt;
+    const auto response = co_await apiClient(QStringLiteral("get"), QStringLiteral("Customer/GetByText/") + *segment);
+    if (response.error || !response.body().is_array()) co_return std::nullopt;
+    std::vector<CustomerModel> customers;
+    for (const auto &element : response.body())
+        if (auto customer = CustomerModel::fromJson(element)) customers.push_back(std::move(*customer));
+    co_return customers;
+}
+
+QCoro::Task<std::optional<AadeInfoModel>> OrderSettingsService::getAadeInfo(QString taxNumber) {
+    const auto segment = pathSegment(taxNumber);
+    if (!segment) co_return std::nullopt;
+    const auto response = co_await apiClient(QStringLiteral("get"), QStringLiteral("Aade/GetAadeInfo/") + *segment);
+    if (response.error) co_return std::nullopt;
+    co_return AadeInfoModel::fromJson(response.body());
+}
+
+QCoro::Task<bool> OrderSettingsService::cancelOrder(CancelOrderModel request) {
+    co_return co_await succeeds(QStringLiteral("delete"), QStringLiteral("DineIn/CancelDineInOrder"), request.toJson());
+}
+
+QCoro::Task<bool> OrderSettingsService::updateOrderComments(OrderCommentsModel request) {
+    co_return co_await succeeds(QStringLiteral("post"), QStringLiteral("DineIn/UpdateCommentsInOrder"), request.toJson());
+}
+
+QCoro::Task<bool> OrderSettingsService::assignCustomer(QString orderId, QString tableId, QString customerId) {
+    ordered body = ordered::object();
+    body["OrderId"] = str(orderId);
+    body["TableId"] = str(tableId);
+    body["OrderOrigin"] = 2;
+    body["CustomerId"] = str(customerId);
+    co_return co_await succeeds(QStringLiteral("post"), QStringLiteral("Customer/AssignCustomerToOrder"), std::move(body));
+}
+
+QCoro::Task<bool> OrderSettingsService::moveTable(bool setTableAAsAvailable, QString tableAId, QString tableBId) {
+    ordered body = ordered::object();
+    body["tableAId"] = str(tableAId);
+    body["tableBId"] = str(tableBId);
+    body["SetTableAasAvailable"] = setTableAAsAvailable;
+    co_return co_await succeeds(QStringLiteral("post"), QStringLiteral("DineIn/MoveTable"), std::move(body));
+}
+
+QCoro::Task<bool> OrderSettingsService::getOrderAnalysis(QString orderId) {
+    ordered body = ordered::object();
+    body["OrderId"] = str(orderId);
+    co_return co_await succeeds(QStringLiteral("post"), QStringLiteral("DineIn/OrderAnalysis"), std::move(body));
+}
+
+QCoro::Task<bool> OrderSettingsService::unlinkCustomer(QString orderId, QString tableId) {
+    ordered body = ordered::object();
+    body["OrderId"] = str(orderId);
+    body["TableId"] = str(tableId);
+    body["OrderOrigin"] = 2;
+    body["CustomerId"] = nullptr;
+    co_return co_await succeeds(QStringLiteral("post"), QStringLiteral("Customer/AssignCustomerToOrder"), std::move(body));
+}
