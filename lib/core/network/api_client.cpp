@@ -6,6 +6,7 @@
 
 #include "auth_state_manager.h"
 #include "auth_viewmodel.h"
+#include "json_helpers.h"
 #include "logger.h"
 #include "service_locator.h"
 
@@ -36,12 +37,12 @@ QString removeDotSegments(const QString &path) {
 }
 
 
-nlohmann::ordered_json parseBody(const QByteArray &raw, bool declaredJson) {
+// A body that is not JSON, or nested beyond what any record reads, is kept as text.
+nlohmann::json parseBody(const QByteArray &raw, bool declaredJson) {
     if (raw.isEmpty()) return nullptr;
     if (!declaredJson) return raw.toStdString();
-    auto parsed = nlohmann::ordered_json::parse(raw.constBegin(), raw.constEnd(), nullptr, false);
-    if (parsed.is_discarded()) return raw.toStdString();
-    return parsed;
+    if (auto parsed = parseJson(raw)) return std::move(*parsed);
+    return raw.toStdString();
 }
 
 // "Failed host lookup" is the text callers and screens compare with; Qt says "Host ... not found".
@@ -172,8 +173,8 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, ApiOpti
     // A failed reply: its body is expected to be a JSON object with an optional "ErrorCode" text. Any other body
     // (HTML, empty, an array) gives an empty message.
     QString errorCode;
-    const auto parsed = nlohmann::json::parse(raw.constBegin(), raw.constEnd(), nullptr, false);
-    if (!parsed.is_discarded() && parsed.is_object()) {
+    const auto parsed = parseJson(raw).value_or(nlohmann::json());
+    if (parsed.is_object()) {
         const auto it = parsed.find("ErrorCode");
         if (it != parsed.end() && it->is_string()) errorCode = QString::fromStdString(it->get<std::string>());
     }

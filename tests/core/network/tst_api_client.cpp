@@ -120,6 +120,19 @@ private slots:
         QCOMPARE(QString::fromStdString(r.body().dump()), expected);
     }
 
+    void deeplyNestedBodiesDoNotCrash() {
+        const QByteArray deep = QByteArray(200000, '[') + QByteArray(200000, ']');
+        server.on("GET", "Deep", ScriptedReply::text(deep, 200, "application/json"));
+        const auto ok = call("get", "Deep");
+        QVERIFY(ok.ok());
+        QVERIFY(ok.body().is_string()); // refused as JSON, kept as the reply's text
+
+        server.on("GET", "DeepError", ScriptedReply::text(deep, 500, "application/json"));
+        const auto failed = call("get", "DeepError");
+        QCOMPARE(failed.error, std::optional<QString>("500"));
+        QCOMPARE(failed.errorMessage, std::optional<QString>(""));
+    }
+
     void refusedConnectionHasStatusZero() {
         quint16 port = 0;
         {
