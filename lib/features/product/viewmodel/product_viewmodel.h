@@ -3,7 +3,11 @@
 #include <QObject>
 #include <QQmlEngine>
 
+#include <optional>
+
 #include "app_export.h"
+#include "order_product_model.h"
+#include "product_category_model.h"
 #include "observable.h"
 #include "service_locator.h"
 
@@ -18,4 +22,19 @@ class APP_EXPORT ProductViewModel : public QObject {
 
 public:
     explicit ProductViewModel(QObject *parent = nullptr);
+
+    // The product being edited and the line prepared for it (members the order store reads).
+    const std::optional<CatalogueProductModel> &product() const { return m_product; }
+    void setProduct(std::optional<CatalogueProductModel> product);
+    OrderProductModelPtr cartProduct() const { return m_cartProduct; }
+    void setCartProduct(OrderProductModelPtr line);
+    Q_INVOKABLE void clearProduct();
+
+signals:
+    void productChanged();
+    void cartProductChanged();
+
+private:
+    std::optional<CatalogueProductModel> m_product;
+    OrderProductModelPtr m_cartProduct;
 };
