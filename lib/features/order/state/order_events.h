@@ -1,6 +1,6 @@
 #pragma once
 // Process-wide broadcast streams of order-domain events. Any code may subscribe; subscribing has no other
-// effect.
+// effect. The events carry nothing that anyone reads; they are the hook for listeners yet to come.
 
 #include <QObject>
 #include <QString>
@@ -9,7 +9,8 @@
 #include "app_export.h"
 
 struct OrderEvent {
-    QString name;
+    QString name; // the kind: "CartCleared", "CartSelectionCleared", "CartSelectionChanged", "AccessCleared",
+                  // "AccessRequirementChanged"
     QVariantMap payload;
 };
 Q_DECLARE_METATYPE(OrderEvent)
@@ -18,6 +19,10 @@ class APP_EXPORT OrderEvents : public QObject {
     Q_OBJECT
 public:
     static OrderEvents &instance();
+
+    enum class Stream { Cart, Payment, Access, Order };
+    // Delivers the event once the emitting action has returned, never during it.
+    static void post(Stream stream, const QString &name);
 
 signals:
     void cartEvents(const OrderEvent &event);

@@ -1,3 +1,754 @@
 #include "order_viewmodel.h"
 
-OrderViewModel::OrderViewModel(QObject *parent) : QObject(parent) {}
+#include <QDateTime>
+#include <QTimer>
+#include <QUuid>
+#include <algorithm>
+#include <unordered_set>
+
+#include "app_viewmodel.h"
+#include "cart_state.h"
+#include "dine_in_order_state.h"
+#include "lang.h"
+#include "logger.h"
+#include "order_access_state.h"
+#include "product_category_viewmodel.h"
+#include "product_viewmodel.h"
+#include "snack_message_model.h"
+#include "table_categories_service.h"
+#include "table_category_viewmodel.h"
+#include "takeaway_order_state.h"
+
+namespace {
+const QString kTakeaway = QStringLiteral("Takeaway");
+const QString kDineIn = QStringLiteral("dineIn");
+
+AppViewModel *app() { return ServiceLocator::get<AppViewModel>(); }
+TableCategoryViewModel *tables() { return ServiceLocator::get<TableCategoryViewModel>(); }
+ProductViewModel *editor() { return ServiceLocator::get<ProductViewModel>(); }
+
+QString currentMode() { return app() ? app()->mode() : QString(); }
+
+// The selected table's id; null when no table is selected.
+QString selectedTableId() {
+    auto *t = tables();
+    if (!t) return {};
+    const QString id = t->selectedTable();
+    return id.isEmpty() ? QString() : id;
+}
+
+// The selected table as the table store last loaded it.
+std::optional<TableModel> selectedTableData() {
+    auto *t = tables();
+    if (!t) return std::nullopt;
+    return t->selectedTableData();
+}
+
+QString newCartId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+QString nowIso() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")); }
+
+bool namesTable(const OrderModelPtr &order, const QString &tableId) {
+    return order && order->dineInData && order->dineInData->tableId && *order->dineInData->tableId == tableId;
+}
+
+std::optional<CatalogueProductModel> findProduct(const QString &productId) {
+    auto *catalogue = ServiceLocator::get<ProductCategoryViewModel>();
+    if (!catalogue) return std::nullopt;
+    if (!catalogue->productList()) return std::nullopt;
+    for (const auto &product : *catalogue->productList())
+        if (product.id && *product.id == productId) return product;
+    return std::nullopt;
+}
+
+// The plate order a new line of the product starts with.
+qint64 defaultPlateOrder(const std::optional<CatalogueProductModel> &product) {
+    const auto initial = app() ? app()->initialData() : std::nullopt;
+    if (!initial || !initial->plateOrders || initial->plateOrders->empty()) return 0;
+    const auto &plates = *initial->plateOrders;
+    if (product && product->defaultPlateOrderId && !product->defaultPlateOrderId->isEmpty()) {
+        for (const auto &plate : plates)
+            if (plate.id && *plate.id == *product->defaultPlateOrderId) return plate.value.value_or(0);
+    }
+    return plates.front().value.value_or(0);
+}
+
+// The order type a new line starts with: the default of the order origin of the mode (2 for "dineIn", 1
+// for every other mode), else the table's first order type.
+std::optional<QString> defaultOrderType(const std::optional<TableModel> &table) {
+    const auto initial = app() ? app()->initialData() : std::nullopt;
+    if (initial && initial->orderOrigins) {
+        const qint64 origin = currentMode() == kDineIn ? 2 : 1;
+        for (const auto &o : *initial->orderOrigins)
+            if (o.value == origin) return o.defaultOrderTypeId;
+        return std::nullopt;
+    }
+    if (table && table->orderTypeIds && !table->orderTypeIds->empty()) return table->orderTypeIds->front();
+    return std::nullopt;
+}
+
+OrderModelPtr newLocalOrder(const QString &tableId, const OrderProductModelPtr &line) {
+    auto order = std::make_shared<OrderModel>();
+    order->offline = false;
+    order->orderOrigin = 2;
+    order->orderStatus = 1;
+    order->language = 2;
+    order->dineInData = DineInDataModel{.tableId = tableId, .numberOfPersons = 0};
+    order->orderProducts = std::vector<OrderProductModelPtr>{line};
+    return order;
+}
+} // namespace
+
+OrderViewModel::OrderViewModel(QObject *parent)
+    : QObject(parent),
+      m_tableService(std::make_unique<TableCategoriesService>()),
+      m_orderProducts(new OrderProductListModel(this)),
+      m_currentTakeawayOrdersModel(new OrderListModel(this)),
+      m_onHoldOrdersModel(new OrderListModel(this)) {
+    connect(this, &OrderViewModel::currentTakeawayOrdersChanged, this,
+            [this] { m_currentTakeawayOrdersModel->setOrders(m_currentTakeawayOrders); });
+    connect(this, &OrderViewModel::onHoldOrdersChanged, this,
+            [this] { m_onHoldOrdersModel->setOrders(m_onHoldOrders); });
+    connectCompanionStates();
+}
+
+OrderViewModel::~OrderViewModel() = default;
+
+// ---- companion states ---------------------------------------------------------------------------------
+
+CartState *OrderViewModel::cart() const { return ServiceLocator::get<CartState>(); }
+DineInOrderState *OrderViewModel::dineIn() const { return ServiceLocator::get<DineInOrderState>(); }
+TakeawayOrderState *OrderViewModel::takeaway() const { return ServiceLocator::get<TakeawayOrderState>(); }
+OrderAccessState *OrderViewModel::access() const { return ServiceLocator::get<OrderAccessState>(); }
+
+// The states are registered before this store; the computed values forward their change signals.
+void OrderViewModel::connectCompanionStates() {
+    if (auto *c = cart()) {
+        connect(c, &CartState::selectedCartItemsChanged, this, &OrderViewModel::selectedCartItemsChanged);
+        connect(c, &CartState::navigateToEditChanged, this, &OrderViewModel::navigateToEditChanged);
+        connect(c, &CartState::productToCopyChanged, this, &OrderViewModel::productToCopyChanged);
+        connect(c, &CartState::cartIdToCopyChanged, this, &OrderViewModel::cartIdToCopyChanged);
+        connect(c, &CartState::isNavigateChanged, this, &OrderViewModel::isNavigateChanged);
+        connect(c, &CartState::cartIdsToHideChanged, this, &OrderViewModel::cartIdsToHideChanged);
+        connect(c, &CartState::loadItemPriceChanged, this, &OrderViewModel::loadItemPriceChanged);
+    }
+    if (auto *a = access()) {
+        connect(a, &OrderAccessState::needAccessChanged, this, &OrderViewModel::needAccessChanged);
+        connect(a, &OrderAccessState::accessDeniedChanged, this, &OrderViewModel::accessDeniedChanged);
+        connect(a, &OrderAccessState::accessErrorChanged, this, &OrderViewModel::accessErrorChanged);
+        connect(a, &OrderAccessState::accessTypeChanged, this, &OrderViewModel::accessTypeChanged);
+        connect(a, &OrderAccessState::tempTokenChanged, this, &OrderViewModel::tempTokenChanged);
+    }
+    if (auto *d = dineIn()) {
+        connect(d, &DineInOrderState::isSelectModeChanged, this, &OrderViewModel::isSelectModeChanged);
+        connect(d, &DineInOrderState::totalTableItemsChanged, this, &OrderViewModel::totalTableItemsChanged);
+    }
+    if (auto *t = takeaway()) {
+        connect(t, &TakeawayOrderState::showOnHoldChanged, this, &OrderViewModel::showOnHoldChanged);
+        connect(t, &TakeawayOrderState::totalTakeawayItemsChanged, this, &OrderViewModel::totalTakeawayItemsChanged);
+    }
+}
+
+QStringList OrderViewModel::selectedCartItems() const { return cart() ? cart()->selectedCartItems() : QStringList(); }
+bool OrderViewModel::navigateToEdit() const { return cart() && cart()->navigateToEdit(); }
+QString OrderViewModel::productToCopy() const { return cart() ? cart()->productToCopy() : QString(); }
+QString OrderViewModel::cartIdToCopy() const { return cart() ? cart()->cartIdToCopy() : QString(); }
+bool OrderViewModel::isNavigate() const { return cart() && cart()->isNavigate(); }
+QStringList OrderViewModel::cartIdsToHide() const { return cart() ? cart()->cartIdsToHide() : QStringList(); }
+QString OrderViewModel::loadItemPrice() const { return cart() ? cart()->loadItemPrice() : QString(); }
+bool OrderViewModel::needAccess() const { return access() && access()->needAccess(); }
+bool OrderViewModel::accessDenied() const { return access() && access()->accessDenied(); }
+QString OrderViewModel::accessError() const { return access() ? access()->accessError() : QString(); }
+QString OrderViewModel::accessType() const { return access() ? access()->accessType() : QString(); }
+QString OrderViewModel::tempToken() const { return access() ? access()->tempToken() : QString(); }
+bool OrderViewModel::isSelectMode() const { return dineIn() && dineIn()->isSelectMode(); }
+int OrderViewModel::totalTableItems() const { return dineIn() ? dineIn()->totalTableItems() : 0; }
+bool OrderViewModel::showOnHold() const { return takeaway() && takeaway()->showOnHold(); }
+int OrderViewModel::totalTakeawayItems() const { return takeaway() ? takeaway()->totalTakeawayItems() : 0; }
+
+void OrderViewModel::setOrderProducts(std::vector<OrderProductModelPtr> lines) {
+    m_orderProducts->setLines(std::move(lines));
+    emit orderProductsChanged();
+}
+
+// ---- local orders -------------------------------------------------------------------------------------
+
+OrderModelPtr OrderViewModel::localOrderOf(const QString &tableId) const {
+    if (tableId.isNull()) return nullptr;
+    for (const auto &order : m_currentOrders)
+        if (namesTable(order, tableId)) return order;
+    return nullptr;
+}
+
+OrderModelPtr OrderViewModel::tableLocalOrder() const { return localOrderOf(selectedTableId()); }
+
+void OrderViewModel::addLineToTable(const QString &tableId, const OrderProductModelPtr &line) {
+    // Looked up again after the price came back: another add may have made the table's order meanwhile.
+    if (auto order = localOrderOf(tableId)) {
+        if (!order->orderProducts) order->orderProducts.emplace();
+        order->orderProducts->push_back(line);
+        emit currentOrdersChanged();
+        return;
+    }
+    auto orders = m_currentOrders;
+    orders.push_back(newLocalOrder(tableId, line));
+    setCurrentOrdersValue(std::move(orders));
+}
+
+void OrderViewModel::postError() {
+    if (!app()) return;
+    SnackMessageModel notice;
+    notice.message = Lang::instance().error_action();
+    notice.type = QStringLiteral("error");
+    notice.duration = 4000;
+    app()->setSnackMessage(notice);
+}
+
+// ---- loading a table's order --------------------------------------------------------------------------
+
+QCoro::Task<> OrderViewModel::getOrder(std::optional<std::vector<OrderProductModelPtr>> extraLines) {
+    Q_UNUSED(extraLines);
+    QPointer<OrderViewModel> self(this);
+    setIsLoadingOrder(true);
+    setIsLoadingValue(true);
+    setOrderProducts({});
+
+    const QString tableId = selectedTableId();
+    if (!tableId.isNull()) {
+        // The local order is taken from the list as it stood when the load began.
+        const auto ordersAtStart = m_currentOrders;
+        const auto table = co_await m_tableService->fetchTableById(tableId);
+        if (!self) co_return;
+        const OrderModelPtr serverOrder = table ? table->dineInOrder : nullptr;
+        OrderModelPtr local;
+        for (const auto &order : ordersAtStart)
+            if (namesTable(order, tableId)) {
+                local = order;
+                break;
+            }
+        const bool serverHasLines = serverOrder && serverOrder->orderProducts;
+        const QStringList hidden = cartIdsToHide();
+
+        std::vector<OrderProductModelPtr> lines;
+        if (local && local->orderProducts && !local->orderProducts->empty()) {
+            for (const auto &line : *local->orderProducts)
+                if (line->orderProductStatus == 0) lines.push_back(line);
+        } else if (serverHasLines) {
+            lines = *serverOrder->orderProducts;
+        }
+        if (serverHasLines) {
+            for (const auto &line : *serverOrder->orderProducts)
+                if (!line->cartId || !hidden.contains(*line->cartId) || line->orderProductStatus == 5)
+                    lines.push_back(line);
+        }
+        // Each line object once, at its first place.
+        std::unordered_set<const OrderProductModel *> seen;
+        std::vector<OrderProductModelPtr> shown;
+        for (const auto &line : lines)
+            if (seen.insert(line.get()).second) shown.push_back(line);
+        setOrderProducts(std::move(shown));
+
+        calculateTableItems();
+        if (auto *t = tables()) t->getTableById();
+    }
+    setIsLoadingOrder(false);
+    setIsLoadingValue(false);
+}
+
+void OrderViewModel::calculateTableItems() {
+    setIsCalculating(true);
+    const QStringList hidden = cartIdsToHide();
+    QStringList counted;
+    qint64 total = 0;
+
+    const auto table = selectedTableData();
+    if (table && table->dineInOrder && table->dineInOrder->orderProducts) {
+        for (const auto &line : *table->dineInOrder->orderProducts) {
+            if (line->cartId && hidden.contains(*line->cartId)) continue;
+            if (line->cartId) counted << *line->cartId;
+            total += line->quantity.value_or(1);
+        }
+    }
+    if (!m_currentOrders.empty()) {
+        const auto local = tableLocalOrder();
+        if (local && local->orderProducts) {
+            for (const auto &line : *local->orderProducts)
+                if (!line->cartId || !counted.contains(*line->cartId)) total += line->quantity.value_or(1);
+        }
+    }
+    if (auto *d = dineIn()) d->setTotalTableItems(int(total));
+    setIsCalculating(false);
+    setIsLoadingValue(false);
+}
+
+QCoro::Task<> OrderViewModel::setCurrentOrders(std::vector<OrderModelPtr> orders) {
+    setIsLoadingValue(true);
+    setIsLoadingOrder(true);
+    QTimer::singleShot(100, this, [this, orders = std::move(orders)]() mutable {
+        setCurrentOrdersValue(std::move(orders));
+        setIsLoadingValue(false);
+        setIsLoadingOrder(false);
+    });
+    co_return;
+}
+
+double OrderViewModel::calculateDineInOrder() const {
+    const auto local = tableLocalOrder();
+    if (!local || !local->orderProducts) return 0.0;
+    const QStringList hidden = cartIdsToHide();
+    double total = 0.0;
+    for (const auto &line : *local->orderProducts) {
+        if (line->orderProductStatus != 0) continue;
+        if (line->cartId && hidden.contains(*line->cartId)) continue;
+        total += line->tmpPrice.value_or(0.0);
+    }
+    return total;
+}
+
+// ---- adding and editing dine-in lines ------------------------------------------------------------------
+
+QCoro::Task<> OrderViewModel::quickAddToCart(QString productId, std::optional<QString> productSizeId,
+                                             std::optional<double> weight) {
+    QPointer<OrderViewModel> self(this);
+    setIsAddingProduct(true);
+    setIsLoadingOrder(true);
+    setIsLoadingValue(true);
+
+    if (currentMode() == kTakeaway) {
+        quickAddToTakeawayCart(productId, productSizeId, weight);
+        setIsAddingProduct(false);
+        co_return;
+    }
+
+    const QString tableId = selectedTableId();
+    const auto table = selectedTableData();
+    const auto product = findProduct(productId);
+    if (tableId.isNull() || !product) {
+        // Nothing to add to, or nothing to add.
+        qCWarning(lcOrder) << "quick add without a selected table or catalogue product";
+        setIsLoadingValue(false);
+        setIsLoadingOrder(false);
+        setIsAddingProduct(false);
+        co_return;
+    }
+
+    const auto local = localOrderOf(tableId);
+    OrderProductModelPtr existing;
+    if (local && local->orderProducts) {
+        for (const auto &line : *local->orderProducts)
+            if (line->productId == productId) {
+                existing = line;
+                break;
+            }
+    }
+
+    if (existing) {
+        // The same product again: one more unit of its first line, whatever size or weight was given.
+        existing->quantity = existing->quantity.value_or(0) + 1;
+        const auto price = co_await m_service.calculateProductPrice(*existing);
+        if (!self) co_return;
+        if (price) existing->tmpPrice = *price;
+        emit currentOrdersChanged();
+    } else {
+        const std::optional<SizeModel> firstSize =
+            product->sizes && !product->sizes->empty() ? std::optional(product->sizes->front()) : std::nullopt;
+        auto line = std::make_shared<OrderProductModel>();
+        line->productId = productId;
+        line->orderProductStatus = 0;
+        line->cartId = newCartId();
+        line->orderTypeId = defaultOrderType(table);
+        line->quantity = 1;
+        line->productSizeId = productSizeId ? productSizeId : (firstSize ? firstSize->productSizeId : std::nullopt);
+        line->dineInOrderProductData = DineInOrderProductDataModel{.plateOrder = defaultPlateOrder(product)};
+        if (firstSize) line->totalProductsPrice = firstSize->price;
+        line->dtInitial = nowIso();
+        line->weight = weight;
+        const auto price = co_await m_service.calculateProductPrice(*line);
+        if (!self) co_return;
+        if (price) line->tmpPrice = *price;
+        addLineToTable(tableId, line);
+    }
+
+    completeEdit();
+    calculateTableItems();
+    getOrder();
+    if (auto *e = editor()) e->clearProduct();
+    setIsLoadingValue(false);
+    setIsLoadingOrder(false);
+    setIsAddingProduct(false);
+}
+
+QCoro::Task<> OrderViewModel::addEditedProductToCart() {
+    QPointer<OrderViewModel> self(this);
+    if (currentMode() == kTakeaway) {
+        addEditedProductToTakeawayCart();
+        co_return;
+    }
+    const QString tableId = selectedTableId();
+    auto *e = editor();
+    const OrderProductModelPtr line = e ? e->cartProduct() : nullptr;
+    if (line && !tableId.isNull()) {
+        if (!line->productSizeId) {
+            const auto product = e->product();
+            if (product && product->sizes && !product->sizes->empty())
+                line->productSizeId = product->sizes->front().productSizeId;
+        }
+        const auto price = co_await m_service.calculateProductPrice(*line);
+        if (!self) co_return;
+        line->tmpPrice = price;
+        // Always a line of its own, even for a product the order holds already.
+        addLineToTable(tableId, line);
+    }
+    getOrder();
+    calculateTableItems();
+    if (auto *ed = editor()) ed->clearProduct();
+    setIsLoadingValue(false);
+    setIsLoadingOrder(false);
+}
+
+QCoro::Task<> OrderViewModel::copyExistingProduct(QString cartId) {
+    QPointer<OrderViewModel> self(this);
+    setIsLoadingOrder(true);
+    setIsLoadingValue(true);
+    const QString tableId = selectedTableId();
+    const auto table = selectedTableData();
+    OrderProductModelPtr sent;
+    if (!tableId.isNull() && table && table->dineInOrder && table->dineInOrder->orderProducts) {
+        for (const auto &line : *table->dineInOrder->orderProducts)
+            if (line->cartId == cartId) {
+                sent = line;
+                break;
+            }
+    }
+    if (sent) {
+        // The table store's copy of the sent line becomes the new line; the reload below brings the sent
+        // line back from the server.
+        sent->cartId = newCartId();
+        sent->id.reset();
+        sent->quantity = 1;
+        sent->orderProductStatus = 0;
+        const auto price = co_await m_service.calculateProductPrice(*sent);
+        if (!self) co_return;
+        if (price) sent->tmpPrice = *price;
+        addLineToTable(tableId, sent);
+        completeEdit();
+        calculateTableItems();
+        getOrder();
+        if (auto *e = editor()) e->clearProduct();
+    }
+    setIsLoadingValue(false);
+    setIsLoadingOrder(false);
+}
+
+QCoro::Task<> OrderViewModel::updateEditedProductDineIn() {
+    QPointer<OrderViewModel> self(this);
+    if (currentMode() == kTakeaway) {
+        updateEditedTakeawayProduct();
+        co_return;
+    }
+    setIsLoadingValue(true);
+    setIsLoadingOrder(true);
+    const QString tableId = selectedTableId();
+    const auto table = selectedTableData();
+    auto *e = editor();
+    const OrderProductModelPtr edited = e ? e->cartProduct() : nullptr;
+    if (!edited || tableId.isNull()) {
+        setIsLoadingValue(false);
+        setIsLoadingOrder(false);
+        co_return;
+    }
+
+    const auto price = co_await m_service.calculateProductPrice(*edited);
+    if (!self) co_return;
+
+    OrderModelPtr local = localOrderOf(tableId);
+    if (!local && table && table->dineInOrder) {
+        // The server's order, with its sent and paid lines, becomes the table's local order.
+        local = table->dineInOrder;
+        auto orders = m_currentOrders;
+        orders.push_back(local);
+        setCurrentOrdersValue(std::move(orders));
+    }
+    if (local) {
+        if (!local->orderProducts) local->orderProducts.emplace();
+        auto &lines = *local->orderProducts;
+        const auto it = std::find_if(lines.begin(), lines.end(),
+                                     [&](const OrderProductModelPtr &l) { return l->cartId == edited->cartId; });
+        if (it != lines.end()) {
+            if ((*it)->orderProductStatus == 3)
+                (*it)->quantity = 0; // sent: placing the order takes it away
+            else if ((*it)->orderProductStatus == 0)
+                lines.erase(it);
+        }
+        edited->cartId = newCartId();
+        edited->tmpPrice = price;
+        edited->orderProductStatus = 0;
+        edited->id.reset();
+        lines.push_back(edited);
+        auto shown = orderProducts();
+        shown.push_back(edited);
+        setOrderProducts(std::move(shown));
+        emit currentOrdersChanged();
+    } else {
+        qCWarning(lcOrder) << "edited line for a table with neither a local nor a server order";
+    }
+
+    if (auto *ed = editor()) ed->clearProduct();
+    calculateTableItems();
+    co_await getOrder();
+    if (!self) co_return;
+    setIsLoadingValue(false);
+    setIsLoadingOrder(false);
+}
+
+void OrderViewModel::completeEdit() {
+    setIsLoadingValue(true);
+    if (auto *a = access()) a->changeNeedAccess();
+    if (auto *c = cart()) {
+        c->setProductToCopy(QString());
+        c->setCartIdToCopy(QString());
+    }
+    setPendingOrder(nullptr);
+    setIsLoadingValue(false);
+    if (auto *c = cart()) {
+        c->setNavigateToEdit(false);
+        c->setIsNavigate(false);
+    }
+}
+
+void OrderViewModel::setIsNavigate() {
+    if (auto *c = cart()) c->setIsNavigate(true);
+}
+
+QCoro::Task<std::optional<CustomerOrderModel>> OrderViewModel::getOrderCustomer(QString customerId) {
+    QPointer<OrderViewModel> self(this);
+    setIsLoadingCustomer(true);
+    auto summary = co_await m_service.getOrderCustomer(customerId);
+    if (self) setIsLoadingCustomer(false);
+    co_return summary;
+}
+
+// ---- placing the order --------------------------------------------------------------------------------
+
+QCoro::Task<> OrderViewModel::placeOrder() {
+    QPointer<OrderViewModel> self(this);
+    setIsLoadingValue(true);
+    setIsLoadingOrder(true);
+    setIsCalculating(true);
+
+    const auto table = selectedTableData();
+    if (table && table->id) {
+        const QString tableId = *table->id;
+        const OrderModelPtr local = localOrderOf(tableId);
+        if (local && local->dineInData) {
+            if (table->tempText) local->dineInData->tableTempText = table->tempText;
+            if (table->numberOfPersons) local->dineInData->numberOfPersons = table->numberOfPersons;
+        }
+        if (local) {
+            // The body is the order as it stands now; lines added while the post runs stay for the next send.
+            OrderModel body = *local;
+            if (body.orderProducts) body.orderProducts = *local->orderProducts;
+            const auto sentLines = body.orderProducts.value_or(std::vector<OrderProductModelPtr>{});
+            const QString token = tempToken();
+            const auto result =
+                co_await m_service.placeOrder(body, token.isNull() ? std::nullopt : std::optional(token));
+            if (!self) co_return;
+
+            if (result.isLeft()) {
+                // Stored: the sent lines leave the table's local order; lines added meanwhile stay in it.
+                std::vector<OrderModelPtr> orders;
+                for (const auto &order : m_currentOrders) {
+                    if (order != local) {
+                        if (order->dineInData) orders.push_back(order);
+                        continue;
+                    }
+                    std::vector<OrderProductModelPtr> remaining;
+                    if (order->orderProducts)
+                        for (const auto &line : *order->orderProducts)
+                            if (std::find(sentLines.begin(), sentLines.end(), line) == sentLines.end())
+                                remaining.push_back(line);
+                    if (!remaining.empty()) {
+                        auto next = newLocalOrder(tableId, remaining.front());
+                        next->orderProducts = remaining;
+                        orders.push_back(next);
+                    }
+                }
+                setCurrentOrdersValue(std::move(orders));
+
+                const bool redirect = app() ? app()->appSettings().placeOrderRedirectToCategories.value_or(true) : true;
+                if (redirect) {
+                    setOrderProducts({});
+                    if (auto *c = cart()) c->clearCart();
+                    if (auto *d = dineIn()) {
+                        d->setTotalTableItems(0);
+                        d->setIsSelectMode(false);
+                        d->setActiveTableId(QString());
+                    }
+                    if (auto *t = tables()) t->resetTableCategory();
+                    if (auto *a = app()) a->setSelectedIndex(0);
+                } else {
+                    if (auto *t = tables()) t->getTableById();
+                    calculateTableItems();
+                    getOrder();
+                }
+            } else {
+                // Refused or failed: the table keeps its local order, with every line added meanwhile.
+                qCWarning(lcOrder) << "DineIn/Order failed:" << EitherX::asRight(result);
+                postError();
+            }
+        }
+    }
+
+    if (auto *c = cart()) c->setCartIdsToHide({});
+    setIsLoadingValue(false);
+    setIsLoadingOrder(false);
+    setIsCalculating(false);
+    completeEdit();
+}
+
+void OrderViewModel::setCurrentOrderPrinter(const QString &printerId) {
+    const QString tableId = selectedTableId();
+    if (tableId.isNull()) return;
+    if (auto order = localOrderOf(tableId)) order->printerId = printerId;
+}
+
+QCoro::Task<> OrderViewModel::updateStateOfOrderForm(QString orderId) {
+    co_await m_service.updateStateOfOrderForm(orderId);
+}
+
+QCoro::Task<> OrderViewModel::resetOrders() {
+    setCurrentTakeawayOrdersValue({});
+    setOnHoldOrdersValue({});
+    setOrderProducts({});
+    if (auto *c = cart()) c->clearCart();
+    setPartialPaymentProductsValue({});
+    setActiveOrderId(QString());
+    if (auto *d = dineIn()) {
+        d->setTotalTableItems(0);
+        d->setIsSelectMode(false);
+    }
+    if (auto *t = takeaway()) t->setTotalTakeawayItems(0);
+    setIsGroupMode(QVariant());
+    setSelectedPaid({});
+    setGroupType(QStringLiteral("-"));
+    setPendingItemsToDelete(std::nullopt);
+    setPendingOrder(nullptr);
+    if (auto *a = access()) a->clearAccess();
+    setTotalSelected(0);
+    setIsLoadingOrder(false);
+    setNewPlateOrder(QVariant());
+    setNewOrderType(QString());
+    setNewTag(QString());
+    setSelectedDiscount(std::nullopt);
+    if (auto *t = takeaway()) t->setShowOnHoldValue(false);
+    co_return;
+}
+
+// ---- takeaway members other features call -------------------------------------------------------------
+
+void OrderViewModel::calculateTakeawayItems() {
+    if (m_isLoading || m_loadingOrder || m_currentTakeawayOrders.empty()) return;
+    const auto &order = m_currentTakeawayOrders.front();
+    if (!order->orderProducts || order->orderProducts->empty()) return;
+    qint64 units = 0;
+    for (const auto &line : *order->orderProducts) units += line->quantity.value_or(0);
+    if (auto *t = takeaway()) t->setTotalTakeawayItems(int(units));
+}
+
+QCoro::Task<> OrderViewModel::resetCurrentTakeawayOrders() {
+    setCurrentTakeawayOrdersValue({});
+    calculateTakeawayItems();
+    co_return;
+}
+
+QCoro::Task<> OrderViewModel::getOnHoldTakeAwayOrders() {
+    QPointer<OrderViewModel> self(this);
+    setIsLoadingValue(true);
+    setIsLoadingOrder(true);
+    if (auto *t = takeaway()) t->setShowOnHoldValue(false);
+    auto orders = co_await m_service.getOnHoldTakeAwayOrders();
+    if (!self) co_return;
+    setOnHoldOrdersValue(orders.value_or(std::vector<OrderModelPtr>{}));
+    setIsLoadingValue(false);
+    setIsLoadingOrder(false);
+}
+
+void OrderViewModel::resetPartialPaymentProducts() { setPartialPaymentProductsValue({}); }
+
+// Takeaway lines are built by the takeaway actions; until they exist here a takeaway add only ends the
+// dine-in action's busy state.
+QCoro::Task<> OrderViewModel::quickAddToTakeawayCart(QString, std::optional<QString>, std::optional<double>) {
+    setIsLoadingValue(false);
+    setIsLoadingOrder(false);
+    co_return;
+}
+QCoro::Task<> OrderViewModel::addEditedProductToTakeawayCart() { co_return; }
+void OrderViewModel::updateEditedTakeawayProduct() {}
+
+// ---- small actions ------------------------------------------------------------------------------------
+
+void OrderViewModel::setIsLoading(bool) {}
+void OrderViewModel::setGroupMode(const QVariant &) {}
+
+void OrderViewModel::startGetOrder() { getOrder(); }
+void OrderViewModel::startQuickAddToCart(const QString &productId, const QVariant &productSizeId,
+                                         const QVariant &weight) {
+    std::optional<QString> size;
+    if (productSizeId.isValid() && !productSizeId.isNull()) size = productSizeId.toString();
+    std::optional<double> w;
+    if (weight.isValid() && !weight.isNull()) w = weight.toDouble();
+    quickAddToCart(productId, size, w);
+}
+void OrderViewModel::startAddEditedProductToCart() { addEditedProductToCart(); }
+void OrderViewModel::startCopyExistingProduct(const QString &cartId) { copyExistingProduct(cartId); }
+void OrderViewModel::startUpdateEditedProductDineIn() { updateEditedProductDineIn(); }
+void OrderViewModel::startPlaceOrder() { placeOrder(); }
+void OrderViewModel::startResetOrders() { resetOrders(); }
+void OrderViewModel::startUpdateStateOfOrderForm(const QString &orderId) { updateStateOfOrderForm(orderId); }
+void OrderViewModel::startGetOnHoldTakeAwayOrders() { getOnHoldTakeAwayOrders(); }
+
+QString OrderViewModel::toString() const {
+    TextForm::Builder b;
+    b.add("productCategories", m_productCategories)
+        .add("isLoading", m_isLoading)
+        .add("isAddingProduct", m_isAddingProduct)
+        .add("isLoadingCustomer", m_isLoadingCustomer)
+        .add("isCalculating", m_isCalculating)
+        .add("currentOrders", m_currentOrders)
+        .add("currentTakeawayOrders", m_currentTakeawayOrders)
+        .add("onHoldOrders", m_onHoldOrders)
+        .add("orderProducts", orderProducts())
+        .add("partialPaymentProducts", m_partialPaymentProducts)
+        .add("activeOrderId", m_activeOrderId)
+        .add("isGroupMode", m_isGroupMode.isValid() ? TextForm::of(m_isGroupMode.toBool()) : QStringLiteral("null"))
+        .add("selectedPaid", m_selectedPaid)
+        .add("groupType", m_groupType)
+        .add("pendingItemsToDelete", m_pendingItemsToDelete)
+        .add("pendingOrder", m_pendingOrder)
+        .add("totalSelected", m_totalSelected)
+        .add("loadingOrder", m_loadingOrder)
+        .add("newPlateOrder", m_newPlateOrder.isValid() ? m_newPlateOrder.toString() : QStringLiteral("null"))
+        .add("newOrderType", m_newOrderType)
+        .add("newTag", m_newTag)
+        .add("selectedDiscount", m_selectedDiscount)
+        .add("isRemoving", m_isRemoving)
+        .add("orderTypeId", m_orderTypeId)
+        .add("tableUnsentProducts", m_tableUnsentProducts)
+        .add("selectedCartItems", selectedCartItems())
+        .add("navigateToEdit", navigateToEdit())
+        .add("productToCopy", productToCopy())
+        .add("cartIdToCopy", cartIdToCopy())
+        .add("isNavigate", isNavigate())
+        .add("cartIdsToHide", cartIdsToHide())
+        .add("loadItemPrice", loadItemPrice())
+        .add("needAccess", needAccess())
+        .add("accessDenied", accessDenied())
+        .add("accessError", accessError())
+        .add("accessType", accessType())
+        .add("tempToken", tempToken())
+        .add("isSelectMode", isSelectMode())
+        .add("totalTableItems", totalTableItems())
+        .add("showOnHold", showOnHold())
+        .add("totalTakeawayItems", totalTakeawayItems());
+    return b.text();
+}

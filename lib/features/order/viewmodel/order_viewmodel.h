@@ -1,11 +1,40 @@
 #pragma once
+// The order store: the tables' local orders (lines not sent yet, at most one order per table), the current
+// takeaway order, the lines the order panel shows for the selected table, and the flags the order screens
+// watch. Everything else about an order lives on the server and is fetched again whenever it is shown.
+//
+// Asynchronous actions are coroutines for C++ callers (`co_await order->getOrder()`); QML starts them with
+// the matching `start...` invokable, which does not wait.
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+#include <vector>
 
 #include "app_export.h"
+#include "customer_order_model.h"
+#include "discount_model.h"
 #include "observable.h"
+#include "order_list_model.h"
+#include "order_model.h"
+#include "order_product_list_model.h"
+#include "order_service.h"
+#include "partial_payment_model.h"
+#include "payment_method_model.h"
 #include "service_locator.h"
+#include "state_value.h"
+
+#include <QCoroTask>
+
+class CartState;
+class DineInOrderState;
+class TakeawayOrderState;
+class OrderAccessState;
+class TableCategoriesService;
+struct TableModel;
 
 class APP_EXPORT OrderViewModel : public QObject {
     Q_OBJECT
@@ -13,12 +42,183 @@ class APP_EXPORT OrderViewModel : public QObject {
     QML_SINGLETON
     LOCATOR_SINGLETON(OrderViewModel)
 
-    OBSERVABLE(QString, groupType, setGroupType, QString("-"))
-    OBSERVABLE(int, orderTypeId, setOrderTypeId, 0)
-    OBSERVABLE(bool, isLoading, setIsLoading, false)
-    OBSERVABLE(bool, loadingOrder, setLoadingOrder, false)
-    OBSERVABLE(bool, isCalculating, setIsCalculating, false)
+    // Reserved: nothing writes it.
+    STATE_VALUE(std::vector<OrderModelPtr>, productCategories, setProductCategories, {})
+    OBSERVABLE_RO(bool, isLoading, setIsLoadingValue, false)
+    OBSERVABLE_RO(bool, isAddingProduct, setIsAddingProduct, false)
+    OBSERVABLE_RO(bool, isLoadingCustomer, setIsLoadingCustomer, false)
+    OBSERVABLE_RO(bool, isCalculating, setIsCalculating, false)
+    // The tables' local orders; `setCurrentOrders` is the delayed action, this the plain write.
+    STATE_VALUE(std::vector<OrderModelPtr>, currentOrders, setCurrentOrdersValue, {})
+    // The current takeaway order as its only element.
+    STATE_VALUE(std::vector<OrderModelPtr>, currentTakeawayOrders, setCurrentTakeawayOrdersValue, {})
+    STATE_VALUE(std::vector<OrderModelPtr>, onHoldOrders, setOnHoldOrdersValue, {})
+    STATE_VALUE(std::vector<PartialOrderProductModel>, partialPaymentProducts, setPartialPaymentProductsValue, {})
+    OBSERVABLE_RO(QString, activeOrderId, setActiveOrderId, QString())
+    OBSERVABLE_RO(QVariant, isGroupMode, setIsGroupMode, QVariant()) // a flag, or undefined
+    STATE_VALUE(std::vector<int>, selectedPaid, setSelectedPaid, {})
+    OBSERVABLE(QString, groupType, setGroupType, QString("-")) // "-", "time", "plate", "tag", "status"
+    STATE_VALUE(std::optional<QStringList>, pendingItemsToDelete, setPendingItemsToDelete, std::nullopt)
+    // The order whose line deletion waits for an access grant.
+    STATE_VALUE(OrderModelPtr, pendingOrder, setPendingOrder, nullptr)
+    OBSERVABLE_RO(int, totalSelected, setTotalSelected, 0)
+    OBSERVABLE_RO(bool, loadingOrder, setIsLoadingOrder, false)
+    OBSERVABLE(QVariant, newPlateOrder, setNewPlateOrder, QVariant()) // a plate-order value, or undefined
+    OBSERVABLE(QString, newOrderType, setNewOrderType, QString())
+    OBSERVABLE(QString, newTag, setNewTag, QString())
+    STATE_VALUE(std::optional<DiscountTypeModel>, selectedDiscount, setSelectedDiscount, std::nullopt)
+    OBSERVABLE_RO(bool, isRemoving, setIsRemoving, false)
+    OBSERVABLE_RO(int, orderTypeId, setOrderTypeId, 0)
+    STATE_VALUE(std::vector<UnsentProductsPricingModel>, tableUnsentProducts, setTableUnsentProducts, {})
+
+    // Lists the screens show.
+    Q_PROPERTY(OrderProductListModel *orderProducts READ orderProductsModel CONSTANT)
+    Q_PROPERTY(OrderListModel *currentTakeawayOrders READ currentTakeawayOrdersModel CONSTANT)
+    Q_PROPERTY(OrderListModel *onHoldOrders READ onHoldOrdersModel CONSTANT)
+
+    // Passed through from the companion states.
+    Q_PROPERTY(QStringList selectedCartItems READ selectedCartItems NOTIFY selectedCartItemsChanged)
+    Q_PROPERTY(bool navigateToEdit READ navigateToEdit NOTIFY navigateToEditChanged)
+    Q_PROPERTY(QString productToCopy READ productToCopy NOTIFY productToCopyChanged)
+    Q_PROPERTY(QString cartIdToCopy READ cartIdToCopy NOTIFY cartIdToCopyChanged)
+    Q_PROPERTY(bool isNavigate READ isNavigate NOTIFY isNavigateChanged)
+    Q_PROPERTY(QStringList cartIdsToHide READ cartIdsToHide NOTIFY cartIdsToHideChanged)
+    Q_PROPERTY(QString loadItemPrice READ loadItemPrice NOTIFY loadItemPriceChanged)
+    Q_PROPERTY(bool needAccess READ needAccess NOTIFY needAccessChanged)
+    Q_PROPERTY(bool accessDenied READ accessDenied NOTIFY accessDeniedChanged)
+    Q_PROPERTY(QString accessError READ accessError NOTIFY accessErrorChanged)
+    Q_PROPERTY(QString accessType READ accessType NOTIFY accessTypeChanged)
+    Q_PROPERTY(QString tempToken READ tempToken NOTIFY tempTokenChanged)
+    Q_PROPERTY(bool isSelectMode READ isSelectMode NOTIFY isSelectModeChanged)
+    Q_PROPERTY(int totalTableItems READ totalTableItems NOTIFY totalTableItemsChanged)
+    Q_PROPERTY(bool showOnHold READ showOnHold NOTIFY showOnHoldChanged)
+    Q_PROPERTY(int totalTakeawayItems READ totalTakeawayItems NOTIFY totalTakeawayItemsChanged)
 
 public:
     explicit OrderViewModel(QObject *parent = nullptr);
+    ~OrderViewModel() override;
+
+    // The lines shown for the selected table: its unsent lines first, then its sent and paid lines.
+    const std::vector<OrderProductModelPtr> &orderProducts() const { return m_orderProducts->lines(); }
+    void setOrderProducts(std::vector<OrderProductModelPtr> lines);
+    OrderProductListModel *orderProductsModel() const { return m_orderProducts; }
+    OrderListModel *currentTakeawayOrdersModel() const { return m_currentTakeawayOrdersModel; }
+    OrderListModel *onHoldOrdersModel() const { return m_onHoldOrdersModel; }
+
+    QStringList selectedCartItems() const;
+    bool navigateToEdit() const;
+    QString productToCopy() const;
+    QString cartIdToCopy() const;
+    bool isNavigate() const;
+    QStringList cartIdsToHide() const;
+    QString loadItemPrice() const;
+    bool needAccess() const;
+    bool accessDenied() const;
+    QString accessError() const;
+    QString accessType() const;
+    QString tempToken() const;
+    bool isSelectMode() const;
+    int totalTableItems() const;
+    bool showOnHold() const;
+    int totalTakeawayItems() const;
+
+    // The selected table's local order, or null.
+    OrderModelPtr tableLocalOrder() const;
+
+    // ---- loading a table's order
+    // `extraLines` is accepted for the callers that pass it; nothing uses it.
+    QCoro::Task<> getOrder(std::optional<std::vector<OrderProductModelPtr>> extraLines = std::nullopt);
+    Q_INVOKABLE void calculateTableItems();
+    // Replaces the local orders 100 ms later; completes at once.
+    QCoro::Task<> setCurrentOrders(std::vector<OrderModelPtr> orders);
+    // The total of the selected table's unsent lines.
+    Q_INVOKABLE double calculateDineInOrder() const;
+
+    // ---- adding and editing dine-in lines
+    QCoro::Task<> quickAddToCart(QString productId, std::optional<QString> productSizeId = std::nullopt,
+                                 std::optional<double> weight = std::nullopt);
+    QCoro::Task<> addEditedProductToCart();
+    QCoro::Task<> copyExistingProduct(QString cartId);
+    QCoro::Task<> updateEditedProductDineIn();
+    Q_INVOKABLE void completeEdit();
+    Q_INVOKABLE void setIsNavigate();
+    QCoro::Task<std::optional<CustomerOrderModel>> getOrderCustomer(QString customerId);
+
+    // ---- placing the order
+    QCoro::Task<> placeOrder();
+    QCoro::Task<> resetOrders();
+    Q_INVOKABLE void setCurrentOrderPrinter(const QString &printerId);
+    QCoro::Task<> updateStateOfOrderForm(QString orderId);
+
+    // ---- takeaway members other features call
+    Q_INVOKABLE void calculateTakeawayItems();
+    QCoro::Task<> resetCurrentTakeawayOrders();
+    QCoro::Task<> getOnHoldTakeAwayOrders();
+    Q_INVOKABLE void resetPartialPaymentProducts();
+    QCoro::Task<> quickAddToTakeawayCart(QString productId, std::optional<QString> productSizeId = std::nullopt,
+                                         std::optional<double> weight = std::nullopt);
+    QCoro::Task<> addEditedProductToTakeawayCart();
+    void updateEditedTakeawayProduct();
+
+    // ---- small actions
+    // The payment store and the order actions call it around their requests; it changes nothing.
+    Q_INVOKABLE void setIsLoading(bool value);
+    Q_INVOKABLE void setGroupMode(const QVariant &value);
+
+    // QML entries of the asynchronous actions; each starts the action and returns at once.
+    Q_INVOKABLE void startGetOrder();
+    // size and weight may be undefined
+    Q_INVOKABLE void startQuickAddToCart(const QString &productId, const QVariant &productSizeId = QVariant(),
+                                         const QVariant &weight = QVariant());
+    Q_INVOKABLE void startAddEditedProductToCart();
+    Q_INVOKABLE void startCopyExistingProduct(const QString &cartId);
+    Q_INVOKABLE void startUpdateEditedProductDineIn();
+    Q_INVOKABLE void startPlaceOrder();
+    Q_INVOKABLE void startResetOrders();
+    Q_INVOKABLE void startUpdateStateOfOrderForm(const QString &orderId);
+    Q_INVOKABLE void startGetOnHoldTakeAwayOrders();
+
+    // The debugging dump: every value, then every computed value.
+    Q_INVOKABLE QString toString() const;
+
+    OrderService &service() { return m_service; }
+
+signals:
+    void orderProductsChanged();
+    void selectedCartItemsChanged();
+    void navigateToEditChanged();
+    void productToCopyChanged();
+    void cartIdToCopyChanged();
+    void isNavigateChanged();
+    void cartIdsToHideChanged();
+    void loadItemPriceChanged();
+    void needAccessChanged();
+    void accessDeniedChanged();
+    void accessErrorChanged();
+    void accessTypeChanged();
+    void tempTokenChanged();
+    void isSelectModeChanged();
+    void totalTableItemsChanged();
+    void showOnHoldChanged();
+    void totalTakeawayItemsChanged();
+
+private:
+    CartState *cart() const;
+    DineInOrderState *dineIn() const;
+    TakeawayOrderState *takeaway() const;
+    OrderAccessState *access() const;
+    void connectCompanionStates();
+
+    // The first local order naming the table; null when there is none.
+    OrderModelPtr localOrderOf(const QString &tableId) const;
+    // Appends a new local order holding the line, or the line to the order already there (a table has at
+    // most one local order, whatever ran in between).
+    void addLineToTable(const QString &tableId, const OrderProductModelPtr &line);
+    void postError();
+
+    OrderService m_service;
+    std::unique_ptr<TableCategoriesService> m_tableService;
+    OrderProductListModel *m_orderProducts;
+    OrderListModel *m_currentTakeawayOrdersModel;
+    OrderListModel *m_onHoldOrdersModel;
 };

@@ -1,0 +1,142 @@
+#include "order_service.h"
+
+#include <cmath>
+
+#include "api_client.h"
+#include "logger.h"
+
+namespace {
+// A price reply is a bare number; a body the client did not take for JSON arrives as its text.
+std::optional<double> readPrice(const nlohmann::json &body) {
+    if (body.is_number()) {
+        const double value = body.get<double>();
+        if (std::isfinite(value)) return value;
+        return std::nullopt;
+    }
+    if (body.is_string()) {
+        bool ok = false;
+        const double value = QString::fromStdString(body.get<std::string>()).trimmed().toDouble(&ok);
+        if (ok && std::isfinite(value)) return value;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<OrderModelPtr>> readOrders(const nlohmann::json &body) {
+    if (!body.is_array()) return std::nullopt;
+    std::vector<OrderModelPtr> orders;
+    for (const auto &element : body) {
+        auto order = OrderModel::fromJson(element);
+        if (!order) return std::nullopt;
+        orders.push_back(std::make_shared<OrderModel>(std::move(*order)));
+    }
+    return orders;
+}
+} // namespace
+
+QCoro::Task<Either<OrderModelPtr>> OrderService::placeOrder(OrderModel order,
+                                                            std::optional<QString> requestAccessToken) const {
+    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("DineIn/Order"),
+                                             {.data = order.toJson(), .requestAccessToken = requestAccessToken});
+    if (response.error) co_return Either<OrderModelPtr>::right(*response.error);
+    const auto &body = response.body();
+    if (body.is_object()) {
+        const auto id = body.find("Id");
+        if (id != body.end() && id->is_string() && id->get<std::string>().empty())
+            co_return Either<OrderModelPtr>::right(QStringLiteral("null"));
+    }
+    auto stored = OrderModel::fromJson(body);
+    if (!stored) {
+        qCWarning(lcOrder) << "DineIn/Order: the reply is not an order";
+        co_return Either<OrderModelPtr>::right(QStringLiteral("invalid reply"));
+    }
+    co_return Either<OrderModelPtr>::left(std::make_shared<OrderModel>(std::move(*stored)));
+}
+
+QCoro::Task<bool> OrderService::updateStateOfOrderForm(QString orderId) const {
+    const auto response =
+        co_await apiClient(QStringLiteral("get"), QStringLiteral("DineIn/UpdateStateOfOrderForm/") + orderId);
+    co_return !response.error;
+}
+
+QCoro::Task<std::optional<CustomerOrderModel>> OrderService::getOrderCustomer(QString customerId) const {
+    const auto response =
+        co_await apiClient(QStringLiteral("get"), QStringLiteral("customer/GetCustomerInfo/") + customerId);
+    if (response.error) co_return std::nullopt;
+    co_return CustomerOrderModel::fromJson(response.body());
+}
+
+QCoro::Task<std::optional<QString>> OrderService::createOnHoldTakeAwayOrder(OrderModel order) const {
+    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("Takeaway/CreateOnHoldTakeAwayOrder"),
+                                             {.data = order.toJson()});
+    if (response.error) co_return std::nullopt;
+    const auto &body = response.body();
+    if (!body.is_object()) co_return std::nullopt;
+    const auto id = body.find("Id");
+    if (id == body.end() || id->is_null()) co_return std::nullopt;
+    if (id->is_string()) co_return QString::fromStdString(id->get<std::string>());
+    co_return QString::fromStdString(id->dump());
+}
+
+QCoro::Task<bool> OrderService::cancelOnHoldTakeAwayOrder(OrderModel order) const {
+    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("Takeaway/CreateOnHoldTakeAwayOrder"),
+                                             {.data = order.toJson()});
+    co_return !response.error;
+}
+
+QCoro::Task<OrderModelPtr> OrderService::updateOnHoldTakeAwayOrder(OrderModel order) const {
+    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("Takeaway/CreateOnHoldTakeAwayOrder"),
+                                             {.data = order.toJson()});
+    if (response.error) co_return OrderModelPtr{};
+    auto stored = OrderModel::fromJson(response.body());
+    if (!stored) co_return OrderModelPtr{};
+    co_return std::make_shared<OrderModel>(std::move(*stored));
+}
+
+QCoro::Task<bool> OrderService::destroyTakeAwayOrder(OrderModel order) const {
+    const auto response =
+        co_await apiClient(QStringLiteral("post"), QStringLiteral("Destroy/Order"), {.data = order.toJson()});
+    co_return !response.error;
+}
+
+QCoro::Task<bool> OrderService::abandonTakeAwayOrder(QStringList orderIds) const {
+    auto ids = nlohmann::ordered_json::array();
+    for (const auto &id : orderIds) ids.push_back(id.toStdString());
+    const auto response = co_await apiClient(QStringLiteral("post"),
+                                             QStringLiteral("Takeaway/CancelOnHoldTakeAwayOrders"), {.data = ids});
+    co_return !response.error;
+}
+
+QCoro::Task<std::optional<std::vector<OrderModelPtr>>> OrderService::getOnHoldTakeAwayOrders() const {
+    const auto response =
+        co_await apiClient(QStringLiteral("get"), QStringLiteral("Takeaway/GetAllOnHoldTakeAwayOrders"));
+    if (response.error) co_return std::nullopt;
+    co_return readOrders(response.body());
+}
+
+QCoro::Task<std::optional<OrderPriceResponseModel>> OrderService::calculateTakeawayPrice(OrderModel order) const {
+    const auto response =
+        co_await apiClient(QStringLiteral("post"), QStringLiteral("Takeaway/Pricing"), {.data = order.toJson()});
+    if (response.error) {
+        OrderPriceResponseModel failed;
+        failed.error = *response.error;
+        co_return failed;
+    }
+    co_return OrderPriceResponseModel::fromJson(response.body());
+}
+
+QCoro::Task<std::optional<double>> OrderService::calculateProductPrice(OrderProductModel line) const {
+    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("Takeaway/PricingOrderProduct"),
+                                             {.data = line.toJson()});
+    if (response.error) co_return std::nullopt;
+    co_return readPrice(response.body());
+}
+
+QCoro::Task<std::vector<TaxMachinePrinterModel>> OrderService::getTaxMachinePrinters() const {
+    const auto response = co_await apiClient(QStringLiteral("get"), QStringLiteral("Print/GetTaxMachinePrinters"));
+    std::vector<TaxMachinePrinterModel> printers;
+    const auto &body = response.body();
+    if (response.error || !body.is_array()) co_return printers;
+    for (const auto &element : body)
+        if (auto printer = TaxMachinePrinterModel::fromJson(element)) printers.push_back(std::move(*printer));
+    co_return printers;
+}

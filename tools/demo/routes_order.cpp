@@ -1,0 +1,255 @@
+// The order book of the sample restaurant: tables' orders placed from the client, line and order pricing,
+// held takeaway orders, tax-device printers and the order-form state.
+//
+// State kept in backend.state():
+//   "orders":   tableId -> the table's open dine-in order (the table replies embed it)
+//   "takeaway": orderId -> a held takeaway order
+// Prices come from the sample catalogue in "catalogue" when it is there, else from a small list of our own.
+#include <QUuid>
+#include <algorithm>
+#include <map>
+#include <cmath>
+
+#include "demo_backend.h"
+
+using nlohmann::json;
+
+namespace {
+// Used while no catalogue is loaded: product id -> price of its first size.
+const std::map<std::string, double> &fallbackPrices() {
+    static const std::map<std::string, double> prices = {
+        {"p-espresso", 2.0}, {"p-cappuccino", 3.2}, {"p-greek-salad", 8.5}, {"p-moussaka", 12.0},
+        {"p-souvlaki", 9.5}, {"p-baklava", 4.5},    {"p-water", 1.0},       {"p-beer", 5.0},
+    };
+    return prices;
+}
+
+// Walks the catalogue, whatever its nesting, for the product with the id.
+const json *findProduct(const json &node, const std::string &productId) {
+    if (node.is_object()) {
+        const auto id = node.find("Id");
+        if (id != node.end() && id->is_string() && *id == productId && node.contains("Sizes")) return &node;
+        for (const auto &[key, value] : node.items())
+            if (const json *found = findProduct(value, productId)) return found;
+    } else if (node.is_array()) {
+        for (const auto &value : node)
+            if (const json *found = findProduct(value, productId)) return found;
+    }
+    return nullptr;
+}
+
+double number(const json &object, const char *key, double fallback = 0.0) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_number() ? it->get<double>() : fallback;
+}
+
+std::string text(const json &object, const char *key) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// The unit price of a line's product and size; 0 for a product nobody knows.
+double unitPrice(DemoBackend &b, const json &line) {
+    const std::string productId = text(line, "ProductId");
+    const std::string sizeId = text(line, "ProductSizeId");
+    double price = 0.0;
+    if (const json *product = findProduct(b.state().value("catalogue", json()), productId)) {
+        const json &sizes = (*product)["Sizes"];
+        if (sizes.is_array() && !sizes.empty()) {
+            price = number(sizes.front(), "Price");
+            for (const auto &size : sizes)
+                if (text(size, "ProductSizeId") == sizeId) price = number(size, "Price");
+        }
+    } else if (const auto it = fallbackPrices().find(productId); it != fallbackPrices().end()) {
+        price = it->second;
+    }
+    const auto modifiers = line.find("OrderProductModifiers");
+    if (modifiers != line.end() && modifiers->is_array())
+        for (const auto &m : *modifiers)
+            price += number(m, "FinalPrice") * number(m, "Quantity", 1.0) * number(m, "QualifierPriceFactor", 1.0);
+    return price;
+}
+
+double round2(double v) { return std::round(v * 100.0) / 100.0; }
+
+double linePrice(DemoBackend &b, const json &line) {
+    double price = unitPrice(b, line) * number(line, "Quantity", 1.0);
+    const double weight = number(line, "Weight");
+    if (weight > 0) price *= weight;
+    return round2(price);
+}
+
+std::string newId(const char *prefix) {
+    return prefix + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8).toStdString();
+}
+
+void priceOrder(DemoBackend &b, json &order) {
+    double total = 0.0;
+    for (auto &line : order["OrderProducts"]) {
+        const double price = linePrice(b, line);
+        line["TotalProductsPrice"] = price;
+        line["FinalProductPrice"] = price;
+        total += price;
+    }
+    order["TotalPrice"] = round2(total);
+    order["TotalPriceBeforeDiscounts"] = round2(total);
+    const double paid = number(order, "PaidAmount");
+    order["PaidAmount"] = paid;
+    order["RemainingPrice"] = round2(total - paid);
+}
+
+// Joins a posted table order into the table's open order: new lines become sent lines, known lines take
+// the posted changes, and quantity 0 takes a line away.
+json placeTableOrder(DemoBackend &b, const json &posted) {
+    const std::string tableId = text(posted["DineInData"], "TableId");
+    json &orders = b.state()["orders"];
+    if (!orders.is_object()) orders = json::object();
+    json order = orders.contains(tableId) ? orders[tableId] : json{{"Id", newId("ord-")},
+                                                                    {"OrderOrigin", 2},
+                                                                    {"OrderStatus", 1},
+                                                                    {"Language", 2},
+                                                                    {"OrderProducts", json::array()},
+                                                                    {"PaymentTypeHistories", json::array()},
+                                                                    {"IsPrinted", false}};
+    json &dineIn = order["DineInData"];
+    if (!dineIn.is_object()) dineIn = json::object();
+    dineIn["TableId"] = tableId;
+    for (const char *key : {"NumberOfPersons", "TableTempText"})
+        if (posted["DineInData"].contains(key)) dineIn[key] = posted["DineInData"][key];
+    for (const char *key : {"PrinterId", "Comments", "CustomerId"})
+        if (posted.contains(key)) order[key] = posted[key];
+
+    json &lines = order["OrderProducts"];
+    for (const auto &incoming : posted.value("OrderProducts", json::array())) {
+        const std::string cartId = text(incoming, "CartId");
+        const std::string id = text(incoming, "Id");
+        auto known = std::find_if(lines.begin(), lines.end(), [&](const json &l) {
+            return (!id.empty() && text(l, "Id") == id) || (!cartId.empty() && text(l, "CartId") == cartId);
+        });
+        if (known != lines.end()) {
+            if (number(incoming, "Quantity", 1.0) <= 0) {
+                lines.erase(known);
+                continue;
+            }
+            const json keep = {{"Id", (*known)["Id"]}, {"OrderProductStatus", (*known)["OrderProductStatus"]}};
+            *known = incoming;
+            known->update(keep);
+            continue;
+        }
+        if (number(incoming, "Quantity", 1.0) <= 0) continue;
+        json line = incoming;
+        line["Id"] = newId("line-");
+        line["OrderProductStatus"] = 3;
+        if (line.contains("DtInitial")) line["DTInitial"] = line["DtInitial"];
+        line.erase("DtInitial");
+        line.erase("tmpPrice");
+        line.erase("TempCartId");
+        lines.push_back(line);
+    }
+    priceOrder(b, order);
+    orders[tableId] = order;
+    return order;
+}
+
+json printers() {
+    return json::array({{{"Id", "prn-bar"}, {"Text", "Bar printer"}, {"IsDefault", true}, {"FiscalText", ""},
+                         {"PrintTasks", json::array()}},
+                        {{"Id", "prn-kitchen"}, {"Text", "Kitchen printer"}, {"IsDefault", false},
+                         {"FiscalText", "Fiscal device 2"}, {"PrintTasks", json::array()}}});
+}
+
+const bool registered = DemoRoutes::add("order", [](DemoBackend &b) {
+    auto &s = b.server();
+    if (!b.state()["orders"].is_object()) b.state()["orders"] = json::object();
+    if (!b.state()["takeaway"].is_object()) b.state()["takeaway"] = json::object();
+
+    s.on("POST", "DineIn/Order", [&b](const RecordedRequest &r) {
+        if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
+        const json body = r.json();
+        if (!body.is_object() || !body.contains("DineInData") || !body["DineInData"].is_object() ||
+            text(body["DineInData"], "TableId").empty())
+            return ScriptedReply::json({{"ErrorCode", "TableRequired"}}, 400);
+        return ScriptedReply::json(placeTableOrder(b, body));
+    });
+
+    s.on("POST", "Takeaway/PricingOrderProduct", [&b](const RecordedRequest &r) {
+        if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
+        const json line = r.json();
+        if (!line.is_object()) return ScriptedReply::json({{"ErrorCode", "BadLine"}}, 400);
+        return ScriptedReply::json(linePrice(b, line));
+    });
+
+    s.on("POST", "Takeaway/Pricing", [&b](const RecordedRequest &r) {
+        if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
+        json order = r.json();
+        if (!order.is_object()) return ScriptedReply::json({{"ErrorCode", "BadOrder"}}, 400);
+        if (!order["OrderProducts"].is_array()) order["OrderProducts"] = json::array();
+        priceOrder(b, order);
+        return ScriptedReply::json({{"TotalPrice", order["TotalPrice"]},
+                                    {"DiscountPercentage", "0.0"},
+                                    {"TotalDiscountPercentage", 0},
+                                    {"TotalDiscountAmount", 0},
+                                    {"RemainingPrice", order["RemainingPrice"]},
+                                    {"PaidAmount", order["PaidAmount"]}});
+    });
+
+    s.onPrefix("GET", "DineIn/UpdateStateOfOrderForm/", [&b](const RecordedRequest &r) {
+        if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
+        const std::string orderId = r.lastSegment().toStdString();
+        for (auto &[tableId, order] : b.state()["orders"].items())
+            if (text(order, "Id") == orderId) {
+                order["IsPrinted"] = true;
+                return ScriptedReply::json(true);
+            }
+        return ScriptedReply::json({{"ErrorCode", "OrderNotFound"}}, 404);
+    });
+
+    s.on("GET", "Print/GetTaxMachinePrinters", [&b](const RecordedRequest &r) {
+        if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
+        return ScriptedReply::json(printers());
+    });
+
+    // Held takeaway orders: a post with an order holds it (again) under its id.
+    s.on("POST", "Takeaway/CreateOnHoldTakeAwayOrder", [&b](const RecordedRequest &r) {
+        if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
+        json order = r.json();
+        if (!order.is_object()) return ScriptedReply::json({{"ErrorCode", "BadOrder"}}, 400);
+        if (text(order, "Id").empty()) order["Id"] = newId("tk-");
+        if (!order["OrderProducts"].is_array()) order["OrderProducts"] = json::array();
+        if (order.contains("paymentTypeHistories")) {
+            order["PaymentTypeHistories"] = order["paymentTypeHistories"];
+            order.erase("paymentTypeHistories");
+        }
+        for (auto &line : order["OrderProducts"])
+            if (text(line, "Id").empty()) line["Id"] = newId("line-");
+        priceOrder(b, order);
+        b.state()["takeaway"][text(order, "Id")] = order;
+        return ScriptedReply::json(order);
+    });
+
+    s.on("GET", "Takeaway/GetAllOnHoldTakeAwayOrders", [&b](const RecordedRequest &r) {
+        if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
+        json list = json::array();
+        for (const auto &[id, order] : b.state()["takeaway"].items()) list.push_back(order);
+        return ScriptedReply::json(list);
+    });
+
+    s.on("POST", "Takeaway/CancelOnHoldTakeAwayOrders", [&b](const RecordedRequest &r) {
+        if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
+        const json ids = r.json();
+        if (!ids.is_array()) return ScriptedReply::json({{"ErrorCode", "BadRequest"}}, 400);
+        for (const auto &id : ids)
+            if (id.is_string()) b.state()["takeaway"].erase(id.get<std::string>());
+        return ScriptedReply::json(true);
+    });
+
+    s.on("POST", "Destroy/Order", [&b](const RecordedRequest &r) {
+        if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
+        const json order = r.json();
+        if (!order.is_object()) return ScriptedReply::json({{"ErrorCode", "BadOrder"}}, 400);
+        const std::string id = text(order, "Id");
+        if (!id.empty()) b.state()["takeaway"].erase(id);
+        return ScriptedReply::json(true);
+    });
+});
+} // namespace
