@@ -1,0 +1,235 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import App
+
+// The shared screen parts, as their callers drive them.
+Item {
+    id: root
+    width: 1200
+    height: 800
+
+    Component {
+        id: numPadComponent
+        SimpleNumPad {
+            id: pad
+            width: 300
+            height: 240
+            property var received: []
+            onSetValue: (v) => received.push(v)
+        }
+    }
+
+    Component {
+        id: searchComponent
+        SearchWidget {
+            width: 400
+            property var calls: []
+            onAction: (t) => calls.push("action:" + t)
+            onSetIsSearching: (v) => calls.push("searching:" + v)
+        }
+    }
+
+    Component {
+        id: dialogComponent
+        CustomDialog {
+            Label { text: "dialog body" }
+        }
+    }
+
+    Component {
+        id: sheetComponent
+        BottomSheet {
+            property int closedCount: 0
+            onClosed: closedCount++
+            Rectangle { width: 200; height: 150; color: "teal" }
+        }
+    }
+
+    Component {
+        id: inkWellComponent
+        InkWellWidget { width: 120; height: 90 }
+    }
+
+    Component {
+        id: cardComponent
+        CardWidget {
+            width: 200
+            height: 60
+            color: "orange"
+            Rectangle { width: 50; height: 20 }
+        }
+    }
+
+    Component {
+        id: customTileContent
+        Text { objectName: "customContent"; text: "custom" }
+    }
+
+    TestCase {
+        name: "SharedParts"
+        when: windowShown
+
+        function cleanup() {
+            AppViewModel.setIsMobile(false)
+        }
+
+        function key(pad, name) {
+            return findChild(pad, "simpleNumPadKey_" + name)
+        }
+
+        function test_simpleNumPad_data() {
+            return [
+                { tag: "digit on full text calls nothing", value: "1234", length: 4, key: "5", expected: [] },
+                { tag: "backspace on full text", value: "1234", length: 4, key: "backspace", expected: ["123"] },
+                { tag: "C on full text", value: "1234", length: 4, key: "C", expected: [""] },
+                { tag: "backspace on one digit", value: "7", length: 4, key: "backspace", expected: [""] },
+                { tag: "backspace on empty", value: "", length: 4, key: "backspace", expected: [""] },
+                { tag: "digit on empty", value: "", length: 4, key: "3", expected: ["3"] },
+                { tag: "length 0 takes no digit", value: "", length: 0, key: "1", expected: [] },
+            ]
+        }
+
+        function test_simpleNumPad(data) {
+            const pad = createTemporaryObject(numPadComponent, root, { value: data.value, length: data.length })
+            waitForItemPolished(pad)
+            mouseClick(key(pad, data.key))
+            compare(pad.received, data.expected)
+        }
+
+        function test_simpleNumPadFollowsItsOwner() {
+            // The owner stores every text and passes it back, as the application reset does.
+            const pad = createTemporaryObject(numPadComponent, root, { length: 4 })
+            pad.setValue.connect((v) => pad.value = v)
+            waitForItemPolished(pad)
+            for (const k of ["1", "2", "3", "4", "5"])
+                mouseClick(key(pad, k))
+            compare(pad.value, "1234")
+            mouseClick(key(pad, "backspace"))
+            compare(pad.value, "123")
+            mouseClick(key(pad, "C"))
+            compare(pad.value, "")
+        }
+
+        function test_searchWidgetReportsOpenTypingAndClear() {
+            const search = createTemporaryObject(searchComponent, root)
+            compare(search.calls, ["searching:false", "action:"])
+            const field = findChild(search, "searchField")
+            mouseClick(field)
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_B)
+            compare(search.calls.slice(2), ["action:a", "action:ab"])
+
+            // The clear button shows only while the owner says a search is active.
+            const icon = findChild(search, "searchClearIcon")
+            verify(!icon.visible)
+            search.isSearching = true
+            verify(icon.visible)
+            compare(icon.font.pixelSize, 20)
+            compare(icon.color, Theme.error)
+
+            search.calls = []
+            mouseClick(findChild(search, "searchClear"))
+            compare(field.text, "")
+            compare(search.calls, ["searching:false", "action:"])
+            verify(!field.activeFocus)
+        }
+
+        function test_customDialogFrame_data() {
+            return [ { tag: "300", height: 300 }, { tag: "620", height: 620 } ]
+        }
+
+        function test_customDialogFrame(data) {
+            const dialog = createTemporaryObject(dialogComponent, root, { height: data.height })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            compare(dialog.width, 350)
+            compare(dialog.height, data.height)
+            // Centred in the window.
+            compare(dialog.x, (root.width - 350) / 2)
+            compare(dialog.y, (root.height - data.height) / 2)
+            // A tap on the barrier closes it.
+            mouseClick(root, 10, 10)
+            tryCompare(dialog, "visible", false)
+        }
+
+        function test_bottomSheetWidth_data() {
+            return [
+                { tag: "wide window", mobile: false, min: 600, max: 840 },
+                { tag: "narrow window", mobile: true, min: 1200, max: 1200 },
+            ]
+        }
+
+        function test_bottomSheetWidth(data) {
+            AppViewModel.setIsMobile(data.mobile)
+            const sheet = createTemporaryObject(sheetComponent, root)
+            sheet.open()
+            tryCompare(sheet, "opened", true)
+            verify(sheet.width >= data.min && sheet.width <= data.max, "width " + sheet.width)
+            // At the foot of the window, centred.
+            compare(sheet.y + sheet.height, root.height)
+            compare(sheet.x, (root.width - sheet.width) / 2)
+        }
+
+        function test_bottomSheetDrag_data() {
+            return [ { tag: "draggable", enableDrag: true, closes: true },
+                     { tag: "not draggable", enableDrag: false, closes: false } ]
+        }
+
+        function test_bottomSheetDrag(data) {
+            const sheet = createTemporaryObject(sheetComponent, root, { enableDrag: data.enableDrag })
+            sheet.open()
+            tryCompare(sheet, "opened", true)
+            const content = sheet.contentItem
+            mouseDrag(content, content.width / 2, 20, 0, sheet.height * 0.8)
+            if (data.closes) {
+                tryCompare(sheet, "visible", false)
+            } else {
+                wait(300)
+                verify(sheet.visible)
+                // A tap outside still closes it, and the result completes.
+                mouseClick(root, 10, 10)
+                tryCompare(sheet, "visible", false)
+            }
+            compare(sheet.closedCount, 1)
+        }
+
+        function test_inkWellColours_data() {
+            return [
+                { tag: "dark colour text", colorText: "#1A237E", textWhite: true },
+                { tag: "light colour text", colorText: "#FFEB3B", textWhite: false },
+            ]
+        }
+
+        function test_inkWellColours(data) {
+            const tile = createTemporaryObject(inkWellComponent, root, { colorText: data.colorText, title: "T" })
+            compare(findChild(tile, "inkWellBackground").color, StringHelper.colorFromHex(data.colorText))
+            const title = findChild(tile, "inkWellTitle")
+            const expected = data.textWhite ? "#ffffff" : "#8a000000" // black at 54 %
+            compare(title.color.toString(), expected)
+            // An explicit colour overrides the tile's colour, not the text colour.
+            tile.color = "green"
+            compare(findChild(tile, "inkWellBackground").color, Qt.color("green"))
+            compare(title.color.toString(), expected)
+        }
+
+        function test_inkWellTapAndWidget() {
+            const tile = createTemporaryObject(inkWellComponent, root, { title: "Title", widget: customTileContent })
+            let taps = 0
+            tile.tapped.connect(() => taps++)
+            verify(findChild(tile, "customContent") !== null)
+            verify(!findChild(tile, "inkWellDefault").visible)
+            mouseClick(tile)
+            compare(taps, 1)
+        }
+
+        function test_cardWidgetDefaults() {
+            const card = createTemporaryObject(cardComponent, root)
+            const child = findChild(card, "cardHolder").children[0]
+            // Centre right inside 2 left, 2 top, 4 right, 2 bottom.
+            compare(child.x + 2, 200 - 4 - 50)
+            compare(child.y + 2, 2 + (60 - 4 - 20) / 2)
+            compare(card.radius, 4)
+        }
+    }
+}
