@@ -1,3 +1,209 @@
 #include "product_category_viewmodel.h"
 
-ProductCategoryViewModel::ProductCategoryViewModel(QObject *parent) : QObject(parent) {}
+#include <QPointer>
+#include <chrono>
+#include <qcoro/qcorotimer.h>
+
+#include "app_viewmodel.h"
+#include "catalogue_rules.h"
+#include "format_helpers.h"
+#include "order_viewmodel.h"
+#include "table_category_viewmodel.h"
+
+namespace {
+AppViewModel *app() { return ServiceLocator::get<AppViewModel>(); }
+
+template <typename T>
+void detach(QCoro::Task<T> &&task) {
+    auto started = std::move(task);
+}
+
+QString json(const auto &value) { return QString::fromStdString(value.dump()); }
+
+template <typename T>
+QString listJson(const std::optional<std::vector<T>> &list) {
+    if (!list) return QStringLiteral("null");
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    for (const auto &entry : *list) array.push_back(entry.toJson());
+    return json(array);
+}
+} // namespace
+
+ProductCategoryViewModel::ProductCategoryViewModel(QObject *parent)
+    : QObject(parent), m_categoriesModel(new ProductCategoryListModel(this)),
+      m_selectedProductsModel(new CatalogueProductListModel(this)),
+      m_searchResultsModel(new CatalogueProductListModel(this)) {
+    connect(this, &ProductCategoryViewModel::selectedProductCategoryChanged, this,
+            &ProductCategoryViewModel::selectedProductCategoryProductsChanged, Qt::UniqueConnection);
+    // Names follow the language; product cards without a colour of their own follow the last category tapped.
+    // Both stores are registered before this one.
+    {
+        if (auto *a = app())
+            connect(a, &AppViewModel::langIdChanged, this, [this] {
+                m_categoriesModel->refresh();
+                m_selectedProductsModel->refresh();
+                m_searchResultsModel->refresh();
+            });
+        if (auto *tables = ServiceLocator::get<TableCategoryViewModel>())
+            connect(tables, &TableCategoryViewModel::selectedCategoryColorChanged, this, [this] {
+                m_selectedProductsModel->refresh();
+                m_searchResultsModel->refresh();
+            });
+    }
+}
+
+// ---- values -------------------------------------------------------------------------------------------------
+
+void ProductCategoryViewModel::setProductCategories(std::vector<ProductCategoryModel> categories) {
+    m_productCategories = std::move(categories);
+    m_categoriesModel->setCategories(m_productCategories);
+    emit productCategoriesChanged();
+}
+
+void ProductCategoryViewModel::setProductList(std::optional<std::vector<CatalogueProductModel>> list) {
+    m_productList = std::move(list);
+    emit productListChanged();
+}
+
+const CatalogueProductModel *ProductCategoryViewModel::findProduct(const QString &productId) const {
+    return catalogue_rules::findProduct(m_productList, productId);
+}
+
+void ProductCategoryViewModel::setSelectedProductCategoryProducts(std::optional<std::vector<CatalogueProductModel>> products) {
+    m_selectedProductCategoryProducts = std::move(products);
+    m_selectedProductsModel->setProducts(m_selectedProductCategoryProducts.value_or(std::vector<CatalogueProductModel>{}));
+    emit selectedProductCategoryProductsChanged();
+}
+
+void ProductCategoryViewModel::setSearchResults(std::optional<std::vector<CatalogueProductModel>> products) {
+    m_searchResults = std::move(products);
+    m_searchResultsModel->setProducts(m_searchResults.value_or(std::vector<CatalogueProductModel>{}));
+    emit searchResultsChanged();
+}
+
+QString ProductCategoryViewModel::selectedProductCategoryFirstName() const {
+    if (m_selectedProductCategory.isNull()) return {};
+    for (const auto &category : m_productCategories)
+        if (category.id && *category.id == m_selectedProductCategory) {
+            if (!category.text || category.text->empty()) return {};
+            return category.text->front().text.value_or(QString());
+        }
+    return {};
+}
+
+int ProductCategoryViewModel::requestLangId() const {
+    // Only the machine's chosen language counts here, not the branch's.
+    auto *a = app();
+    if (!a || !a->defaultLanguage() || !a->defaultLanguage()->id) return 1;
+    bool ok = false;
+    const int id = a->defaultLanguage()->id->toInt(&ok);
+    return ok ? id : 1;
+}
+
+// ---- actions ------------------------------------------------------------------------------------------------
+
+QCoro::Task<> ProductCategoryViewModel::getProductCategories() {
+    QPointer<ProductCategoryViewModel> self(this);
+    setIsServiceRequestLoading(true);
+    setIsSearchingValue(false);
+    setSearchResults(std::vector<CatalogueProductModel>{});
+    setSelectedProductCategoryValue(QString());
+    setSelectedProductCategoryName(QString());
+
+    auto categories = co_await m_service.fetchAllProductCategories(requestLangId());
+    if (!self) co_return;
+    if (!categories.empty()) {
+        auto products = catalogue_rules::flattenProducts(categories);
+        setProductCategories(std::move(categories));
+        setIsServiceRequestLoading(false);
+        setProductList(std::move(products));
+    }
+    setIsSearchingValue(false);
+    setIsServiceRequestLoading(false);
+}
+
+QCoro::Task<> ProductCategoryViewModel::setSelectedProductCategory(QString categoryId) {
+    QPointer<ProductCategoryViewModel> self(this);
+    setUpdateProductList(true);
+    setSelectedProductCategoryValue(categoryId);
+    const ProductCategoryModel *found = nullptr;
+    for (const auto &category : m_productCategories)
+        if (category.id && *category.id == categoryId) {
+            found = &category;
+            break;
+        }
+    setSelectedProductCategoryProducts(found ? found->products : std::nullopt);
+    if (found) {
+        const auto entry = string_helper::getText(found->text, app() ? app()->langId() : 0);
+        setSelectedProductCategoryName(entry ? entry->text.value_or(QString()) : QString());
+    }
+    co_await QCoro::sleepFor(std::chrono::milliseconds(50));
+    if (!self) co_return;
+    setUpdateProductList(false);
+}
+
+QCoro::Task<> ProductCategoryViewModel::resetCatalogue() {
+    QPointer<ProductCategoryViewModel> self(this);
+    setSelectedProductCategoryValue(QString());
+    setProductCategories({});
+    setSelectedProductCategoryProducts(std::nullopt);
+    setSelectedProductCategoryName(QString());
+    setIsLoadingCatalogue(true);
+    co_await getProductCategories();
+    if (!self) co_return;
+    setIsLoadingCatalogue(false);
+    setSelectedProductCategoryName(QString());
+}
+
+void ProductCategoryViewModel::productSearch(const QString &value) {
+    if (!catalogue_rules::startsSearch(value)) {
+        setIsSearchingValue(false);
+        return;
+    }
+    setIsSearchingValue(true);
+    if (m_productCategories.empty()) return;
+    setSearchResults(catalogue_rules::searchProducts(m_productList.value_or(std::vector<CatalogueProductModel>{}), value));
+}
+
+void ProductCategoryViewModel::setIsServiceLoading(bool value) { setIsServiceRequestLoading(value); }
+
+void ProductCategoryViewModel::setIsSearching(bool) {}
+
+QString ProductCategoryViewModel::tapProduct(const QString &productId) {
+    const CatalogueProductModel *product = findProduct(productId);
+    if (!product) return catalogue_rules::productTapName(catalogue_rules::ProductTap::Editor);
+    const auto tap = catalogue_rules::productTap(app() ? app()->appSettings().autoAdd : std::nullopt,
+                                                 product->hasWeight, product->hasModifiers);
+    if (tap == catalogue_rules::ProductTap::QuickAdd) quickAdd(productId);
+    return catalogue_rules::productTapName(tap);
+}
+
+void ProductCategoryViewModel::quickAdd(const QString &productId) {
+    auto *orders = ServiceLocator::get<OrderViewModel>();
+    if (!orders) return;
+    const QString mode = app() ? app()->mode() : QString();
+    if (catalogue_rules::quickAddGoesToTable(mode))
+        detach(orders->quickAddToCart(productId));
+    else
+        detach(orders->quickAddToTakeawayCart(productId));
+}
+
+void ProductCategoryViewModel::startGetProductCategories() { detach(getProductCategories()); }
+void ProductCategoryViewModel::startSetSelectedProductCategory(const QString &categoryId) {
+    detach(setSelectedProductCategory(categoryId));
+}
+void ProductCategoryViewModel::startResetCatalogue() { detach(resetCatalogue()); }
+
+QString ProductCategoryViewModel::toString() const {
+    nlohmann::ordered_json categories = nlohmann::ordered_json::array();
+    for (const auto &category : m_productCategories) categories.push_back(category.toJson());
+    const auto text = [](const QString &v) { return v.isNull() ? QStringLiteral("null") : v; };
+    return QStringLiteral("productCategories: %1,\nisServiceRequestLoading: %2,\nselectedProductCategory: %3,\n"
+                          "selectedProductCategoryName: %4,\nproductList: %5,\nselectedProductCategoryProducts: %6,\n"
+                          "isSearching: %7,\nisLoadingCatalogue: %8,\nupdateProductList: %9,\nsearchResults: %10")
+        .arg(json(categories), m_isServiceRequestLoading ? "true" : "false", text(m_selectedProductCategory),
+             text(m_selectedProductCategoryName), listJson(m_productList), listJson(m_selectedProductCategoryProducts),
+             m_isSearching ? "true" : "false", m_isLoadingCatalogue ? "true" : "false",
+             m_updateProductList ? "true" : "false")
+        .arg(listJson(m_searchResults));
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The lists the catalogue screens show: category cards and product cards. Names are read in the current
+// language when a card asks for them; a language switch or a new category colour refreshes the cards.
+
+#include <QAbstractListModel>
+#include <QQmlEngine>
+#include <functional>
+#include <vector>
+
+#include "app_export.h"
+#include "product_category_model.h"
+
+class APP_EXPORT ProductCategoryListModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the catalogue store")
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        NameRole,      // the current language's text, else the first
+        ColorRole,     // the server's colour text
+        LightTextRole, // white text on a dark colour
+    };
+    Q_ENUM(Role)
+
+    explicit ProductCategoryListModel(QObject *parent = nullptr);
+
+    void setCategories(const std::vector<ProductCategoryModel> &categories);
+    int count() const { return int(m_categories.size()); }
+    // Every card reads its texts again.
+    void refresh();
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void countChanged();
+
+private:
+    std::vector<ProductCategoryModel> m_categories;
+};
+
+class APP_EXPORT CatalogueProductListModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the catalogue store")
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        NameRole,      // the current language's text, else the first
+        ColorRole,     // the card's colour text (own, category's, or the last tapped category's)
+        LightTextRole, // white text on a dark colour
+        HasWeightRole, // undefined when the server left it out
+        HasModifiersRole,
+    };
+    Q_ENUM(Role)
+
+    explicit CatalogueProductListModel(QObject *parent = nullptr);
+
+    void setProducts(std::vector<CatalogueProductModel> products);
+    const std::vector<CatalogueProductModel> &products() const { return m_products; }
+    int count() const { return int(m_products.size()); }
+    void refresh();
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void countChanged();
+
+private:
+    std::vector<CatalogueProductModel> m_products;
+};

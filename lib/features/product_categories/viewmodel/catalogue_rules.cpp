@@ -1,0 +1,63 @@
+#include "catalogue_rules.h"
+
+#include "format_helpers.h"
+
+namespace catalogue_rules {
+
+std::vector<CatalogueProductModel> flattenProducts(const std::vector<ProductCategoryModel> &categories) {
+    std::size_t total = 0;
+    for (const auto &category : categories)
+        if (category.products) total += category.products->size();
+    std::vector<CatalogueProductModel> products;
+    products.reserve(total);
+    for (const auto &category : categories)
+        if (category.products) products.insert(products.end(), category.products->begin(), category.products->end());
+    return products;
+}
+
+QString searchKey(const QString &text) { return string_helper::sanitizeUppercase(text).toLower(); }
+
+QString searchText(const CatalogueProductModel &product) {
+    if (!product.text || product.text->empty()) return {};
+    return product.text->front().text.value_or(QString());
+}
+
+std::vector<CatalogueProductModel> searchProducts(const std::vector<CatalogueProductModel> &products,
+                                                  const QString &value) {
+    const QString key = searchKey(value);
+    std::vector<CatalogueProductModel> found;
+    for (const auto &product : products)
+        if (searchKey(searchText(product)).contains(key)) found.push_back(product);
+    return found;
+}
+
+const CatalogueProductModel *findProduct(const std::optional<std::vector<CatalogueProductModel>> &products,
+                                         const QString &productId) {
+    if (!products) return nullptr;
+    for (const auto &product : *products)
+        if (product.id && *product.id == productId) return &product;
+    return nullptr;
+}
+
+QString productCardColor(const CatalogueProductModel &product, const QString &selectedCategoryColor) {
+    if (product.color && !product.color->isEmpty()) return *product.color;
+    if (product.productCategoryColor) return *product.productCategoryColor;
+    return selectedCategoryColor;
+}
+
+ProductTap productTap(std::optional<bool> autoAdd, std::optional<bool> hasWeight, std::optional<bool> hasModifiers) {
+    if (autoAdd.value_or(false) && hasWeight == false) return ProductTap::QuickAdd;
+    if (hasWeight == true && hasModifiers == false) return ProductTap::WeightDialog;
+    return ProductTap::Editor;
+}
+
+QString productTapName(ProductTap tap) {
+    switch (tap) {
+    case ProductTap::QuickAdd: return QStringLiteral("add");
+    case ProductTap::WeightDialog: return QStringLiteral("weight");
+    case ProductTap::Editor: break;
+    }
+    return QStringLiteral("editor");
+}
+
+} // namespace catalogue_rules

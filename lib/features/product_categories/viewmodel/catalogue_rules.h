@@ -1,0 +1,47 @@
+#pragma once
+// The catalogue's rules, free of screens and stores: the flat product list, the search, the card colour and
+// where a tap on a product card leads.
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "app_export.h"
+#include "product_category_model.h"
+
+namespace catalogue_rules {
+
+// Every category's products in the categories' order, each category's own order kept; a category without a
+// product list adds nothing.
+APP_EXPORT std::vector<CatalogueProductModel> flattenProducts(const std::vector<ProductCategoryModel> &categories);
+
+// The form both sides of a search are compared in: Greek accents and final sigma made plain, then lower case.
+APP_EXPORT QString searchKey(const QString &text);
+// The text a product is searched by: its first text entry, whatever the current language.
+APP_EXPORT QString searchText(const CatalogueProductModel &product);
+// The products whose search text holds `value` (a plain substring test), in the list's order.
+APP_EXPORT std::vector<CatalogueProductModel> searchProducts(const std::vector<CatalogueProductModel> &products,
+                                                             const QString &value);
+// A search starts at three characters.
+inline bool startsSearch(const QString &value) { return value.size() >= 3; }
+
+// The first product with the id; null when none has it.
+APP_EXPORT const CatalogueProductModel *findProduct(const std::optional<std::vector<CatalogueProductModel>> &products,
+                                                    const QString &productId);
+
+// A product card's colour text: its own colour when not empty, else its category's colour when it carries
+// one, else the colour of the category card tapped last.
+APP_EXPORT QString productCardColor(const CatalogueProductModel &product, const QString &selectedCategoryColor);
+
+enum class ProductTap { QuickAdd, WeightDialog, Editor };
+// A flag the server left out is neither true nor false: such a product goes to the editor.
+APP_EXPORT ProductTap productTap(std::optional<bool> autoAdd, std::optional<bool> hasWeight,
+                                 std::optional<bool> hasModifiers);
+APP_EXPORT QString productTapName(ProductTap tap); // "add", "weight", "editor"
+
+// The one-tap add goes to the selected table only in dine-in mode, to the takeaway order in every other.
+inline bool quickAddGoesToTable(const QString &mode) { return mode == QLatin1String("dineIn"); }
+// The editor is loaded for the takeaway order only in takeaway mode (not in delivery).
+inline bool editorIsTakeaway(const QString &mode) { return mode == QLatin1String("Takeaway"); }
+
+} // namespace catalogue_rules

@@ -1,0 +1,287 @@
+// The catalogue store against the local test server: loading by language, the flat product list, the
+// category choice, the reset, and the accent-insensitive search.
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "app_viewmodel.h"
+#include "auth_state_manager.h"
+#include "catalogue_rules.h"
+#include "product_category_viewmodel.h"
+#include "test_server.h"
+#include "test_support.h"
+
+using nlohmann::json;
+
+namespace {
+json texts(const char *first, const char *second = nullptr) {
+    json list = json::array({{{"Language", 2}, {"Text", first}}});
+    if (second) list.push_back({{"Language", 1}, {"Text", second}});
+    return list;
+}
+
+json product(const char *id, const char *greek, const char *english = nullptr, int sortOrder = 0) {
+    return {{"Id", id}, {"Text", texts(greek, english)}, {"SortOrder", sortOrder}, {"HasWeight", false}};
+}
+
+// Two categories whose "SortOrder" runs against the reply's order, one without products.
+json catalogue() {
+    return json::array({
+        {{"Id", "c-coffee"}, {"SortOrder", 9}, {"Color", "#6F4E37"}, {"Text", texts("Καφέδες", "Coffee")},
+         {"Products", json::array({product("p-freddo", "Φρέντο εσπρέσο", "Freddo espresso", 5),
+                                   product("p-greek", "Ελληνικός καφές", "Greek coffee", 1)})}},
+        {{"Id", "c-empty"}, {"SortOrder", 1}, {"Text", texts("Άδεια")}},
+        {{"Id", "c-mains"}, {"SortOrder", 2}, {"Text", texts("Κυρίως", "Mains")},
+         {"Products", json::array({product("p-moussaka", "ΜΟΥΣΑΚΑΣ", "Moussaka"),
+                                   product("p-souvlaki", "Σουβλάκι χοιρινό", "Pork skewer"),
+                                   product("p-greek", "Ελληνικός καφές (κυρίως)")})}},
+    });
+}
+
+QStringList ids(const std::optional<std::vector<CatalogueProductModel>> &products) {
+    QStringList out;
+    if (products)
+        for (const auto &p : *products) out.append(p.id.value_or(QString()));
+    return out;
+}
+} // namespace
+
+class TestProductCategoryViewModel : public QObject {
+    Q_OBJECT
+
+    TestServer server;
+    ProductCategoryViewModel *store = nullptr;
+
+    void serve(const json &reply, int status = 200) {
+        server.clearRoutes();
+        server.on("GET", "ProductCategory/GetAll", ScriptedReply::json(reply, status));
+    }
+
+private slots:
+    void initTestCase() {
+        TestSupport::initApp();
+        QVERIFY(server.start() != 0);
+        ServiceLocator::get<AuthStateManager>()->setApiUrl(server.baseUrl());
+        ServiceLocator::get<AuthStateManager>()->setToken(QStringLiteral("tok"));
+    }
+
+    void init() {
+        // A fresh store each time: the locator's own instance keeps its state between cases.
+        delete store;
+        store = new ProductCategoryViewModel();
+        server.clearRequests();
+        serve(catalogue());
+        ServiceLocator::get<AppViewModel>()->setDefaultLanguage(std::nullopt);
+    }
+
+    void cleanupTestCase() { delete store; }
+
+    void searchBeforeAnyLoadLeavesResultsAbsent() {
+        store->productSearch(QStringLiteral("καφ"));
+        QVERIFY(store->isSearching());
+        QVERIFY(!store->hasSearchResults());
+    }
+
+    void loadAsksInTheChosenLanguage_data() {
+        QTest::addColumn<QVariant>("languageId");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("no language chosen") << QVariant() << "lng=1";
+        QTest::newRow("Greek chosen") << QVariant(QString("2")) << "lng=2";
+        QTest::newRow("a language without a numeric id") << QVariant(QString("el")) << "lng=1";
+    }
+    void loadAsksInTheChosenLanguage() {
+        QFETCH(QVariant, languageId);
+        QFETCH(QString, query);
+        if (languageId.isValid()) {
+            LanguageListModel language;
+            language.id = languageId.toString();
+            language.code = QStringLiteral("el");
+            ServiceLocator::get<AppViewModel>()->setDefaultLanguage(language);
+        }
+        TestSupport::await(store->getProductCategories());
+        const auto *request = server.lastRequest(QStringLiteral("ProductCategory/GetAll"));
+        QVERIFY(request);
+        QCOMPARE(request->method, QStringLiteral("GET"));
+        QCOMPARE(request->query, query);
+        QCOMPARE(request->header("Authorization"), QByteArray("Bearer tok"));
+    }
+
+    // The reply's order everywhere, whatever "SortOrder" says; a category without products adds nothing.
+    void loadFlattensInTheRepliesOrder() {
+        TestSupport::await(store->getProductCategories());
+        QCOMPARE(store->productCategoriesModel()->count(), 3);
+        QCOMPARE(store->productCategories().front().id, QString("c-coffee"));
+        QCOMPARE(ids(store->productList()),
+                 QStringList({"p-freddo", "p-greek", "p-moussaka", "p-souvlaki", "p-greek"}));
+        // A product listed twice is found in the earlier category.
+        QCOMPARE(store->findProduct("p-greek")->text->front().text, QString("Ελληνικός καφές"));
+        QVERIFY(!store->findProduct("p-unknown"));
+        QVERIFY(!store->isServiceRequestLoading());
+    }
+
+    void failedOrEmptyLoadKeepsTheCatalogueButClearsChoiceAndSearch_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("empty list") << 200 << QByteArray("[]");
+        QTest::newRow("server error") << 500 << QByteArray(R"({"ErrorCode":"Boom"})");
+        QTest::newRow("not a list") << 200 << QByteArray(R"({"Id":"c"})");
+        QTest::newRow("a category that cannot be read") << 200 << QByteArray(R"([{"Id":"c","Products":7}])");
+    }
+    void failedOrEmptyLoadKeepsTheCatalogueButClearsChoiceAndSearch() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        TestSupport::await(store->getProductCategories());
+        TestSupport::await(store->setSelectedProductCategory("c-mains"));
+        store->productSearch(QStringLiteral("σουβ"));
+        QVERIFY(store->isSearching());
+
+        server.clearRoutes();
+        server.on("GET", "ProductCategory/GetAll", ScriptedReply::text(body, status, "application/json"));
+        TestSupport::await(store->getProductCategories());
+        QCOMPARE(store->productCategoriesModel()->count(), 3);
+        QCOMPARE(store->productList()->size(), std::size_t(5));
+        QVERIFY(store->selectedProductCategory().isNull());
+        QVERIFY(store->selectedProductCategoryName().isNull());
+        QVERIFY(!store->isSearching());
+        QCOMPARE(store->searchResultsModel()->count(), 0);
+        // The chosen category's products stay until the next choice or reset.
+        QCOMPARE(ids(store->selectedProductCategoryProducts()), QStringList({"p-moussaka", "p-souvlaki", "p-greek"}));
+        QVERIFY(!store->isServiceRequestLoading());
+    }
+
+    void choosingACategory_data() {
+        QTest::addColumn<QString>("categoryId");
+        QTest::addColumn<bool>("hasProducts");
+        QTest::addColumn<QStringList>("products");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("with products") << "c-coffee" << true << QStringList({"p-freddo", "p-greek"}) << "Coffee";
+        QTest::newRow("without a product list") << "c-empty" << false << QStringList() << "Άδεια";
+        QTest::newRow("not in the catalogue") << "c-gone" << false << QStringList() << QString();
+    }
+    void choosingACategory() {
+        QFETCH(QString, categoryId);
+        QFETCH(bool, hasProducts);
+        QFETCH(QStringList, products);
+        QFETCH(QString, name);
+        LanguageListModel english;
+        english.id = QStringLiteral("1");
+        ServiceLocator::get<AppViewModel>()->setDefaultLanguage(english);
+        TestSupport::await(store->getProductCategories());
+
+        QSignalSpy pulse(store, &ProductCategoryViewModel::updateProductListChanged);
+        auto task = store->setSelectedProductCategory(categoryId);
+        // Choice, products and name arrive together, with the pulse raised.
+        QVERIFY(store->updateProductList());
+        QCOMPARE(store->selectedProductCategory(), categoryId);
+        QCOMPARE(store->hasSelectedProductCategoryProducts(), hasProducts);
+        QCOMPARE(ids(store->selectedProductCategoryProducts()), products);
+        QCOMPARE(store->selectedProductsModel()->count(), int(products.size()));
+        QCOMPARE(store->selectedProductCategoryName(), name);
+        TestSupport::await(std::move(task));
+        QVERIFY(!store->updateProductList());
+        QCOMPARE(pulse.count(), 2);
+    }
+
+    void resetClearsAndReloads() {
+        TestSupport::await(store->getProductCategories());
+        TestSupport::await(store->setSelectedProductCategory("c-coffee"));
+        QSignalSpy loading(store, &ProductCategoryViewModel::isLoadingCatalogueChanged);
+        TestSupport::await(store->resetCatalogue());
+        QCOMPARE(loading.count(), 2);
+        QVERIFY(!store->isLoadingCatalogue());
+        QCOMPARE(store->productCategoriesModel()->count(), 3);
+        QVERIFY(store->selectedProductCategory().isNull());
+        QVERIFY(!store->hasSelectedProductCategoryProducts());
+        QVERIFY(store->selectedProductCategoryName().isNull());
+
+        // A failed reload leaves no category, but the products of the last good load stay for lookups.
+        serve(json{{"ErrorCode", "Down"}}, 503);
+        TestSupport::await(store->resetCatalogue());
+        QVERIFY(!store->hasProductCategories());
+        QCOMPARE(store->productList()->size(), std::size_t(5));
+    }
+
+    // Both sides lose their Greek accents and final sigma and meet in lower case; only the first text counts.
+    void search_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("upper case without accents") << "ΚΑΦΕΣ" << QStringList({"p-greek", "p-greek"});
+        QTest::newRow("lower case with accents") << "καφές" << QStringList({"p-greek", "p-greek"});
+        QTest::newRow("mixed case without accents") << "ΕλληνικοΣ" << QStringList({"p-greek", "p-greek"});
+        QTest::newRow("accented letters find a name in capitals") << "μούσ" << QStringList({"p-moussaka"});
+        QTest::newRow("accent typed, capitals stored") << "ΜΟΥΣΑΚΆΣ" << QStringList({"p-moussaka"});
+        QTest::newRow("inside a word") << "πρέσ" << QStringList({"p-freddo"});
+        QTest::newRow("the second language is not searched") << "Moussaka" << QStringList();
+        QTest::newRow("no trimming") << " σουβ" << QStringList();
+        QTest::newRow("three characters start it") << "κυρ" << QStringList({"p-greek"});
+    }
+    void search() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, found);
+        TestSupport::await(store->getProductCategories());
+        store->productSearch(text);
+        QVERIFY(store->isSearching());
+        QCOMPARE(ids(store->searchResults()), found);
+        QCOMPARE(store->searchResultsModel()->count(), int(found.size()));
+    }
+
+    void shortTextEndsTheSearchAndKeepsTheResults() {
+        TestSupport::await(store->getProductCategories());
+        store->productSearch(QStringLiteral("σουβ"));
+        QCOMPARE(ids(store->searchResults()), QStringList({"p-souvlaki"}));
+        store->productSearch(QStringLiteral("σο"));
+        QVERIFY(!store->isSearching());
+        QCOMPARE(ids(store->searchResults()), QStringList({"p-souvlaki"}));
+        store->productSearch(QString());
+        QVERIFY(!store->isSearching());
+    }
+
+    // A flag the server left out counts as neither true nor false.
+    void productTap_data() {
+        QTest::addColumn<QVariant>("autoAdd");
+        QTest::addColumn<QVariant>("hasWeight");
+        QTest::addColumn<QVariant>("hasModifiers");
+        QTest::addColumn<QString>("route");
+        const QVariant unset;
+        QTest::newRow("auto add, plain product") << QVariant(true) << QVariant(false) << QVariant(false) << "add";
+        QTest::newRow("auto add, with modifiers") << QVariant(true) << QVariant(false) << QVariant(true) << "add";
+        QTest::newRow("auto add, weighed") << QVariant(true) << QVariant(true) << QVariant(false) << "weight";
+        QTest::newRow("no auto add, weighed") << QVariant(false) << QVariant(true) << QVariant(false) << "weight";
+        QTest::newRow("weighed with modifiers") << QVariant(true) << QVariant(true) << QVariant(true) << "editor";
+        QTest::newRow("no auto add, plain") << QVariant(false) << QVariant(false) << QVariant(false) << "editor";
+        QTest::newRow("auto add unset") << unset << QVariant(false) << QVariant(false) << "editor";
+        QTest::newRow("weight left out") << QVariant(true) << unset << QVariant(false) << "editor";
+        QTest::newRow("weighed, modifiers left out") << QVariant(true) << QVariant(true) << unset << "editor";
+    }
+    void productTap() {
+        QFETCH(QVariant, autoAdd);
+        QFETCH(QVariant, hasWeight);
+        QFETCH(QVariant, hasModifiers);
+        QFETCH(QString, route);
+        const auto flag = [](const QVariant &v) { return v.isValid() ? std::optional<bool>(v.toBool()) : std::nullopt; };
+        QCOMPARE(catalogue_rules::productTapName(
+                     catalogue_rules::productTap(flag(autoAdd), flag(hasWeight), flag(hasModifiers))),
+                 route);
+    }
+
+    void cardColour_data() {
+        QTest::addColumn<QVariant>("own");
+        QTest::addColumn<QVariant>("category");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("own colour") << QVariant(QString("#111111")) << QVariant(QString("#222222")) << "#111111";
+        QTest::newRow("empty own colour") << QVariant(QString("")) << QVariant(QString("#222222")) << "#222222";
+        QTest::newRow("category colour, even empty") << QVariant() << QVariant(QString("")) << "";
+        QTest::newRow("last category tapped") << QVariant() << QVariant() << "#333333";
+    }
+    void cardColour() {
+        QFETCH(QVariant, own);
+        QFETCH(QVariant, category);
+        QFETCH(QString, expected);
+        CatalogueProductModel p;
+        if (own.isValid()) p.color = own.toString();
+        if (category.isValid()) p.productCategoryColor = category.toString();
+        QCOMPARE(catalogue_rules::productCardColor(p, QStringLiteral("#333333")), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProductCategoryViewModel)
+#include "tst_product_category_viewmodel.moc"
