@@ -21,8 +21,16 @@ std::optional<OrderModel> orderOf(const ClientResponseModel &response) {
 
 int statusOf(const ClientResponseModel &response) { return response.statusCode.value_or(0); }
 
+// Built outside the coroutines: a braced temporary made from a coroutine's local is destroyed twice by this
+// compiler.
+ApiOptions withBody(ordered body) {
+    ApiOptions options;
+    options.data = std::move(body);
+    return options;
+}
+
 QCoro::Task<bool> succeeds(QString method, QString path, ordered body) {
-    const auto response = co_await apiClient(method, path, {.data = std::move(body)});
+    const auto response = co_await apiClient(method, path, withBody(std::move(body)));
     co_return !response.error;
 }
 } // namespace
@@ -42,7 +50,7 @@ QCoro::Task<std::optional<OrderModel>> OrderSettingsService::addTableParameters(
     body["DineInData"] = std::move(dineIn);
     body["OrderProducts"] = ordered::array();
     const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("DineIn/CreateTableParametersForEmptyTable"),
-                                             {.data = std::move(body)});
+                                             withBody(std::move(body)));
     co_return orderOf(response);
 }
 
@@ -61,17 +69,17 @@ QCoro::Task<ClientResponseModel> OrderSettingsService::setOrderDiscount(bool dis
     body["DiscountPercentage"] = discountPercentage;
     body["DiscountAmount"] = discountAmount;
     body["OrderProductsIds"] = orderProductIds ? ids(*orderProductIds) : ordered(nullptr);
-    co_return co_await apiClient(QStringLiteral("post"), QStringLiteral("Discount/SetDiscount"), {.data = std::move(body)});
+    co_return co_await apiClient(QStringLiteral("post"), QStringLiteral("Discount/SetDiscount"), withBody(std::move(body)));
 }
 
 QCoro::Task<std::optional<OrderModel>> OrderSettingsService::updateNumberOfPersons(NumberOfPersonsModel request) {
     const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("DineIn/UpdateNumberOfCustomersInTable"),
-                                             {.data = request.toJson()});
+                                             withBody(request.toJson()));
     co_return orderOf(response);
 }
 
 QCoro::Task<ClientResponseModel> OrderSettingsService::saveCustomer(CustomerModel customer) {
-    co_return co_await apiClient(QStringLiteral("post"), QStringLiteral("Customer/Save"), {.data = customer.toJson()});
+    co_return co_await apiClient(QStringLiteral("post"), QStringLiteral("Customer/Save"), withBody(customer.toJson()));
 }
 
 QCoro::Task<std::optional<DiscountModel>> OrderSettingsService::getDiscounts() {
@@ -89,7 +97,7 @@ QCoro::Task<int> OrderSettingsService::mergeTable(QString tableAId, QString tabl
     body["TableAId"] = str(tableAId);
     body["TableBId"] = str(tableBId);
     body["SetTableAasAvailable"] = true;
-    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("DineIn/MergeTable"), {.data = std::move(body)});
+    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("DineIn/MergeTable"), withBody(std::move(body)));
     co_return statusOf(response);
 }
 
@@ -98,7 +106,7 @@ QCoro::Task<int> OrderSettingsService::splitTable(QStringList orderProductIds, Q
     body["tableAId"] = str(tableAId);
     body["tableBId"] = str(tableBId);
     body["orderProductIdsForRemove"] = ids(orderProductIds);
-    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("DineIn/SplitTable"), {.data = std::move(body)});
+    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("DineIn/SplitTable"), withBody(std::move(body)));
     co_return statusOf(response);
 }
 

@@ -71,6 +71,8 @@ public:
     TableCategoryListModel *tableCategoriesModel() const { return m_tableCategoriesModel; }
     TableListModel *selectedTableCategoryTablesModel() const { return m_selectedTablesModel; }
     TableListModel *searchResultsModel() const { return m_searchResultsModel; }
+    // The plain write of the chosen table's record (tests of other stores set a table up with it).
+    void setSelectedTableData(std::optional<TableModel> table);
     bool hasSelectedTableCategoryTables() const { return m_selectedTableCategoryTables.has_value(); }
     bool hasSelectedTableData() const { return m_selectedTableData.has_value(); }
     bool selectedTableIsFree() const;
@@ -108,7 +110,6 @@ private:
     void setTableCategories(std::vector<TableCategoryModel> categories);
     void setSelectedTableCategoryTables(std::optional<std::vector<TableModel>> tables);
     void setSearchResults(std::optional<std::vector<TableModel>> tables);
-    void setSelectedTableData(std::optional<TableModel> table);
     void setTableTags(std::optional<QStringList> tags);
     QVariant qmlTableTags() const;
     qint64 langId() const;
