@@ -1,0 +1,13 @@
+#include "product_service.h"
+
+#include "api_client.h"
+
+QCoro::Task<std::optional<CatalogueProductModel>> ProductService::fetchProductById(QString productId,
+                                                                                   QString orderTypeId) const {
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["id"] = productId.toStdString();
+    body["orderTypeId"] = orderTypeId.toStdString();
+    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("Product/GetById"), {.data = body});
+    if (response.error || !response.body().is_object()) co_return std::nullopt;
+    co_return CatalogueProductModel::fromJson(response.body());
+}
