@@ -14,15 +14,18 @@ ApplicationWindow {
     minimumHeight: 560
     visible: true
 
+    // Theme interpolates its colours over 200 ms when AppViewModel.isDark changes.
     Material.theme: AppViewModel.isDark ? Material.Dark : Material.Light
+    Material.primary: Theme.primary
+    Material.accent: Theme.primary
+    Material.background: Theme.surface
+    Material.foreground: Theme.onSurface
+    color: Theme.surface
 
-    onWidthChanged: AppViewModel.setIsMobile(width < 850)
-    Component.onCompleted: AppViewModel.setIsMobile(width < 850)
+    onWidthChanged: AppViewModel.setIsMobile(Responsive.isMobile(width))
+    Component.onCompleted: AppViewModel.setIsMobile(Responsive.isMobile(width))
 
-    StackView {
-        id: router
-        objectName: "router"
+    RouterView {
         anchors.fill: parent
-        initialItem: StartPlaceholder {}
     }
 }

@@ -1,5 +1,6 @@
-// Health, PIN sign-in, capabilities and the branch's initial data.
+// Health, PIN sign-in of a few sample users, capabilities, the branch's initial data and the shift tools.
 #include "demo_backend.h"
+#include <vector>
 
 using nlohmann::json;
 
@@ -48,6 +49,54 @@ json initialData() {
     };
 }
 
+// The sample staff. The first user's PIN is the back-end's option (1234 unless a test sets another).
+struct DemoUser {
+    const char *pin;
+    const char *fullName;
+    std::vector<const char *> rights;
+    bool endOfShift;
+    bool cashierDeposit;
+};
+
+const std::vector<DemoUser> &users() {
+    static const std::vector<DemoUser> list{
+        {"", "Maria Cashier", {"ShowRevenueByUser", "AllowToDeleteSentProducts"}, true, true},
+        {"2222", "Nikos Waiter", {}, false, false},
+        {"3333", "Eleni Manager", {"ShowRevenueByUser", "AllowToDeleteSentProducts", "AllowDiscounts"}, true, true},
+    };
+    return list;
+}
+
+const DemoUser *userByPin(const DemoBackend &b, const QString &pin) {
+    for (std::size_t i = 0; i < users().size(); ++i) {
+        const DemoUser &u = users()[i];
+        const QString userPin = i == 0 ? b.options().pin : QString::fromLatin1(u.pin);
+        if (userPin == pin) return &u;
+    }
+    return nullptr;
+}
+
+json revenueRows(const std::string &date) {
+    auto row = [&date](const char *id, const char *first, const char *last, int receipts, double cash, double card,
+                       double deposit, double tip) {
+        return json{{"UserId", id},          {"Firstname", first},   {"Lastname", last},
+                    {"DisplayName", std::string(first) + " " + last}, {"NumberOfReceipt", receipts},
+                    {"Date", date},          {"TotalAmount", cash + card}, {"CashAmount", cash},
+                    {"CardAmount", card},    {"CreditAmount", 0.0},  {"DepositAmount", deposit},
+                    {"IrisAmount", 0.0},     {"TipAmount", tip}};
+    };
+    return json::array({row("u-1", "Maria", "Cashier", 14, 312.5, 188.0, 50.0, 12.0),
+                        row("u-3", "Eleni", "Manager", 3, 45.0, 120.4, 0.0, 0.0)});
+}
+
+// A body {"Date": "yyyy-MM-ddTHH:mm:ss"}; the date text, or "" when the body is not of that shape.
+std::string dateOf(const RecordedRequest &r) {
+    const json body = r.json();
+    if (!body.is_object() || !body.contains("Date") || !body["Date"].is_string()) return {};
+    const std::string date = body["Date"].get<std::string>();
+    return date.size() == 19 && date[10] == 'T' ? date : std::string();
+}
+
 const bool registered = DemoRoutes::add("auth", [](DemoBackend &b) {
     auto &s = b.server();
     s.on("GET", "health", ScriptedReply::json({{"Pelmora_V3_Version", "3.0.0"}, {"Status", "Healthy"}}));
@@ -56,23 +105,58 @@ const bool registered = DemoRoutes::add("auth", [](DemoBackend &b) {
         const json body = r.json();
         if (!body.is_object() || !body.contains("pin") || !body["pin"].is_string())
             return ScriptedReply::json({{"ErrorCode", "Bad request"}}, 400);
-        if (QString::fromStdString(body["pin"].get<std::string>()) != b.options().pin)
-            return ScriptedReply::json({{"ErrorCode", "Wrong PIN"}}, 404);
+        const DemoUser *user = userByPin(b, QString::fromStdString(body["pin"].get<std::string>()));
+        if (!user) return ScriptedReply::json({{"ErrorCode", "Wrong PIN"}}, 404);
+        b.state()["signedIn"] = user->fullName;
         return ScriptedReply::json({{"AccessToken", DemoBackend::accessToken().toStdString()},
                                     {"UserSettings", json::array({setting("Theme", "light", "User")})},
-                                    {"UserRights", json::array({"ShowRevenueByUser", "AllowToDeleteSentProducts"})},
-                                    {"FullName", "Maria Cashier"},
+                                    {"UserRights", user->rights},
+                                    {"FullName", user->fullName},
                                     {"BranchName", "Harbour Street"}});
     });
 
     s.on("GET", "User/GetUserCapabilities", [&b](const RecordedRequest &r) {
         if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
-        return ScriptedReply::json({{"EndOfShift", true}, {"CashierDeposit", true}});
+        const std::string name = b.state().value("signedIn", std::string(users().front().fullName));
+        for (const DemoUser &u : users())
+            if (name == u.fullName)
+                return ScriptedReply::json({{"EndOfShift", u.endOfShift}, {"CashierDeposit", u.cashierDeposit}});
+        return ScriptedReply::json({{"EndOfShift", false}, {"CashierDeposit", false}});
     });
 
     s.on("GET", "Initialize", [&b](const RecordedRequest &r) {
         if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
         return ScriptedReply::json(initialData());
+    });
+
+    // Shift tools.
+    s.on("POST", "FiscalReport/RevenueByUser", [&b](const RecordedRequest &r) {
+        if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
+        const std::string date = dateOf(r);
+        if (date.empty()) return ScriptedReply::json({{"ErrorCode", "Invalid date"}}, 400);
+        return ScriptedReply::json(revenueRows(date));
+    });
+    for (const char *path : {"FiscalReport/PrintRevenueByUser", "FiscalReport/PrintDailyFiscalReport"}) {
+        s.on("POST", path, [&b, path](const RecordedRequest &r) {
+            if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
+            if (dateOf(r).empty()) return ScriptedReply::json({{"ErrorCode", "Invalid date"}}, 400);
+            b.state()["printed"].push_back({{"Path", path}, {"Date", dateOf(r)}});
+            return ScriptedReply::json(true);
+        });
+    }
+    s.on("POST", "User/CashierDeposit", [&b](const RecordedRequest &r) {
+        if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
+        const json body = r.json();
+        if (!body.is_object() || !body.contains("CashAmount") || !body["CashAmount"].is_number() ||
+            body["CashAmount"].get<double>() <= 0)
+            return ScriptedReply::json({{"ErrorCode", "Invalid amount"}}, 400);
+        b.state()["deposits"].push_back(body["CashAmount"]);
+        return ScriptedReply::json(true);
+    });
+    s.on("GET", "User/CashierLogout", [&b](const RecordedRequest &r) {
+        if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
+        b.state()["shiftsEnded"] = b.state().value("shiftsEnded", 0) + 1;
+        return ScriptedReply::json(true);
     });
 });
 } // namespace

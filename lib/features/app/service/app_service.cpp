@@ -5,14 +5,25 @@
 #include "service_locator.h"
 
 namespace {
+// A present text is never null, so "" (a reply without "ErrorCode") stays apart from none (no reply).
 void setSignInError(const std::optional<QString> &text) {
-    if (auto *app = ServiceLocator::get<AppViewModel>()) app->setAuthError(text.value_or(QString()));
+    auto *app = ServiceLocator::get<AppViewModel>();
+    if (!app) return;
+    app->setAuthError(text ? (text->isNull() ? QStringLiteral("") : *text) : QString());
 }
 
 nlohmann::ordered_json dateBody(const QDateTime &date) {
     nlohmann::ordered_json body = nlohmann::ordered_json::object();
     body["Date"] = AppService::formatDate(date).toStdString();
     return body;
+}
+
+// Starts a request outside any co_await expression: GCC 12 may destroy temporaries of such an expression
+// twice, which a JSON body does not survive.
+QCoro::Task<ClientResponseModel> send(const char *verb, const char *path, std::optional<nlohmann::ordered_json> body = {}) {
+    ApiOptions options;
+    options.data = std::move(body);
+    return apiClient(QString::fromLatin1(verb), QString::fromLatin1(path), std::move(options));
 }
 
 QString rightText(const nlohmann::json &value) {
@@ -35,7 +46,8 @@ QCoro::Task<std::optional<AuthModel>> AppService::login(QString deviceId, QStrin
     body["pin"] = pin.toStdString();
     body["deviceName"] = deviceName.toStdString();
     body["deviceId"] = deviceId.toStdString();
-    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("User/loginWithPin"), {.data = body});
+    auto request = send("post", "User/loginWithPin", body);
+    const auto response = co_await std::move(request);
     if (!response.ok()) {
         setSignInError(response.errorMessage);
         co_return std::nullopt;
@@ -66,20 +78,22 @@ QCoro::Task<std::optional<AuthModel>> AppService::login(QString deviceId, QStrin
 }
 
 QCoro::Task<std::optional<CapabilitiesModel>> AppService::getUserCapabilities() const {
-    const auto response = co_await apiClient(QStringLiteral("get"), QStringLiteral("User/GetUserCapabilities"));
+    auto request = send("get", "User/GetUserCapabilities");
+    const auto response = co_await std::move(request);
     if (!response.ok()) co_return std::nullopt;
     co_return CapabilitiesModel::fromJson(response.body());
 }
 
 QCoro::Task<std::optional<InitialDataModel>> AppService::getInitialData() const {
-    const auto response = co_await apiClient(QStringLiteral("get"), QStringLiteral("Initialize"));
+    auto request = send("get", "Initialize");
+    const auto response = co_await std::move(request);
     if (!response.ok()) co_return std::nullopt;
     co_return InitialDataModel::fromJson(response.body());
 }
 
 QCoro::Task<std::optional<std::vector<RevenueByUserModel>>> AppService::revenueByUser(QDateTime date) const {
-    const auto response =
-        co_await apiClient(QStringLiteral("post"), QStringLiteral("FiscalReport/RevenueByUser"), {.data = dateBody(date)});
+    auto request = send("post", "FiscalReport/RevenueByUser", dateBody(date));
+    const auto response = co_await std::move(request);
     if (!response.ok()) co_return std::nullopt;
     const nlohmann::json &reply = response.body();
     // A reply that is not a list reads as no rows rather than a failure: the request itself went through.
@@ -91,25 +105,27 @@ QCoro::Task<std::optional<std::vector<RevenueByUserModel>>> AppService::revenueB
 }
 
 QCoro::Task<bool> AppService::fiscalPrintRevenueByUser(QDateTime date) const {
-    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("FiscalReport/PrintRevenueByUser"),
-                                             {.data = dateBody(date)});
+    auto request = send("post", "FiscalReport/PrintRevenueByUser", dateBody(date));
+    const auto response = co_await std::move(request);
     co_return response.ok();
 }
 
 QCoro::Task<bool> AppService::fiscalReport(QDateTime date) const {
-    const auto response = co_await apiClient(QStringLiteral("post"),
-                                             QStringLiteral("FiscalReport/PrintDailyFiscalReport"), {.data = dateBody(date)});
+    auto request = send("post", "FiscalReport/PrintDailyFiscalReport", dateBody(date));
+    const auto response = co_await std::move(request);
     co_return response.ok();
 }
 
 QCoro::Task<bool> AppService::cashierDeposit(double amount) const {
     nlohmann::ordered_json body = nlohmann::ordered_json::object();
     body["CashAmount"] = amount;
-    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("User/CashierDeposit"), {.data = body});
+    auto request = send("post", "User/CashierDeposit", body);
+    const auto response = co_await std::move(request);
     co_return response.ok();
 }
 
 QCoro::Task<bool> AppService::endOfShift() const {
-    const auto response = co_await apiClient(QStringLiteral("get"), QStringLiteral("User/CashierLogout"));
+    auto request = send("get", "User/CashierLogout");
+    const auto response = co_await std::move(request);
     co_return response.ok();
 }

@@ -1,6 +1,7 @@
 #include "app_viewmodel.h"
 
 #include <QCoroTimer>
+#include <algorithm>
 #include <QUrl>
 #include <QUuid>
 #include <chrono>
@@ -11,7 +12,10 @@
 #include "format_helpers.h"
 #include "lang.h"
 #include "logger.h"
+#include "order_viewmodel.h"
 #include "platform_services.h"
+#include "product_category_viewmodel.h"
+#include "table_category_viewmodel.h"
 
 using namespace std::chrono_literals;
 
@@ -28,6 +32,10 @@ AppViewModel::AppViewModel(QObject *parent) : QObject(parent) {
 }
 
 // ---- authentication mirrors -----------------------------------------------------------------------------
+
+TableCategoryViewModel *AppViewModel::tables() const { return ServiceLocator::get<TableCategoryViewModel>(); }
+ProductCategoryViewModel *AppViewModel::catalogue() const { return ServiceLocator::get<ProductCategoryViewModel>(); }
+OrderViewModel *AppViewModel::orders() const { return ServiceLocator::get<OrderViewModel>(); }
 
 AuthStateManager *AppViewModel::auth() const {
     if (!m_auth) const_cast<AppViewModel *>(this)->connectAuthState();
@@ -148,29 +156,29 @@ QCoro::Task<> AppViewModel::setSelectedIndex(int index) {
     switch (index) {
     case 0:
         setModeValue(QStringLiteral("dineIn"));
-        // pending: TableCategoryViewModel.resetTableView(false) on a narrow window, resetSelectedTable(),
-        // then co_await getTableCategories()
-        Q_UNUSED(narrow)
+        if (narrow) tables()->resetTableView(false);
+        tables()->resetSelectedTable();
+        co_await tables()->getTableCategories();
         break;
     case 1:
         if (narrow) {
-            // pending: co_await ProductCategoryViewModel.resetCatalogue()
+            co_await catalogue()->resetCatalogue();
         } else if (modeAtCall == QLatin1String("Takeaway")) {
             setModeValue(QStringLiteral("Takeaway"));
             setBreadcrumbs({QStringLiteral("Takeaway")});
-            // pending: co_await ProductCategoryViewModel.resetCatalogue()
+            co_await catalogue()->resetCatalogue();
         } else {
-            // pending: co_await OrderViewModel.getOrder()
+            co_await orders()->getOrder();
             target = 4;
         }
         break;
     case 2:
-        // pending: co_await TableCategoryViewModel.getTableById()
+        co_await tables()->getTableById();
         break;
     case 4:
         setModeValue(QStringLiteral("Takeaway"));
         setBreadcrumbs({QStringLiteral("Takeaway")});
-        // pending: co_await ProductCategoryViewModel.resetCatalogue()
+        co_await catalogue()->resetCatalogue();
         target = narrow ? 4 : 1;
         break;
     case 5: single(QStringLiteral("Delivery")); break;
@@ -179,7 +187,8 @@ QCoro::Task<> AppViewModel::setSelectedIndex(int index) {
     case 8: single(QStringLiteral("Αναφορές")); break;
     case 17: single(QStringLiteral("Dashboard")); break;
     case 19:
-        // pending: co_await OrderViewModel.getOnHoldTakeAwayOrders()
+        co_await orders()->getOnHoldTakeAwayOrders();
+        if (!self) co_return;
         setBreadcrumbs({QStringLiteral("On hold")});
         break;
     default: break;
@@ -211,13 +220,29 @@ QCoro::Task<> AppViewModel::changeMode() {
     co_return;
 }
 
+OrderModelPtr AppViewModel::selectedTableLocalOrder() const {
+    const QString table = tables()->selectedTable();
+    if (table.isNull()) return nullptr;
+    for (const OrderModelPtr &order : orders()->currentOrders())
+        if (order && order->dineInData && order->dineInData->tableId == table) return order;
+    return nullptr;
+}
+
+namespace {
+bool isUnsent(const OrderProductModelPtr &line) { return line && line->orderProductStatus == 0; }
+} // namespace
+
 bool AppViewModel::allowNavigate() const {
-    // pending: OrderViewModel.currentOrders and TableCategoryViewModel.selectedTable
-    return true;
+    if (mode() != QLatin1String("dineIn")) return true;
+    const OrderModelPtr order = selectedTableLocalOrder();
+    if (!order || !order->orderProducts) return true;
+    return std::none_of(order->orderProducts->begin(), order->orderProducts->end(), isUnsent);
 }
 
 void AppViewModel::removeUnsentProducts() {
-    // pending: OrderViewModel.currentOrders and TableCategoryViewModel.selectedTable
+    const OrderModelPtr order = selectedTableLocalOrder();
+    if (!order || !order->orderProducts) return;
+    std::erase_if(*order->orderProducts, isUnsent);
 }
 
 void AppViewModel::setOrderSettingAction() { setOrderSettingsAction(QStringLiteral("main")); }
@@ -352,7 +377,7 @@ QCoro::Task<> AppViewModel::login(QObject *context, QString pin) {
         setBreadcrumbs({QStringLiteral("Takeaway")});
         setModeValue(QStringLiteral("Takeaway"));
         setSelectedIndexValue(1);
-        // pending: ProductCategoryViewModel.getProductCategories(), not awaited
+        catalogue()->getProductCategories();
     }
     a->setInitializeStarted(false);
     if (!hadScreen || screen) emit openMainScreen();
@@ -437,8 +462,8 @@ QCoro::Task<> AppViewModel::logOut() {
     a->setIsAuth(false);
     // Nothing after sign-out may go out with the old user's token.
     a->setToken(QString());
-    // pending: TableCategoryViewModel.resetTableView(true)
-    // pending: OrderViewModel.setCurrentOrders({})
+    tables()->resetTableView(true);
+    orders()->setCurrentOrders({});
     auth_utils::deleteToken();
     emit openStartScreen();
     co_return;

@@ -24,6 +24,7 @@
 #include "app_settings_model.h"
 #include "initial_data_model.h"
 #include "language_list_model.h"
+#include "order_model.h"
 #include "observable.h"
 #include "preferences_model.h"
 #include "revenue_by_user_model.h"
@@ -32,6 +33,9 @@
 #include "snack_message_model.h"
 
 class AuthStateManager;
+class OrderViewModel;
+class ProductCategoryViewModel;
+class TableCategoryViewModel;
 
 class APP_EXPORT AppViewModel : public QObject {
     Q_OBJECT
@@ -240,6 +244,11 @@ signals:
 
 private:
     AuthStateManager *auth() const;
+    TableCategoryViewModel *tables() const;
+    ProductCategoryViewModel *catalogue() const;
+    OrderViewModel *orders() const;
+    // The first local order of the selected table, or null.
+    OrderModelPtr selectedTableLocalOrder() const;
     void connectAuthState();
     void applyBranchSettings(const InitialDataModel &data);
     void setPreferencesValue(const PreferencesModel &value);
