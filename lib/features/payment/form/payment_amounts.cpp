@@ -1,0 +1,30 @@
+#include "payment_amounts.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace payment_amounts {
+
+QString shortestDecimal(double value) {
+    if (!std::isfinite(value)) return QString::number(value);
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    QString text = QString::fromLatin1(buffer, int(result.ptr - buffer));
+    if (!text.contains(QLatin1Char('.'))) text += QStringLiteral(".0");
+    return text;
+}
+
+std::optional<double> parseDecimal(const QString &text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) return std::nullopt;
+    bool ok = false;
+    const double value = trimmed.toDouble(&ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+double centsToEuros(const QString &cents) { return parseDecimal(cents).value_or(0.0) / 100.0; }
+
+qint64 toCents(double euros) { return qint64(std::llround(euros * 100.0)); }
+
+} // namespace payment_amounts
