@@ -7,7 +7,10 @@ QCoro::Task<std::optional<CatalogueProductModel>> ProductService::fetchProductBy
     nlohmann::ordered_json body = nlohmann::ordered_json::object();
     body["id"] = productId.toStdString();
     body["orderTypeId"] = orderTypeId.toStdString();
-    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("Product/GetById"), {.data = body});
+    // A named options value: GCC 12 destroys a braced temporary inside co_await twice.
+    ApiOptions options{.data = std::move(body)};
+    const auto response =
+        co_await apiClient(QStringLiteral("post"), QStringLiteral("Product/GetById"), std::move(options));
     if (response.error || !response.body().is_object()) co_return std::nullopt;
     co_return CatalogueProductModel::fromJson(response.body());
 }
