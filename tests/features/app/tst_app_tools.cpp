@@ -38,6 +38,7 @@ private slots:
         auth->setToken(QStringLiteral("tok"));
         auth->setIsAuth(true);
         Lang::instance().load(QStringLiteral("en"));
+        app->setDefaultLanguage(std::nullopt);
     }
 
     void notices_data() {
@@ -161,6 +162,54 @@ private slots:
         QVERIFY(!app->isLoading());
         QCOMPARE(app->activeNavItems(), std::optional<QList<int>>(toList(expected)));
         QCOMPARE(SecureStorage().getNav(), toList(expected));
+    }
+
+    void updateAppLanguage_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("reload"); // the request the page reload sends, "" for none
+        QTest::addColumn<int>("page");
+        QTest::newRow("tables") << "dineIn" << "TableCategory/GetAll" << 0;
+        QTest::newRow("takeaway") << "Takeaway" << "ProductCategory/GetAll" << 1;
+        QTest::newRow("receipts") << "Αποδείξεις" << "" << 6;
+    }
+
+    void updateAppLanguage() {
+        QFETCH(QString, mode);
+        QFETCH(QString, reload);
+        QFETCH(int, page);
+        server.on("GET", "TableCategory/GetAll", ScriptedReply::json(json::array()));
+        server.on("GET", "ProductCategory/GetAll", ScriptedReply::json(json::array()));
+        server.on("GET", "Initialize",
+                  ScriptedReply::json({{"Languages", json::array({{{"Key", "EN"}, {"Value", 1}}, {{"Key", "EL"}, {"Value", 2}}})}}));
+        TestSupport::await(app->getInitialData());
+        app->setIsMobile(false);
+        app->setModeValue(mode);
+        app->setSelectedIndexValue(page == 6 ? 6 : 3);
+        server.clearRequests();
+
+        QSignalSpy loading(app, &AppViewModel::isLoadingChanged);
+        TestSupport::await(app->updateAppLanguage(2));
+        QVERIFY(loading.size() >= 2);
+        QVERIFY(!app->isLoading());
+        QCOMPARE(Lang::instance().localeName(), QString("el"));
+        QCOMPARE(app->defaultLanguage()->code, std::optional<QString>("el"));
+        QCOMPARE(auth_utils::getLang().id, std::optional<QString>("2"));
+        QCOMPARE(app->selectedIndex(), page);
+        if (reload.isEmpty()) {
+            QCOMPARE(server.requests().size(), size_t(0));
+        } else {
+            const auto *req = server.lastRequest(reload);
+            QVERIFY(req);
+            QCOMPARE(req->query, QString("lng=2")); // the new language at once
+        }
+    }
+
+    void updateAppLanguageWithoutLanguagesChangesNothing() {
+        server.on("GET", "Initialize", ScriptedReply::json({{"Languages", json::array()}}));
+        TestSupport::await(app->getInitialData());
+        TestSupport::await(app->updateAppLanguage(2));
+        QCOMPARE(Lang::instance().localeName(), QString("en"));
+        QVERIFY(!app->defaultLanguage());
     }
 
     void toggleThemeTwice() {
