@@ -53,7 +53,9 @@ double unitPrice(DemoBackend &b, const json &line) {
     const std::string productId = text(line, "ProductId");
     const std::string sizeId = text(line, "ProductSizeId");
     double price = 0.0;
-    if (const json *product = findProduct(b.state().value("catalogue", json()), productId)) {
+    static const json none;
+    const json &catalogue = b.state().contains("catalogue") ? b.state()["catalogue"] : none;
+    if (const json *product = findProduct(catalogue, productId)) {
         const json &sizes = (*product)["Sizes"];
         if (sizes.is_array() && !sizes.empty()) {
             price = number(sizes.front(), "Price");

@@ -6,6 +6,15 @@
 #include "logger.h"
 
 namespace {
+// Options are built into a named value first: GCC 12 mishandles a braced temporary inside a co_await
+// expression.
+ApiOptions withBody(nlohmann::ordered_json body, std::optional<QString> token = std::nullopt) {
+    ApiOptions options;
+    options.data = std::move(body);
+    options.requestAccessToken = std::move(token);
+    return options;
+}
+
 // A price reply is a bare number; a body the client did not take for JSON arrives as its text.
 std::optional<double> readPrice(const nlohmann::json &body) {
     if (body.is_number()) {
@@ -35,8 +44,8 @@ std::optional<std::vector<OrderModelPtr>> readOrders(const nlohmann::json &body)
 
 QCoro::Task<Either<OrderModelPtr>> OrderService::placeOrder(OrderModel order,
                                                             std::optional<QString> requestAccessToken) const {
-    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("DineIn/Order"),
-                                             {.data = order.toJson(), .requestAccessToken = requestAccessToken});
+    ApiOptions options = withBody(order.toJson(), requestAccessToken);
+    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("DineIn/Order"), std::move(options));
     if (response.error) co_return Either<OrderModelPtr>::right(*response.error);
     const auto &body = response.body();
     if (body.is_object()) {
@@ -66,8 +75,9 @@ QCoro::Task<std::optional<CustomerOrderModel>> OrderService::getOrderCustomer(QS
 }
 
 QCoro::Task<std::optional<QString>> OrderService::createOnHoldTakeAwayOrder(OrderModel order) const {
+    ApiOptions options = withBody(order.toJson());
     const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("Takeaway/CreateOnHoldTakeAwayOrder"),
-                                             {.data = order.toJson()});
+                                             std::move(options));
     if (response.error) co_return std::nullopt;
     const auto &body = response.body();
     if (!body.is_object()) co_return std::nullopt;
@@ -78,14 +88,16 @@ QCoro::Task<std::optional<QString>> OrderService::createOnHoldTakeAwayOrder(Orde
 }
 
 QCoro::Task<bool> OrderService::cancelOnHoldTakeAwayOrder(OrderModel order) const {
+    ApiOptions options = withBody(order.toJson());
     const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("Takeaway/CreateOnHoldTakeAwayOrder"),
-                                             {.data = order.toJson()});
+                                             std::move(options));
     co_return !response.error;
 }
 
 QCoro::Task<OrderModelPtr> OrderService::updateOnHoldTakeAwayOrder(OrderModel order) const {
+    ApiOptions options = withBody(order.toJson());
     const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("Takeaway/CreateOnHoldTakeAwayOrder"),
-                                             {.data = order.toJson()});
+                                             std::move(options));
     if (response.error) co_return OrderModelPtr{};
     auto stored = OrderModel::fromJson(response.body());
     if (!stored) co_return OrderModelPtr{};
@@ -93,16 +105,17 @@ QCoro::Task<OrderModelPtr> OrderService::updateOnHoldTakeAwayOrder(OrderModel or
 }
 
 QCoro::Task<bool> OrderService::destroyTakeAwayOrder(OrderModel order) const {
-    const auto response =
-        co_await apiClient(QStringLiteral("post"), QStringLiteral("Destroy/Order"), {.data = order.toJson()});
+    ApiOptions options = withBody(order.toJson());
+    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("Destroy/Order"), std::move(options));
     co_return !response.error;
 }
 
 QCoro::Task<bool> OrderService::abandonTakeAwayOrder(QStringList orderIds) const {
     auto ids = nlohmann::ordered_json::array();
     for (const auto &id : orderIds) ids.push_back(id.toStdString());
-    const auto response = co_await apiClient(QStringLiteral("post"),
-                                             QStringLiteral("Takeaway/CancelOnHoldTakeAwayOrders"), {.data = ids});
+    ApiOptions options = withBody(std::move(ids));
+    const auto response =
+        co_await apiClient(QStringLiteral("post"), QStringLiteral("Takeaway/CancelOnHoldTakeAwayOrders"), std::move(options));
     co_return !response.error;
 }
 
@@ -114,8 +127,8 @@ QCoro::Task<std::optional<std::vector<OrderModelPtr>>> OrderService::getOnHoldTa
 }
 
 QCoro::Task<std::optional<OrderPriceResponseModel>> OrderService::calculateTakeawayPrice(OrderModel order) const {
-    const auto response =
-        co_await apiClient(QStringLiteral("post"), QStringLiteral("Takeaway/Pricing"), {.data = order.toJson()});
+    ApiOptions options = withBody(order.toJson());
+    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("Takeaway/Pricing"), std::move(options));
     if (response.error) {
         OrderPriceResponseModel failed;
         failed.error = *response.error;
@@ -125,8 +138,9 @@ QCoro::Task<std::optional<OrderPriceResponseModel>> OrderService::calculateTakea
 }
 
 QCoro::Task<std::optional<double>> OrderService::calculateProductPrice(OrderProductModel line) const {
+    ApiOptions options = withBody(line.toJson());
     const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("Takeaway/PricingOrderProduct"),
-                                             {.data = line.toJson()});
+                                             std::move(options));
     if (response.error) co_return std::nullopt;
     co_return readPrice(response.body());
 }

@@ -536,6 +536,7 @@ QCoro::Task<> OrderViewModel::placeOrder() {
     setIsLoadingOrder(true);
     setIsCalculating(true);
 
+    bool sendFailed = false;
     const auto table = selectedTableData();
     if (table && table->id) {
         const QString tableId = *table->id;
@@ -594,12 +595,15 @@ QCoro::Task<> OrderViewModel::placeOrder() {
             } else {
                 // Refused or failed: the table keeps its local order, with every line added meanwhile.
                 qCWarning(lcOrder) << "DineIn/Order failed:" << EitherX::asRight(result);
+                sendFailed = true;
                 postError();
             }
         }
     }
 
-    if (auto *c = cart()) c->setCartIdsToHide({});
+    // Lines opened for editing show again once their edited copies are sent (or there was nothing to send).
+    if (!sendFailed)
+        if (auto *c = cart()) c->setCartIdsToHide({});
     setIsLoadingValue(false);
     setIsLoadingOrder(false);
     setIsCalculating(false);

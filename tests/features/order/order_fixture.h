@@ -1,0 +1,179 @@
+#pragma once
+// A scripted back end for the order store's stories: tables with their server orders, the line pricing
+// request and the order post, all on the real local test server; plus a small catalogue and initial data.
+
+#include <QSignalSpy>
+#include <QtTest>
+#include <map>
+
+#include "app_viewmodel.h"
+#include "auth_state_manager.h"
+#include "cart_state.h"
+#include "dine_in_order_state.h"
+#include "order_access_state.h"
+#include "order_viewmodel.h"
+#include "product_category_viewmodel.h"
+#include "product_viewmodel.h"
+#include "table_category_viewmodel.h"
+#include "takeaway_order_state.h"
+#include "test_server.h"
+#include "test_support.h"
+
+using nlohmann::json;
+
+struct OrderBackend {
+    TestServer server;
+    std::map<QString, json> tables; // table id -> table reply ("DineInOrder" holds the server's order)
+    double unitPrice = 2.5;         // a line's price is unitPrice * quantity
+    int priceDelayMs = 0;
+    bool priceFails = false;
+    // The reply to "DineIn/Order"; by default the posted order comes back with an id.
+    std::function<ScriptedReply(const RecordedRequest &)> placeReply;
+
+    void install() {
+        server.clearRoutes();
+        server.clearRequests();
+        tables.clear();
+        unitPrice = 2.5;
+        priceDelayMs = 0;
+        priceFails = false;
+        placeReply = [](const RecordedRequest &r) {
+            json stored = r.json();
+            stored["Id"] = "ord-1";
+            return ScriptedReply::json(stored);
+        };
+        server.onPrefix("GET", "Table/GetById/", [this](const RecordedRequest &r) {
+            const auto it = tables.find(r.lastSegment());
+            if (it == tables.end()) return ScriptedReply::json({{"ErrorCode", "NotFound"}}, 404);
+            return ScriptedReply::json(it->second);
+        });
+        server.on("POST", "Takeaway/PricingOrderProduct", [this](const RecordedRequest &r) {
+            ScriptedReply reply = priceFails ? ScriptedReply::json({{"ErrorCode", "Pricing"}}, 500)
+                                             : ScriptedReply::json(unitPrice * r.json().value("Quantity", 1));
+            reply.delayMs = priceDelayMs;
+            return reply;
+        });
+        server.on("POST", "DineIn/Order", [this](const RecordedRequest &r) { return placeReply(r); });
+    }
+
+    std::vector<RecordedRequest> requestsTo(const QString &path) const {
+        std::vector<RecordedRequest> out;
+        for (const auto &r : server.requests())
+            if (r.path == path) out.push_back(r);
+        return out;
+    }
+};
+
+namespace OrderFixture {
+
+inline AppViewModel *app() { return ServiceLocator::get<AppViewModel>(); }
+inline OrderViewModel *order() { return ServiceLocator::get<OrderViewModel>(); }
+inline TableCategoryViewModel *tables() { return ServiceLocator::get<TableCategoryViewModel>(); }
+inline CartState *cart() { return ServiceLocator::get<CartState>(); }
+inline DineInOrderState *dineIn() { return ServiceLocator::get<DineInOrderState>(); }
+inline ProductViewModel *editor() { return ServiceLocator::get<ProductViewModel>(); }
+inline ProductCategoryViewModel *catalogue() { return ServiceLocator::get<ProductCategoryViewModel>(); }
+
+inline SizeModel size(const char *id, double price) {
+    SizeModel s;
+    s.productSizeId = QString::fromLatin1(id);
+    s.price = price;
+    return s;
+}
+
+inline CatalogueProductModel product(const char *id, std::vector<SizeModel> sizes, std::optional<QString> plate) {
+    CatalogueProductModel p;
+    p.id = QString::fromLatin1(id);
+    p.sizes = std::move(sizes);
+    p.defaultPlateOrderId = std::move(plate);
+    return p;
+}
+
+// p-salad: two sizes, plate "po-2"; p-soup: plate not among the plate orders; p-water: no plate.
+inline std::vector<CatalogueProductModel> sampleCatalogue() {
+    return {product("p-salad", {size("s-small", 6.0), size("s-large", 9.0)}, QStringLiteral("po-2")),
+            product("p-soup", {size("s-bowl", 5.0)}, QStringLiteral("po-missing")),
+            product("p-water", {size("s-bottle", 1.0)}, std::nullopt)};
+}
+
+inline InitialDataModel sampleInitialData() {
+    InitialDataModel data;
+    PlateOrdersModel first, second;
+    first.id = QStringLiteral("po-1");
+    first.value = 0;
+    second.id = QStringLiteral("po-2");
+    second.value = 1;
+    data.plateOrders = std::vector<PlateOrdersModel>{first, second};
+    OrderOriginsModel takeaway, dine;
+    takeaway.value = 1;
+    takeaway.defaultOrderTypeId = QStringLiteral("ot-take");
+    dine.value = 2;
+    dine.defaultOrderTypeId = QStringLiteral("ot-dine");
+    data.orderOrigins = std::vector<OrderOriginsModel>{takeaway, dine};
+    return data;
+}
+
+inline json sentLine(const char *id, const char *cartId, const char *productId, int status = 3, int quantity = 1) {
+    return {{"Id", id},           {"CartId", cartId},
+            {"ProductId", productId}, {"ProductSizeId", "s-bowl"},
+            {"OrderProductStatus", status}, {"Quantity", quantity},
+            {"OrderTypeId", "ot-dine"}, {"Comments", "no salt"},
+            {"TotalProductsPrice", 5.0 * quantity}, {"DineInOrderProductData", {{"PlateOrder", 1}}},
+            {"OrderProductModifiers", json::array({{{"ModifierId", "m-bread"}, {"Quantity", 1}}})}};
+}
+
+inline json tableReply(const char *id, json lines = nullptr, json extra = json::object()) {
+    json table = {{"Id", id}, {"Text", json::array({{{"Language", 1}, {"Text", id}}})}, {"OrderTypeIds", {"ot-table"}}};
+    if (!lines.is_null())
+        table["DineInOrder"] = {{"Id", std::string("srv-") + id}, {"OrderOrigin", 2}, {"OrderStatus", 1},
+                                {"DineInData", {{"TableId", id}}}, {"OrderProducts", lines}};
+    table.update(extra);
+    return table;
+}
+
+// Selects the table as the table plan does: its id and the record of the table store's last load.
+inline void selectTable(OrderBackend &backend, const QString &id) {
+    tables()->setSelectedTableValue(id);
+    TestSupport::await(tables()->getTableById());
+    backend.server.clearRequests();
+}
+
+// Back to a fresh start for every story.
+inline void reset(OrderBackend &backend) {
+    backend.install();
+    ServiceLocator::get<AuthStateManager>()->setApiUrl(backend.server.baseUrl());
+    ServiceLocator::get<AuthStateManager>()->setToken(QStringLiteral("user-token"));
+    order()->setCurrentOrdersValue({});
+    TestSupport::await(order()->resetOrders());
+    order()->setIsLoadingValue(false);
+    order()->setIsCalculating(false);
+    tables()->resetTableCategory();
+    cart()->clearCart();
+    editor()->clearProduct();
+    catalogue()->setProductList(sampleCatalogue());
+    app()->setInitialData(sampleInitialData());
+    app()->setModeValue(QStringLiteral("dineIn"));
+    AppSettingsModel settings = app()->appSettings();
+    settings.placeOrderRedirectToCategories = true;
+    TestSupport::await(app()->setAppSettings(settings));
+}
+
+// The reload that an action starts without waiting has finished.
+inline bool settled(OrderBackend &backend, int tableFetches) {
+    return int(backend.requestsTo(QStringLiteral("Table/GetById//T1")).size()) >= tableFetches &&
+           !order()->isLoading() && !order()->loadingOrder();
+}
+
+inline QStringList cartIds(const std::vector<OrderProductModelPtr> &lines) {
+    QStringList ids;
+    for (const auto &l : lines) ids << l->cartId.value_or(QStringLiteral("?"));
+    return ids;
+}
+
+inline QStringList productIds(const std::vector<OrderProductModelPtr> &lines) {
+    QStringList ids;
+    for (const auto &l : lines) ids << l->productId.value_or(QStringLiteral("?"));
+    return ids;
+}
+
+} // namespace OrderFixture
