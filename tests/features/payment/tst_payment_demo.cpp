@@ -1,0 +1,111 @@
+// The payment store against the demo restaurant: a table paid in cash or by card turns free; a declined card
+// leaves it occupied.
+#include <QtTest>
+
+#include "api_client.h"
+#include "app_viewmodel.h"
+#include "auth_state_manager.h"
+#include "demo_backend.h"
+#include "manual_clock.h"
+#include "payment_viewmodel.h"
+#include "table_category_viewmodel.h"
+#include "table_model.h"
+#include "test_support.h"
+
+class TestPaymentDemo : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DemoBackend> demo;
+    PaymentViewModel *pay = nullptr;
+    TableCategoryViewModel *tables = nullptr;
+    std::shared_ptr<ManualClock> clock;
+
+    int tableStatus(const QString &id) {
+        const auto r = TestSupport::await(apiClient("get", "Table/GetById/" + id));
+        return r.body().value("TableStatus", -1);
+    }
+
+    void selectTable(const QString &id) {
+        const auto r = TestSupport::await(apiClient("get", "Table/GetById/" + id));
+        tables->setSelectedTableValue(id);
+        tables->setSelectedTableData(TableModel::fromJson(r.body()));
+        QVERIFY(tables->selectedTableData() && tables->selectedTableData()->dineInOrder);
+    }
+
+    double due() const {
+        const auto &order = tables->selectedTableData()->dineInOrder;
+        return order->remainingPrice.value_or(order->totalPrice.value_or(0));
+    }
+
+    // Runs a card payment to its end, moving the clock a second at a time.
+    void runCard(QCoro::Task<> &task) {
+        for (int i = 0; i < 20 && !task.isReady(); ++i) {
+            QVERIFY(QTest::qWaitFor([&] { return clock->waiting() > 0 || task.isReady(); }));
+            if (!task.isReady()) clock->advance(1000);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return task.isReady(); }));
+    }
+
+private slots:
+    void initTestCase() {
+        TestSupport::initApp();
+        demo = std::make_unique<DemoBackend>();
+        QVERIFY(demo->start() != 0);
+        auto *auth = ServiceLocator::get<AuthStateManager>();
+        auth->setApiUrl(demo->baseUrl());
+        auth->setToken(DemoBackend::accessToken());
+        pay = ServiceLocator::get<PaymentViewModel>();
+        tables = ServiceLocator::get<TableCategoryViewModel>();
+        ServiceLocator::get<AppViewModel>()->setModeValue(QStringLiteral("dineIn"));
+        // The order reload after a payment asks for the table list; let it.
+        TestSupport::await(apiClient("get", "TableCategory/GetAll"));
+    }
+
+    void init() {
+        clock = std::make_shared<ManualClock>();
+        pay->setClock(clock);
+        pay->getPaymentMethods();
+        pay->setCardPaymentStatus(std::nullopt);
+    }
+
+    void cashPaymentFreesTheTable() {
+        QCOMPARE(tableStatus("hall-2"), 2);
+        selectTable("hall-2");
+        TestSupport::await(pay->dineInOrderPayment("pt-cash", std::nullopt, due(), 0));
+        QCOMPARE(pay->cardPaymentStatus(), std::optional(CardPaymentEnum::success));
+        QVERIFY(pay->paymentFinished());
+        QCOMPARE(tableStatus("hall-2"), 1);
+    }
+
+    void partOfTheAmountKeepsTheTable() {
+        selectTable("terrace-3");
+        TestSupport::await(pay->dineInOrderPayment("pt-cash", std::nullopt, 1.0, 0));
+        QCOMPARE(pay->cardPaymentStatus(), std::optional(CardPaymentEnum::success));
+        QVERIFY(!pay->paymentFinished());
+        QCOMPARE(tableStatus("terrace-3"), 2);
+    }
+
+    void cardPaymentGoesThroughAfterSomePolls() {
+        selectTable("hall-5");
+        auto task = pay->dineInOrderPayment("pt-card", QString("T-100"), due(), 1.0);
+        runCard(task);
+        QCOMPARE(pay->cardPaymentStatus(), std::optional(CardPaymentEnum::success));
+        QVERIFY(pay->paymentFinished());
+        QCOMPARE(tableStatus("hall-5"), 1);
+        // The history carries the card payment with its tip.
+        const auto &history = demo->state()["payments"]["history"];
+        QCOMPARE(history.back()["PaymentTypeText"], nlohmann::json("Card"));
+        QCOMPARE(history.back()["TipAmount"], nlohmann::json(1.0));
+    }
+
+    void declinedCardLeavesTheTableOccupied() {
+        selectTable("bar-1");
+        auto task = pay->dineInOrderPayment("pt-card", QString("T-DECLINE"), due(), 0);
+        runCard(task);
+        QCOMPARE(pay->cardPaymentStatus(), std::optional(CardPaymentEnum::failed));
+        QCOMPARE(tableStatus("bar-1"), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPaymentDemo)
+#include "tst_payment_demo.moc"
