@@ -647,6 +647,21 @@ private slots:
         order()->setIsCalculating(false);
     }
 
+    void heldOrdersLoadIntoTheirList() {
+        backend.server.on("GET", "Takeaway/GetAllOnHoldTakeAwayOrders",
+                          ScriptedReply::json(json::array({{{"Id", "tk-1"}, {"TakeAwayData", {{"CallName", "Nikos"}}}},
+                                                           {{"Id", "tk-2"}}})));
+        ServiceLocator::get<TakeawayOrderState>()->setShowOnHoldValue(true);
+        TestSupport::await(order()->getOnHoldTakeAwayOrders());
+        QCOMPARE(order()->onHoldOrdersModel()->rowCount(), 2);
+        QVERIFY(!order()->showOnHold());
+        QVERIFY(!order()->isLoading() && !order()->loadingOrder());
+
+        backend.server.on("GET", "Takeaway/GetAllOnHoldTakeAwayOrders", ScriptedReply::json({{"ErrorCode", "x"}}, 500));
+        TestSupport::await(order()->getOnHoldTakeAwayOrders());
+        QVERIFY(order()->onHoldOrders().empty());
+    }
+
     // ---- list models
 
     void listModelsPassTheTester() {

@@ -547,8 +547,7 @@ QCoro::Task<> OrderViewModel::placeOrder() {
         }
         if (local) {
             // The body is the order as it stands now; lines added while the post runs stay for the next send.
-            OrderModel body = *local;
-            if (body.orderProducts) body.orderProducts = *local->orderProducts;
+            const OrderModel body = *local;
             const auto sentLines = body.orderProducts.value_or(std::vector<OrderProductModelPtr>{});
             const QString token = tempToken();
             const auto result =
