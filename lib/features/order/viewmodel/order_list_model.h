@@ -3,6 +3,7 @@
 // orders.
 
 #include <QAbstractListModel>
+#include <QQmlEngine>
 #include <vector>
 
 #include "app_export.h"
@@ -10,6 +11,8 @@
 
 class APP_EXPORT OrderListModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the order store")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
