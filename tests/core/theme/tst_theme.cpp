@@ -161,7 +161,7 @@ private slots:
     void sampleScreenInBothThemes() {
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine, QUrl::fromLocalFile(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/SampleScreen.qml")));
+        QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(PELMORA_TESTS_SOURCE_DIR "/core/theme/SampleScreen.qml")));
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         auto *root = qobject_cast<QQuickItem *>(object.get());
