@@ -30,17 +30,22 @@ bool asksForPersons(bool mandatory, const QVariant &tableStatus, const QVariant 
 
 } // namespace table_plan
 
+TablePlanRules::TablePlanRules(QObject *parent) : QObject(parent) {
+    if (auto *app = ServiceLocator::get<AppViewModel>())
+        connect(app, &AppViewModel::initialDataChanged, this, &TablePlanRules::personsMandatoryChanged);
+}
+
 bool TablePlanRules::personsMandatory() const {
     auto *app = ServiceLocator::get<AppViewModel>();
     return app && app->initialData() && app->initialData()->addNumberOfPersonsMandatory.value_or(false);
 }
 
 bool TablePlanRules::openTable(const QString &tableId, const QString &tableCategoryId, const QVariant &tableStatus,
-                               const QVariant &numberOfPersons) const {
+                               const QVariant &numberOfPersons, bool personsMandatory) const {
     if (auto *app = ServiceLocator::get<AppViewModel>()) app->startSetSelectedIndex(1);
     if (auto *tables = ServiceLocator::get<TableCategoryViewModel>()) {
         tables->startSetSelectedTableCategory(tableCategoryId);
         tables->setSelectedTable(tableId);
     }
-    return table_plan::asksForPersons(personsMandatory(), tableStatus, numberOfPersons);
+    return table_plan::asksForPersons(personsMandatory, tableStatus, numberOfPersons);
 }

@@ -26,9 +26,11 @@ class APP_EXPORT TablePlanRules : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // Whether the branch requires the number of persons (from the last initial data).
+    Q_PROPERTY(bool personsMandatory READ personsMandatory NOTIFY personsMandatoryChanged)
 
 public:
-    using QObject::QObject;
+    explicit TablePlanRules(QObject *parent = nullptr);
 
     Q_INVOKABLE QString desktopContent(bool isSearching, bool hasCategoryTables, bool loadingTables,
                                        bool isServiceRequestLoading) const {
@@ -44,7 +46,9 @@ public:
     // The tap on a table card: starts the page switch, then chooses the category and the table, in that order,
     // so the switch sees the selection from before. True when the persons dialog must open next.
     Q_INVOKABLE bool openTable(const QString &tableId, const QString &tableCategoryId, const QVariant &tableStatus,
-                               const QVariant &numberOfPersons) const;
-    // Whether the branch requires the number of persons (taken from the last initial data).
-    Q_INVOKABLE bool personsMandatory() const;
+                               const QVariant &numberOfPersons, bool personsMandatory) const;
+    bool personsMandatory() const;
+
+signals:
+    void personsMandatoryChanged();
 };

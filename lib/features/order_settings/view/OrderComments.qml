@@ -1,0 +1,18 @@
+import QtQuick
+import App
+
+// The order-comments tile of the actions sheet.
+InkWellWidget {
+    id: tile
+    property string comments: ""
+    colorText: "#3E96B6"
+    title: Lang.order_comments_caps
+    icon: "\u263B"
+    iconSize: 30
+    onTapped: {
+        const dialog = alert.createObject(tile)
+        dialog.closed.connect(() => dialog.destroy())
+        dialog.open()
+    }
+    Component { id: alert; CommentsDialog { comments: tile.comments } }
+}

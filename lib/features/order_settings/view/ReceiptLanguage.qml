@@ -1,0 +1,29 @@
+import QtQuick
+import App
+
+// The receipt-language tile of the actions sheet. It takes the languages of the initial data when it is
+// made and preselects the first; a choice stays while the tile lives.
+InkWellWidget {
+    id: tile
+    property var languages: []
+    property int selectedIndex: 0
+    colorText: "#91127f"
+    title: Lang.action_receipt_lang
+    icon: "\u263B"
+    iconSize: 30
+    Component.onCompleted: languages = AppViewModel.languages
+    onTapped: {
+        if (languages.length === 0) return
+        const dialog = box.createObject(tile)
+        dialog.closed.connect(() => dialog.destroy())
+        dialog.open()
+    }
+    Component {
+        id: box
+        ReceiptLanguageDialog {
+            languages: tile.languages
+            selectedIndex: tile.selectedIndex
+            onChosen: (index) => { tile.selectedIndex = index; selectedIndex = index }
+        }
+    }
+}

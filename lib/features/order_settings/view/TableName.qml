@@ -1,0 +1,18 @@
+import QtQuick
+import App
+
+// The table-name tile of the actions sheet.
+InkWellWidget {
+    id: tile
+    property string tableName: ""
+    colorText: "#6A725A"
+    title: Lang.action_table_name
+    icon: "\u263B"
+    iconSize: 30
+    onTapped: {
+        const dialog = alert.createObject(tile)
+        dialog.closed.connect(() => dialog.destroy())
+        dialog.open()
+    }
+    Component { id: alert; TableNameAlert { tableName: tile.tableName } }
+}

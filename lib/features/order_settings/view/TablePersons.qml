@@ -1,0 +1,18 @@
+import QtQuick
+import App
+
+// The number-of-persons tile of the actions sheet.
+InkWellWidget {
+    id: tile
+    property int persons: 0
+    colorText: "#5BAE70"
+    title: Lang.action_num_of_persons
+    icon: "\u263B"
+    iconSize: 30
+    onTapped: {
+        const dialog = alert.createObject(tile)
+        dialog.closed.connect(() => dialog.destroy())
+        dialog.open()
+    }
+    Component { id: alert; PersonsAlert { persons: tile.persons; mandatory: false } }
+}
