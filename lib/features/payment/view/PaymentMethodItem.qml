@@ -17,7 +17,6 @@ Button {
     highlighted: chosen
     Material.background: chosen ? Theme.primary : Theme.surfaceContainerHigh
     Material.foreground: chosen ? Theme.onPrimary : Theme.onSurface
-    Material.roundedScale: Material.SmallScale
     font.pixelSize: 16
     onClicked: root.setPaymentMethod(root.typeId)
 }

@@ -12,7 +12,7 @@ Item {
     // The amount due as the host worked it out, in euros.
     property real totalPrice: 0
     property bool isPartialPayment: false
-    readonly property alias form: form
+    readonly property alias form: paymentForm
 
     // CLOSE after a dine-in payment: the host's close action.
     signal closeAction()
@@ -22,7 +22,7 @@ Item {
     readonly property real windowWidth: Window.window ? Window.window.width : width
 
     PaymentForm {
-        id: form
+        id: paymentForm
         hostTotal: root.totalPrice
         isPartialPayment: root.isPartialPayment
         onHostCloseRequested: root.closeAction()
@@ -180,8 +180,8 @@ Item {
                 }
                 AmountColumn {
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredWidth: Math.min(PaymentForm.amountColumnMaxWidth(root.windowWidth), root.width)
-                    form: form
+                    Layout.preferredWidth: Math.min(form.amountColumnMaxWidth(root.windowWidth), root.width)
+                    form: root.form
                 }
             }
         }
@@ -243,7 +243,7 @@ Item {
                         readonly property bool chosen: terminalId === form.selectedPOS
                         Layout.fillWidth: true
                         visible: !isPlaceholder
-                        text: PaymentForm.terminalTileLabel(friendlyText, isAvailable) + (chosen ? "  \u2714" : "")
+                        text: form.terminalTileLabel(friendlyText, isAvailable) + (chosen ? "  \u2714" : "")
                         opacity: isAvailable ? 1 : 0.5
                         background: Rectangle {
                             radius: 4
@@ -259,10 +259,10 @@ Item {
             }
             AmountColumn {
                 Layout.alignment: Qt.AlignTop
-                Layout.preferredWidth: PaymentForm.amountColumnMaxWidth(root.windowWidth)
-                Layout.maximumWidth: PaymentForm.amountColumnMaxWidth(root.windowWidth)
+                Layout.preferredWidth: form.amountColumnMaxWidth(root.windowWidth)
+                Layout.maximumWidth: form.amountColumnMaxWidth(root.windowWidth)
                 Layout.fillHeight: true
-                form: form
+                form: root.form
             }
         }
     }

@@ -43,10 +43,6 @@ template <typename S>
 void startReCalculateTakeawayOrder(S *store) {
     if constexpr (requires { store->reCaclulateTakeawayOrder(); }) detach(store->reCaclulateTakeawayOrder());
 }
-template <typename S>
-void setCatalogueServiceLoading(S *store, bool value) {
-    if constexpr (requires { store->setIsServiceLoading(value); }) store->setIsServiceLoading(value);
-}
 
 // Records built outside the coroutines: this compiler destroys a braced temporary inside a coroutine twice.
 TakeAwayDataModel pendingTakeawayPart() { return TakeAwayDataModel{.onHold = true, .callName = QStringLiteral("PENDING")}; }
@@ -113,7 +109,7 @@ void PaymentViewModel::postPaymentError(int duration) {
 }
 
 void PaymentViewModel::setServiceLoading(bool value) {
-    if (auto *store = ServiceLocator::get<ProductCategoryViewModel>()) setCatalogueServiceLoading(store, value);
+    if (auto *store = ServiceLocator::get<ProductCategoryViewModel>()) store->setIsServiceLoading(value);
 }
 
 void PaymentViewModel::setOrderLoading(bool value) {
