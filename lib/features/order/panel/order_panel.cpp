@@ -1,5 +1,7 @@
 #include "order_panel.h"
 
+#include <QFile>
+
 #include "app_viewmodel.h"
 #include "cart_state.h"
 #include "format_helpers.h"
@@ -45,6 +47,7 @@ void followInputs(QObject *receiver, Slot slot) {
         QObject::connect(o, &OrderViewModel::selectedCartItemsChanged, receiver, slot);
         QObject::connect(o, &OrderViewModel::currentOrdersChanged, receiver, slot);
         QObject::connect(o, &OrderViewModel::cartIdsToHideChanged, receiver, slot);
+        QObject::connect(o, &OrderViewModel::currentTakeawayOrdersChanged, receiver, slot);
     }
     if (auto *c = cart()) QObject::connect(c, &CartState::cartIdsToHideChanged, receiver, slot);
     if (auto *catalogue = ServiceLocator::get<ProductCategoryViewModel>())
@@ -146,6 +149,10 @@ QString OrderPanel::barButton() const {
 }
 
 int OrderPanel::selectedCount() const { return orders() ? int(orders()->selectedCartItems().size()) : 0; }
+
+QString OrderPanel::orderFormWarning() const {
+    return serverOrder() ? serverOrder()->warningMessage.value_or(QString()) : QString();
+}
 
 // ---- header and select mode ---------------------------------------------------------------------------------
 
@@ -294,4 +301,49 @@ double OrderPanelRules::otherModeAmountDue(double orderDue, double orderTotal, c
                                            unpaidTotal.isValid() && !unpaidTotal.isNull()
                                                ? std::optional<double>(unpaidTotal.toDouble())
                                                : std::nullopt);
+}
+
+QUrl OrderPanelRules::partSource(const QString &name) const {
+    // Every QML file of the library sits at qrc:/App/<file name>.
+    const QString path = QStringLiteral(":/App/%1.qml").arg(name);
+    return QFile::exists(path) ? QUrl(QStringLiteral("qrc") + path) : QUrl();
+}
+
+namespace {
+OrderModelPtr currentTakeawayOrder() {
+    auto *o = orders();
+    return o && !o->currentTakeawayOrders().empty() ? o->currentTakeawayOrders().front() : nullptr;
+}
+} // namespace
+
+QString OrderPanelRules::takeawayTitle() const {
+    const auto order = currentTakeawayOrder();
+    if (!order) return {};
+    QString title;
+    if (order->customer)
+        title = order->customer->lastName + QLatin1Char(' ') + order->customer->firstName.value_or(QString());
+    else if (order->takeAwayData && order->takeAwayData->callName)
+        title = *order->takeAwayData->callName;
+    return title.trimmed().isEmpty() ? QString() : title.toUpper();
+}
+
+bool OrderPanelRules::takeawayInvoice() const {
+    const auto order = currentTakeawayOrder();
+    return order && order->customer && order->customer->hasInvoice;
+}
+
+int OrderPanelRules::orderBarHeight() const {
+    const auto order = currentTakeawayOrder();
+    if (app() && app()->mode() == QLatin1String("Takeaway") && order && order->takeAwayData) return 75;
+    return takeawayTitle().isEmpty() ? 40 : 65;
+}
+
+QString OrderPanelRules::tableCustomerId() const {
+    const OrderModel *server = selectedServerOrder();
+    return server ? server->customerId.value_or(QString()) : QString();
+}
+
+QString OrderPanelRules::takeawayCustomerId() const {
+    const auto order = currentTakeawayOrder();
+    return order ? order->customerId.value_or(QString()) : QString();
 }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
+#include <QUrl>
 #include <QCoroTask>
 
 #include "app_export.h"
@@ -36,6 +37,8 @@ class APP_EXPORT OrderPanel : public QObject, public QQmlParserStatus {
     // "place", "payment" or "" (no button)
     Q_PROPERTY(QString barButton READ barButton NOTIFY changed)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY changed)
+    // The text of the order-form question: the server order's warning.
+    Q_PROPERTY(QString orderFormWarning READ orderFormWarning NOTIFY changed)
 
 public:
     explicit OrderPanel(QObject *parent = nullptr);
@@ -57,6 +60,7 @@ public:
     double unpaidTotal() const;
     QString barButton() const;
     int selectedCount() const;
+    QString orderFormWarning() const;
 
     // ---- header and select mode
     Q_INVOKABLE void toggleSelected();
@@ -115,11 +119,27 @@ class APP_EXPORT OrderPanelRules : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(double dineInAmountDue READ dineInAmountDue NOTIFY dineInAmountDueChanged)
+    // The wide catalogue's order bar: the current takeaway order's customer or call name (upper case, accents
+    // kept), whether that customer takes invoices, and the bar's height.
+    Q_PROPERTY(QString takeawayTitle READ takeawayTitle NOTIFY dineInAmountDueChanged)
+    Q_PROPERTY(bool takeawayInvoice READ takeawayInvoice NOTIFY dineInAmountDueChanged)
+    Q_PROPERTY(int orderBarHeight READ orderBarHeight NOTIFY dineInAmountDueChanged)
+    // The customer of the selected table's server order, and of the current takeaway order ("" for none).
+    Q_PROPERTY(QString tableCustomerId READ tableCustomerId NOTIFY dineInAmountDueChanged)
+    Q_PROPERTY(QString takeawayCustomerId READ takeawayCustomerId NOTIFY dineInAmountDueChanged)
 
 public:
     explicit OrderPanelRules(QObject *parent = nullptr);
     double dineInAmountDue() const;
+    QString takeawayTitle() const;
+    bool takeawayInvoice() const;
+    int orderBarHeight() const;
+    QString tableCustomerId() const;
+    QString takeawayCustomerId() const;
     Q_INVOKABLE double otherModeAmountDue(double orderDue, double orderTotal, const QVariant &unpaidTotal) const;
+    // The QML file of a screen part another feature provides (the product editor, the weight dialog, the
+    // payment screen ...); empty while that feature has not built it.
+    Q_INVOKABLE QUrl partSource(const QString &name) const;
 
 signals:
     void dineInAmountDueChanged();

@@ -1,0 +1,125 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import App
+
+// The order panel of the selected table: header, select-mode bar, the sorted and headed lines, the amount
+// due and the actions bar. The same part on wide and narrow windows.
+Item {
+    id: root
+    objectName: "OrderMobileView"
+
+    OrderPanel {
+        id: panel
+        onEditorRequested: (productId, cartId) => editor.openFor(productId, cartId)
+    }
+
+    LoaderWidget {
+        anchors.centerIn: parent
+        visible: panel.isLoading
+        color: Theme.primary
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        visible: !panel.isLoading
+        spacing: 0
+
+        OrderHeader {
+            Layout.fillWidth: true
+            visible: panel.showHeader
+            panel: panel
+        }
+
+        // The select-mode bar.
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 10
+            Layout.rightMargin: 6
+            visible: panel.isSelectMode
+            Label {
+                objectName: "selectModeTitle"
+                Layout.fillWidth: true
+                font.bold: true
+                color: Theme.onSurface
+                text: { Lang.localeName; return panel.selectedCount === 0 ? Lang.select_products
+                                                                         : Lang.selected_products_title(panel.selectedCount) }
+            }
+            Button {
+                objectName: "selectedActionsButton"
+                text: "▦ " + Lang.dinein_actions_cap
+                flat: true
+                Material.foreground: panel.selectedCount > 0 ? Theme.secondary
+                                                              : Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.4)
+                onClicked: if (panel.selectedCount > 0) actionsSheet.open()
+            }
+        }
+
+        ListView {
+            id: list
+            objectName: "orderLines"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: panel.rows
+            delegate: Column {
+                id: row
+                required property int index
+                required property var model
+                width: list.width
+                GroupTitle {
+                    width: parent.width
+                    text: row.model.heading
+                }
+                ListProduct {
+                    width: parent.width
+                    row: row.model
+                    rows: panel.rows
+                    isSelectMode: panel.isSelectMode
+                    onTapped: panel.tapRow(row.model.cartId)
+                    swipeRight: function() { return panel.swipeRight(row.model.cartId) }
+                    swipeLeft: function() { return panel.swipeLeft(row.model.cartId) }
+                }
+            }
+        }
+
+        OrderInfoFooter {
+            Layout.fillWidth: true
+            visible: panel.showFooter
+            orderTotal: panel.orderTotal
+            orderDue: panel.orderDue
+            paid: panel.paid
+            unpaidTotal: panel.unpaidTotal
+            showInfo: panel.showInfo
+        }
+
+        OrderActions {
+            Layout.fillWidth: true
+            visible: !panel.isSelectMode
+            panel: panel
+        }
+    }
+
+    SelectedActionsSheet {
+        id: actionsSheet
+        panel: panel
+    }
+
+    // The product editor on a line of the panel.
+    BottomSheet {
+        id: editor
+        property string productId: ""
+        property string cartId: ""
+        function openFor(product, cart) { productId = product; cartId = cart; open() }
+        Loader {
+            width: parent.width
+            height: item ? Math.max(item.implicitHeight, 200) : 200
+            active: editor.visible
+            sourceComponent: PartLoader {
+                name: "ProductDesktopView"
+                properties: ({ mode: "edit", productId: editor.productId, cartId: editor.cartId })
+            }
+        }
+    }
+}

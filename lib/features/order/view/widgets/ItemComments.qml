@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import App
+
+// The comments button: opens a sheet with the line's comments under the product's name.
+Item {
+    id: root
+    property string productName: ""
+    property string comments: ""
+    implicitWidth: 25
+    implicitHeight: 25
+
+    ToolButton {
+        anchors.centerIn: parent
+        width: 25
+        height: 25
+        padding: 0
+        text: "▤"
+        font.pixelSize: 22
+        Material.foreground: Theme.primary
+        Accessible.name: Lang.product_comments
+        onClicked: sheet.open()
+    }
+    BottomSheet {
+        id: sheet
+        Loader {
+            width: parent.width
+            height: item ? Math.max(item.implicitHeight, 120) : 120
+            active: sheet.visible
+            sourceComponent: PartLoader {
+                name: "ProductBottomSheet"
+                note: root.comments
+                properties: ({ title: root.productName, label: Lang.product_comments, text: root.comments })
+            }
+        }
+    }
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import App
+
+// The line's tag: plain text while the panel has no lines, else a small button that opens the tag sheet.
+Item {
+    id: root
+    property string tagText: ""
+    readonly property bool asButton: OrderViewModel.orderProducts.count > 0
+    implicitWidth: asButton ? button.implicitWidth : plain.implicitWidth
+    implicitHeight: 20
+
+    Label {
+        id: plain
+        visible: !root.asButton
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.tagText
+        color: Theme.onSurface
+    }
+    Button {
+        id: button
+        objectName: "tagButton"
+        visible: root.asButton
+        height: 20
+        topInset: 0
+        bottomInset: 0
+        padding: 0
+        leftPadding: 8
+        rightPadding: 8
+        text: root.tagText
+        font.pixelSize: 11
+        Material.background: Theme.tertiary
+        Material.foreground: Theme.onTertiary
+        Material.elevation: 0
+        onClicked: sheet.open()
+    }
+    BottomSheet {
+        id: sheet
+        Loader {
+            width: parent.width
+            height: item ? Math.max(item.implicitHeight, 120) : 120
+            active: sheet.visible
+            sourceComponent: PartLoader { name: "TagBottomSheet"; properties: ({ tagText: root.tagText }) }
+        }
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import App
+
+// One order line as a row: the tile, and outside select mode the swipes. A swipe to the right uncovers the
+// repeat background, to the left the delete background (none for a paid line); when a swipe completes, the
+// owner's rule says whether the row slides out or springs back. The order panel passes its own rules; the
+// takeaway order and receipt lists pass theirs.
+SwipeDelegate {
+    id: root
+
+    // The row's roles (an OrderLineListModel row) and the list they come from.
+    required property var row
+    property OrderLineListModel rows: null
+    property bool isSelectMode: false
+    // Each returns true when the row is to slide out.
+    property var swipeRight: function() { return false }
+    property var swipeLeft: function() { return false }
+
+    signal tapped()
+
+    objectName: "line_" + row.cartId
+    padding: 0
+    topInset: 0
+    bottomInset: 0
+    swipe.enabled: !isSelectMode
+    onClicked: if (!row.paid) root.tapped()
+
+    swipe.left: Rectangle {
+        width: root.width
+        height: root.height
+        color: Theme.tertiary
+        Label {
+            anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+            text: "↻"
+            font.pixelSize: 26
+            color: Theme.onTertiary
+        }
+    }
+    swipe.right: root.row.paid ? null : deleteBackground
+    Component {
+        id: deleteBackground
+        Rectangle {
+            width: root.width
+            height: root.height
+            color: Theme.error
+            Label {
+                anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                text: "✕"
+                font.pixelSize: 24
+                color: Theme.onError
+            }
+        }
+    }
+    swipe.onCompleted: {
+        const dismissed = swipe.position > 0 ? root.swipeRight() : root.swipeLeft()
+        if (!dismissed) swipe.close()
+    }
+
+    background: Rectangle { color: Theme.surface }
+
+    contentItem: ProductTile {
+        row: root.row
+        rows: root.rows
+        opacity: !root.isSelectMode || (root.row.selected && !root.row.paid) ? 1 : 0.3
+    }
+}

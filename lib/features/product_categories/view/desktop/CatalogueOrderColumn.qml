@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import App
+
+// The wide catalogue's right column: a bar naming the current takeaway order, and three tabs (products,
+// order, customer) whose pages follow the mode.
+Item {
+    id: root
+
+    readonly property string mode: AppViewModel.mode
+    readonly property bool showTitle: !OrderViewModel.loadingOrder && OrderPanelRules.takeawayTitle !== ""
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: OrderPanelRules.orderBarHeight
+            color: Theme.surfaceContainer
+            Row {
+                anchors.centerIn: parent
+                spacing: 6
+                visible: root.showTitle
+                Rectangle {
+                    visible: OrderPanelRules.takeawayInvoice
+                    width: 30
+                    height: 18
+                    radius: 3
+                    color: Theme.secondary
+                    Label {
+                        anchors.centerIn: parent
+                        text: Lang.receipts_invoice
+                        font.bold: true
+                        font.pixelSize: 10
+                        color: Theme.onSecondary
+                    }
+                }
+                Label {
+                    width: Math.min(implicitWidth, root.width - 100)
+                    text: OrderPanelRules.takeawayTitle
+                    font.pixelSize: 16
+                    color: Theme.secondary
+                    elide: Text.ElideRight
+                }
+            }
+        }
+
+        TabBar {
+            id: tabs
+            Layout.fillWidth: true
+            TabButton { height: 30; text: " " + Lang.products; font.pixelSize: 12 }
+            TabButton { height: 30; text: " " + Lang.order_cap; font.pixelSize: 12 }
+            TabButton { height: 30; text: " " + Lang.order_customer.toUpperCase(); font.pixelSize: 12 }
+        }
+
+        StackLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: tabs.currentIndex
+
+            // Products of the order.
+            Item {
+                LoaderWidget {
+                    anchors.centerIn: parent
+                    visible: root.mode === "dineIn" && OrderViewModel.isLoading
+                    color: Theme.primary
+                }
+                Loader {
+                    anchors.fill: parent
+                    active: root.mode === "dineIn" ? !OrderViewModel.isLoading : root.mode === "Takeaway"
+                    sourceComponent: root.mode === "dineIn" ? panel : takeawayOrder
+                }
+            }
+            // The order's information.
+            Loader {
+                active: root.mode === "dineIn" || root.mode === "Takeaway"
+                sourceComponent: PartLoader { name: root.mode === "dineIn" ? "DineInOrderInfo" : "TakeawayOrderInfo" }
+            }
+            // The order's customer.
+            Loader {
+                id: customerTab
+                readonly property string customerId: root.mode === "dineIn" ? OrderPanelRules.tableCustomerId
+                                                     : root.mode === "Takeaway" ? OrderPanelRules.takeawayCustomerId : ""
+                active: customerId !== ""
+                sourceComponent: PartLoader { name: "CustomerData"; properties: ({ customerId: customerTab.customerId }) }
+            }
+        }
+    }
+
+    Component { id: panel; OrderMobileView {} }
+    Component { id: takeawayOrder; PartLoader { name: "TakeawayOrder" } }
+}

@@ -1,0 +1,141 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import App
+
+// The product cards. A tap adds the product at once, asks for its weight or opens the product editor, by
+// the catalogue store's rule; choosing a category brings the grid back to its top.
+Item {
+    id: root
+
+    property var products: null
+    property bool pullToRefresh: false
+
+    readonly property bool wide: !AppViewModel.isMobile
+    readonly property var prefs: AppViewModel.preferences
+    readonly property var layout: Responsive.gridDelegate(width, wide && prefs.itemSize !== undefined ? prefs.itemSize : 150)
+
+    function tapProduct(productId) {
+        const route = ProductCategoryViewModel.tapProduct(productId)
+        if (route === "weight")
+            weightDialog.openFor(productId)
+        else if (route === "editor")
+            editor.openFor(productId)
+    }
+
+    Label {
+        objectName: "noResults"
+        anchors.centerIn: parent
+        visible: !root.products || root.products.count === 0
+        text: Lang.no_results
+        font.bold: true
+        color: Theme.onSurface
+    }
+
+    GridView {
+        id: grid
+        objectName: "productGrid"
+        anchors.fill: parent
+        // Each cell carries the gap after its card, the last one too: the row runs one gap past the edge.
+        anchors.rightMargin: -root.layout.spacing
+        clip: true
+        visible: root.products && root.products.count > 0
+        model: root.products
+        cellWidth: root.layout.cellExtent
+        cellHeight: root.layout.cellExtent
+        boundsBehavior: root.pullToRefresh ? Flickable.DragOverBounds : Flickable.StopAtBounds
+        onDragEnded: if (root.pullToRefresh && contentY < originY - 70) ProductCategoryViewModel.startGetProductCategories()
+
+        NumberAnimation {
+            id: toTop
+            target: grid
+            property: "contentY"
+            duration: 40
+            easing.type: Easing.OutQuad
+        }
+        Timer {
+            id: toTopDelay
+            interval: 50
+            onTriggered: { toTop.from = grid.contentY; toTop.to = grid.originY; toTop.start() }
+        }
+        Connections {
+            target: ProductCategoryViewModel
+            function onUpdateProductListChanged() {
+                if (ProductCategoryViewModel.updateProductList && grid.count > 0) toTopDelay.restart()
+            }
+        }
+
+        delegate: Item {
+            id: card
+            required property string productId
+            required property string name
+            required property string colorText
+            required property bool lightText
+            objectName: "product_" + productId
+            width: root.layout.tileExtent
+            height: root.layout.tileExtent
+
+            AbstractButton {
+                anchors.fill: parent
+                padding: 4
+                onClicked: root.tapProduct(card.productId)
+                background: Pane {
+                    Material.elevation: 2
+                    Material.background: card.colorText !== "" ? StringHelper.colorFromHex(card.colorText) : Theme.surfaceContainerHigh
+                }
+                contentItem: Label {
+                    text: root.prefs.productIsUppercase === true ? StringHelper.sanitizeUppercase(card.name) : card.name
+                    font.bold: root.prefs.productIsBold === true
+                    font.pixelSize: root.prefs.itemFontSize !== undefined ? root.prefs.itemFontSize : 12
+                    color: card.lightText ? "white" : "black"
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideRight
+                }
+            }
+        }
+    }
+
+    // The weight dialog: a tap outside does not close it; it grows while the weight is asked for.
+    CustomDialog {
+        id: weightDialog
+        property string productId: ""
+        function openFor(id) { productId = id; open() }
+        height: ProductViewModel.showWeight === true ? 620 : 300
+        closePolicy: Popup.NoAutoClose
+        // Made anew for each opening, with the product tapped.
+        Loader {
+            id: weightPart
+            anchors.fill: parent
+            active: weightDialog.visible
+            sourceComponent: PartLoader {
+                name: "WeightItem"
+                properties: ({ productId: weightDialog.productId, isStandalone: true })
+            }
+        }
+        Button {
+            visible: !(weightPart.item && weightPart.item.present)
+            anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+            text: Lang.action_cancel
+            flat: true
+            onClicked: weightDialog.close()
+        }
+    }
+
+    // The product editor, in the bottom sheet of wide windows.
+    BottomSheet {
+        id: editor
+        property string productId: ""
+        function openFor(id) { productId = id; open() }
+        Loader {
+            width: parent.width
+            height: item ? Math.max(item.implicitHeight, 200) : 200
+            active: editor.visible
+            sourceComponent: PartLoader {
+                name: "ProductDesktopView"
+                properties: ({ mode: "view", productId: editor.productId })
+            }
+        }
+    }
+}
