@@ -1,0 +1,233 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import App
+
+// The body both editors share: heading, sizes, extras, the line's extras, plate order and order type, the
+// TAG and COMMENTS buttons, and SAVE floating at the bottom right. `desktop` selects the wide editor's
+// variants; `closeRequested` asks the host (page or sheet) to close after SAVE.
+Item {
+    id: root
+
+    property string mode: "view"
+    property bool desktop: false
+    // The tag last stored through the tags sheet while this editor is open.
+    property string tagText: ""
+
+    signal closeRequested()
+
+    readonly property bool dineIn: AppViewModel.mode === "dineIn"
+    readonly property var tag: ProductViewModel.lineTagText
+    readonly property var comments: ProductViewModel.lineComments
+    readonly property bool hasTag: tag !== undefined && tag !== ""
+    readonly property bool hasComments: comments !== undefined
+    readonly property real contentHeight: column.implicitHeight + 20
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 20
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        TapHandler {
+            enabled: !root.desktop
+            onTapped: root.forceActiveFocus()
+        }
+
+        ColumnLayout {
+            id: column
+            width: flick.width
+            spacing: 8
+
+            RowLayout {
+                Layout.fillWidth: true
+                ProductTexts {}
+                Label {
+                    objectName: "productName"
+                    Layout.preferredWidth: root.desktop ? 180
+                                           : (AppViewModel.isMobile && ProductViewModel.lineWeight !== 0
+                                              ? 120 : root.width / 3)
+                    text: ProductViewModel.productName
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.pixelSize: 18
+                    font.bold: true
+                    color: Theme.onSurface
+                }
+                Item { Layout.fillWidth: true }
+                WeightWidget {}
+                ProductQuantity {
+                    quantity: !root.desktop && root.mode === "edit" ? ProductViewModel.lineQuantity : 1
+                }
+            }
+
+            Label { visible: ProductViewModel.hasSizes; text: Lang.product_sizes; color: Theme.onSurfaceVariant }
+            EditorPanel {
+                visible: ProductViewModel.hasSizes
+                Loader {
+                    width: parent.width
+                    active: root.desktop || !ProductViewModel.isUpdatingProduct
+                    sourceComponent: Sizes { productSizeId: ProductViewModel.lineSizeId }
+                }
+                LoaderWidget {
+                    visible: !root.desktop && ProductViewModel.isUpdatingProduct
+                    width: parent.width
+                    height: 60
+                    color: Theme.primary
+                }
+            }
+
+            Label {
+                visible: extras.visible
+                text: Lang.product_extra
+                color: Theme.onSurfaceVariant
+            }
+            EditorPanel {
+                id: extras
+                visible: root.desktop ? ProductViewModel.hasModifierList
+                                      : ProductViewModel.hasModifierList && ProductViewModel.modifiers.count > 0
+                ProductModifiers { width: parent.width }
+            }
+
+            Label { visible: ProductViewModel.hasLineModifiers; text: Lang.product_options; color: Theme.onSurfaceVariant }
+            EditorPanel {
+                visible: ProductViewModel.hasLineModifiers
+                ModifiersRemove { width: parent.width }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 20
+                Label {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    text: root.dineIn ? Lang.product_plate_order : Lang.product_pricelist
+                    color: Theme.onSurfaceVariant
+                }
+                Label {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    text: root.dineIn ? Lang.product_pricelist : ""
+                    color: Theme.onSurfaceVariant
+                }
+            }
+            EditorPanel {
+                RowLayout {
+                    width: parent.width
+                    spacing: 20
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        implicitHeight: 44
+                        Loader {
+                            anchors.fill: parent
+                            sourceComponent: !root.dineIn ? orderTypes
+                                             : (root.desktop || ProductViewModel.hasPlateOrderData ? plateOrder : null)
+                        }
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        implicitHeight: 44
+                        Loader { anchors.fill: parent; sourceComponent: root.dineIn ? orderTypes : null }
+                    }
+                }
+            }
+
+            Item { implicitHeight: root.desktop || root.mode === "view" ? 30 : 0 }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 5
+                Button {
+                    objectName: root.dineIn ? "tagButton" : "commentsButton"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    readonly property bool filled: root.dineIn ? root.hasTag : root.hasComments
+                    readonly property color tint: root.dineIn ? Theme.tertiary : Theme.secondary
+                    text: root.dineIn ? Lang.product_tag : Lang.product_comments
+                    contentItem: Label { text: parent.text; horizontalAlignment: Text.AlignHCenter; color: parent.filled ? "white" : parent.tint }
+                    background: Rectangle { radius: 4; implicitHeight: 44; color: parent.filled ? parent.tint : "transparent"; border.color: parent.tint }
+                    onClicked: root.dineIn ? tagSheet.open() : commentsSheet.open()
+                }
+                Button {
+                    objectName: "commentsButton"
+                    visible: root.dineIn
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    text: Lang.product_comments
+                    contentItem: Label { text: parent.text; horizontalAlignment: Text.AlignHCenter; color: root.hasComments ? "white" : Theme.secondary }
+                    background: Rectangle { radius: 4; implicitHeight: 44; color: root.hasComments ? Theme.secondary : "transparent"; border.color: Theme.secondary }
+                    onClicked: commentsSheet.open()
+                }
+                Item { visible: !root.dineIn; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+            }
+
+            Item { implicitHeight: root.desktop ? 60 : 120 }
+        }
+    }
+
+    Button {
+        objectName: "editorSave"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 10
+        text: root.desktop ? Lang.action_save : " " + Lang.action_save + " "
+        leftPadding: 30
+        rightPadding: 30
+        topPadding: 10
+        bottomPadding: 10
+        contentItem: Label { text: parent.text; color: "white"; font.bold: true; horizontalAlignment: Text.AlignHCenter }
+        background: Rectangle { radius: 4; color: Theme.tertiary }
+        onClicked: {
+            ProductViewModel.save(root.mode)
+            root.closeRequested()
+        }
+    }
+
+    Component { id: orderTypes; OrderTypesWidget { orderType: ProductViewModel.lineOrderTypeId } }
+    Component { id: plateOrder; PlateOrderWidget { plateOrder: ProductViewModel.linePlateOrder } }
+
+    BottomSheet {
+        id: tagSheet
+        Item {
+            width: parent.width
+            height: 320 + Qt.inputMethod.keyboardRectangle.height
+            Loader {
+                active: tagSheet.visible
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10; topMargin: 20 }
+                height: 290
+                sourceComponent: TagsWidget {
+                    title: Lang.product_tag
+                    tagText: root.tag !== undefined ? root.tag : root.tagText
+                    onSetTagText: (tag) => {
+                        TableCategoryViewModel.addTagToTable(tag)
+                        ProductViewModel.setTagText(tag)
+                        root.tagText = tag
+                    }
+                    onCloseRequested: tagSheet.close()
+                }
+            }
+        }
+    }
+
+    BottomSheet {
+        id: commentsSheet
+        Item {
+            width: parent.width
+            height: 280 + Qt.inputMethod.keyboardRectangle.height
+            Loader {
+                active: commentsSheet.visible
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10; topMargin: 20 }
+                height: 250
+                sourceComponent: CommentsWidget {
+                    title: Lang.product_comments
+                    text: root.comments !== undefined ? root.comments : ""
+                    onSetComments: (text) => ProductViewModel.setComments(text)
+                    onCloseRequested: commentsSheet.close()
+                }
+            }
+        }
+    }
+}
