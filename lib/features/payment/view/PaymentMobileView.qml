@@ -180,7 +180,8 @@ Item {
                 }
                 AmountColumn {
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredWidth: Math.min(form.amountColumnMaxWidth(root.windowWidth), root.width)
+                    Layout.margins: 8
+                    Layout.preferredWidth: Math.min(form.amountColumnMaxWidth(root.windowWidth), root.width - 16)
                     form: root.form
                 }
             }

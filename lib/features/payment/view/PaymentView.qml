@@ -75,13 +75,14 @@ Page {
             TabButton {
                 objectName: "paymentTab"
                 height: 50
+                width: screen.showHistoryTab ? tabs.width / 2 : tabs.width
                 text: "\u20AC " + Lang.payment_payment
             }
             TabButton {
                 objectName: "historyTab"
                 height: 50
                 visible: screen.showHistoryTab
-                width: visible ? implicitWidth : 0
+                width: visible ? tabs.width / 2 : 0
                 text: "\u21BA " + Lang.payment_title_history
             }
         }
