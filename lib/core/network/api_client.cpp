@@ -76,7 +76,8 @@ QUrl buildRequestUrl(const QString &apiUrl, const QString &path, std::optional<i
         }
     }
     QUrl url(full);
-    url.setPath(removeDotSegments(url.path()));
+    // Work on the encoded path: a "%2F" that a caller encoded into one segment must stay part of that segment.
+    url.setPath(removeDotSegments(url.path(QUrl::FullyEncoded)), QUrl::StrictMode);
     return url;
 }
 

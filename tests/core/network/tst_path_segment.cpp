@@ -32,10 +32,6 @@ private slots:
         if (!segment) return;
         const QUrl url = buildRequestUrl(QStringLiteral("http://127.0.0.1:9"), QStringLiteral("Customer/GetByText/") + *segment,
                                          std::nullopt);
-        if (text.contains(QLatin1Char('/')))
-            QEXPECT_FAIL("", "the request function resolves dot segments on the decoded path, which turns %2F back "
-                             "into a separator",
-                         Continue);
         QCOMPARE(url.path(QUrl::FullyEncoded), path);
         QVERIFY(!url.hasQuery());
         QVERIFY(!url.hasFragment());
