@@ -200,6 +200,49 @@ private slots:
         delete scene;
     }
 
+    // A line tapped in the order panel: the store opens the narrow layout in the sheet on a copy of the line;
+    // dismissing it leaves the order's line alone, SAVE puts the copy in its place.
+    void editingALineInTheSheet() {
+        const auto local = orders()->tableLocalOrder();
+        QVERIFY(local && !local->orderProducts->empty());
+        const auto original = local->orderProducts->back();
+        const QString cartId = *original->cartId;
+        QQuickItem *scene = load("import QtQuick\nimport App\nItem { id: scene; objectName: 'scene'; width: 1280; height: 800 }");
+        QVERIFY(scene);
+        const auto openEditor = [&] {
+            QMetaObject::invokeMethod(editor(), "startGetProductById", Q_ARG(QString, QStringLiteral("edit")),
+                                      Q_ARG(QString, *original->productId), Q_ARG(QString, cartId),
+                                      Q_ARG(QObject *, scene), Q_ARG(bool, false));
+        };
+
+        openEditor();
+        QQuickItem *view = nullptr;
+        QTRY_VERIFY((view = findItem(root(), "productMobileView")) && view->property("ready").toBool());
+        QVERIFY(!findItem(view, "appBar")); // no app bar inside the sheet
+        QTRY_VERIFY(findItem(view, "quantityPlus"));
+        click(window.get(), findItem(view, "quantityPlus"));
+        QCOMPARE(editor()->cartProduct()->quantity, 2);
+        QCOMPARE(original->quantity, 1);
+        // Dismissed by a tap outside the sheet.
+        QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        QTRY_VERIFY(!findItem(root(), "productMobileView"));
+        QCOMPARE(original->quantity, 1);
+
+        openEditor();
+        QTRY_VERIFY((view = findItem(root(), "productMobileView")) && view->property("ready").toBool());
+        QTRY_VERIFY(findItem(view, "quantityPlus"));
+        click(window.get(), findItem(view, "quantityPlus"));
+        click(window.get(), findItem(view, "quantityPlus"));
+        click(window.get(), findItem(view, "editorSave"));
+        QTRY_VERIFY(!findItem(root(), "productMobileView"));
+        QTRY_VERIFY(!orders()->isLoading());
+        const auto lines = *orders()->tableLocalOrder()->orderProducts;
+        QCOMPARE(lines.size(), local->orderProducts->size());
+        QCOMPARE(lines.back()->quantity, 3);
+        QCOMPARE(lines.back()->productSizeId, original->productSizeId);
+        delete scene;
+    }
+
     // The narrow page: the app bar carries the product's name, and its back control closes without SAVE.
     void narrowPageClosesWithoutChangingTheOrder() {
         ServiceLocator::get<AppViewModel>()->setIsMobile(true);
