@@ -74,7 +74,7 @@ AppRouter::AppRouter(QObject *parent) : QObject(parent) {
 
 AppRouter &AppRouter::instance() {
     static AppRouter *router = [] {
-        auto *r = new AppRouter();
+        auto *r = new AppRouter(nullptr);
         if (auto *app = ServiceLocator::get<AppViewModel>()) {
             connect(app, &AppViewModel::openMainScreen, r, [r] { r->push(QStringLiteral("/app")); });
             connect(app, &AppViewModel::openStartScreen, r, &AppRouter::resetToStart);

@@ -81,7 +81,8 @@ class APP_EXPORT AppRouter : public QObject {
     Q_PROPERTY(QString currentPage READ currentPage NOTIFY stackChanged)
 
 public:
-    explicit AppRouter(QObject *parent = nullptr);
+    // Without a default argument: Qt 6.4 would build a second router for QML instead of calling create().
+    explicit AppRouter(QObject *parent);
 
     // The one router of the process, made at first use; it listens to the stores' navigation requests.
     static AppRouter &instance();
