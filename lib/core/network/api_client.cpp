@@ -75,10 +75,15 @@ QUrl buildRequestUrl(const QString &apiUrl, const QString &path, std::optional<i
             full = full.left(schemeEnd) + rest;
         }
     }
-    QUrl url(full);
-    // Work on the encoded path: a "%2F" that a caller encoded into one segment must stay part of that segment.
-    url.setPath(removeDotSegments(url.path(QUrl::FullyEncoded)), QUrl::StrictMode);
-    return url;
+    // Resolve on the text as written: a "%2F" that a caller encoded into one segment stays part of it.
+    const int authority = full.indexOf(QStringLiteral("://"));
+    const int pathStart = authority < 0 ? -1 : full.indexOf(QLatin1Char('/'), authority + 3);
+    if (pathStart >= 0) {
+        int pathEnd = full.indexOf(QLatin1Char('?'), pathStart);
+        if (pathEnd < 0) pathEnd = full.size();
+        full = full.left(pathStart) + removeDotSegments(full.mid(pathStart, pathEnd - pathStart)) + full.mid(pathEnd);
+    }
+    return QUrl(full, QUrl::TolerantMode);
 }
 
 std::optional<QString> authorizationHeader(const std::optional<QString> &token,

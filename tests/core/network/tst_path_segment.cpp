@@ -13,7 +13,7 @@ private slots:
         QTest::addColumn<QString>("path"); // as the request address carries it; null: not sent at all
         QTest::newRow("plain") << "Pap" << "/Customer/GetByText/Pap";
         QTest::newRow("space") << "Nikos P" << "/Customer/GetByText/Nikos%20P";
-        QTest::newRow("query mark") << "x?lng=9" << "/Customer/GetByText/x%3Flng=9";
+        QTest::newRow("query mark") << "x?lng=9" << "/Customer/GetByText/x%3Flng%3D9";
         QTest::newRow("fragment mark") << "#1" << "/Customer/GetByText/%231";
         QTest::newRow("percent") << "50%" << "/Customer/GetByText/50%25";
         QTest::newRow("Greek") << "Ελλάδα" << "/Customer/GetByText/%CE%95%CE%BB%CE%BB%CE%AC%CE%B4%CE%B1";
