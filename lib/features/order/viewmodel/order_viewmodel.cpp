@@ -688,6 +688,28 @@ QCoro::Task<> OrderViewModel::quickAddToTakeawayCart(QString, std::optional<QStr
 QCoro::Task<> OrderViewModel::addEditedProductToTakeawayCart() { co_return; }
 void OrderViewModel::updateEditedTakeawayProduct() {}
 
+QCoro::Task<> OrderViewModel::calculatePrice(OrderProductModelPtr line) {
+    QPointer<OrderViewModel> self(this);
+    if (!line) co_return;
+    if (auto *c = cart()) c->setLoadItemPrice(line->cartId.value_or(QString()));
+    if (!m_currentTakeawayOrders.empty() && m_currentTakeawayOrders.front()) {
+        const OrderModelPtr takeawayOrder = m_currentTakeawayOrders.front();
+        // The position is taken before the request: a line removed meanwhile shifts the answer.
+        std::optional<size_t> position;
+        if (takeawayOrder->orderProducts)
+            for (size_t i = 0; i < takeawayOrder->orderProducts->size(); ++i)
+                if ((*takeawayOrder->orderProducts)[i]->productId == line->productId) {
+                    position = i;
+                    break;
+                }
+        const auto price = co_await m_service.calculateProductPrice(*line);
+        if (!self) co_return;
+        if (position && takeawayOrder->orderProducts && *position < takeawayOrder->orderProducts->size())
+            (*takeawayOrder->orderProducts)[*position]->totalProductsPrice = price;
+    }
+    if (auto *c = cart()) c->setLoadItemPrice(QString());
+}
+
 // ---- small actions ------------------------------------------------------------------------------------
 
 void OrderViewModel::setIsLoading(bool) {}

@@ -159,6 +159,9 @@ public:
                                          std::optional<double> weight = std::nullopt);
     QCoro::Task<> addEditedProductToTakeawayCart();
     void updateEditedTakeawayProduct();
+    // The price of one line: asked only while a takeaway order is held, and written to that order's first
+    // line of the same product (the product editor's weight change calls it in any mode).
+    QCoro::Task<> calculatePrice(OrderProductModelPtr line);
 
     // ---- small actions
     // The payment store and the order actions call it around their requests; it changes nothing.
