@@ -92,6 +92,13 @@ private slots:
         tables = ServiceLocator::get<TableCategoryViewModel>();
     }
 
+    void cleanup() {
+        // No request or pause of one case may reach the next.
+        clock->advance(1000);
+        QTRY_VERIFY(!pay->paymentIsLoading());
+        QTest::qWait(20);
+    }
+
     void init() {
         server.clearRoutes();
         server.clearRequests();
@@ -167,8 +174,14 @@ private slots:
         QCOMPARE(form->amountButtonTone(), tone);
         QCOMPARE(form->showChange(), showChange);
         form->pay();
-        QTest::qWait(100);
-        QCOMPARE(server.count("Payment/OrderPayment"), canPay ? 1 : 0);
+        if (canPay) {
+            QTRY_COMPARE(server.count("Payment/OrderPayment"), 1);
+        } else {
+            QTest::qWait(100);
+            QCOMPARE(server.count("Payment/OrderPayment"), 0);
+        }
+        // The payment ends before the next case starts.
+        QTRY_VERIFY(!pay->paymentIsLoading());
     }
 
     void tipPercentages_data() {
