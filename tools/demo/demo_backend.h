@@ -11,6 +11,8 @@
 
 struct DemoOptions {
     QString pin = QStringLiteral("1234");
+    // Whether the branch requires the number of persons before a free table is opened.
+    bool personsMandatory = false;
 };
 
 class DemoBackend {

@@ -14,12 +14,17 @@ int main(int argc, char *argv[]) {
                                   QStringLiteral("port"), QStringLiteral("8080"));
     QCommandLineOption pinOption(QStringLiteral("pin"), QStringLiteral("The PIN that signs in."),
                                  QStringLiteral("pin"), QStringLiteral("1234"));
+    QCommandLineOption personsOption(QStringLiteral("persons-mandatory"),
+                                     QStringLiteral("Whether a free table asks for the number of persons (yes/no)."),
+                                     QStringLiteral("yes|no"), QStringLiteral("yes"));
+    parser.addOption(personsOption);
     parser.addOption(portOption);
     parser.addOption(pinOption);
     parser.process(app);
 
     DemoOptions options;
     options.pin = parser.value(pinOption);
+    options.personsMandatory = parser.value(personsOption) != QLatin1String("no");
     DemoBackend backend(options);
     const quint16 port = backend.start(parser.value(portOption).toUShort());
     if (port == 0) {

@@ -15,7 +15,7 @@ json setting(const char *key, const char *value, const char *category) {
             {"PossibleValues", nullptr}};
 }
 
-json initialData() {
+json initialData(bool personsMandatory) {
     return {
         {"BranchSettings",
          json::array({{{"SettingCategory", "General"}, {"Settings", json::array({setting("Language", "1", "General")})}},
@@ -45,7 +45,7 @@ json initialData() {
                                     {{"Id", "ot-take"}, {"Value", 2}, {"Text", texts("Take away", "Πακέτο", "Para llevar")}, {"DefaultPaymentTypeId", "pt-cash"}}})},
         {"OrderOrigins", json::array({{{"Key", "Takeaway"}, {"Value", 1}, {"Text", texts("Takeaway", "Πακέτο", "Para llevar")}, {"IsDefault", false}, {"DefaultOrderTypeId", "ot-take"}},
                                       {{"Key", "DineIn"}, {"Value", 2}, {"Text", texts("Dine in", "Στο κατάστημα", "En sala")}, {"IsDefault", true}, {"DefaultOrderTypeId", "ot-dine"}}})},
-        {"AddNumberOfPersonsMandatory", false},
+        {"AddNumberOfPersonsMandatory", personsMandatory},
     };
 }
 
@@ -126,7 +126,7 @@ const bool registered = DemoRoutes::add("auth", [](DemoBackend &b) {
 
     s.on("GET", "Initialize", [&b](const RecordedRequest &r) {
         if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
-        return ScriptedReply::json(initialData());
+        return ScriptedReply::json(initialData(b.options().personsMandatory));
     });
 
     // Shift tools.
