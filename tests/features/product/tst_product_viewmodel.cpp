@@ -224,6 +224,25 @@ private slots:
         QVERIFY(!editor()->showWeightBadge());
     }
 
+    // With a takeaway order held, the weight change has the order store price its line of that product.
+    void weightChangePricesTheHeldTakeawayLine() {
+        QVERIFY(load("view", "p-salad"));
+        auto held = std::make_shared<OrderModel>();
+        held->orderOrigin = 1;
+        held->orderProducts.emplace();
+        held->orderProducts->push_back(std::make_shared<OrderProductModel>(*OrderProductModel::fromJson(unsentLine("c-t", "s-small"))));
+        order()->setCurrentTakeawayOrdersValue({held});
+        TestSupport::await(editor()->updateSize(QStringLiteral("s-large")));
+        TestSupport::await(editor()->updateWeight(0.5));
+        QCOMPARE(backend.requestsTo(QStringLiteral("Takeaway/PricingOrderProduct")).size(), size_t(1));
+        QCOMPARE(held->orderProducts->front()->totalProductsPrice, 9.0);
+        QVERIFY(ServiceLocator::get<CartState>()->loadItemPrice().isNull());
+        order()->setCurrentTakeawayOrdersValue({});
+        // Without one nothing is asked.
+        TestSupport::await(editor()->updateWeight(0.7));
+        QCOMPARE(backend.requestsTo(QStringLiteral("Takeaway/PricingOrderProduct")).size(), size_t(1));
+    }
+
     void orderTypeChangeReloadsAndKeepsTheLine() {
         QVERIFY(load("view", "p-salad"));
         const auto line = editor()->cartProduct();

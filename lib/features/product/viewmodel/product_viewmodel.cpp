@@ -49,13 +49,6 @@ OrderProductModelPtr findLine(const std::optional<std::vector<OrderProductModelP
     return nullptr;
 }
 
-// The order store prices a line of the current takeaway order whose weight changed; with no takeaway order
-// nothing is asked.
-QCoro::Task<> priceEditedLine(OrderProductModelPtr line) {
-    Q_UNUSED(line);
-    co_return;
-}
-
 QString priceText(double price) {
     return price != 0.0 ? QStringLiteral("+ ") + string_helper::formatCurrency(price) : QStringLiteral(" ");
 }
@@ -288,7 +281,8 @@ QCoro::Task<> ProductViewModel::updateWeight(double kilograms) {
     if (line) {
         line->weight = kilograms;
         lineEdited();
-        co_await priceEditedLine(line);
+        // With no takeaway order held the order store asks for no price.
+        if (auto *o = orders()) co_await o->calculatePrice(line);
         if (!self) co_return;
     }
     setUpdatingProduct(false);
