@@ -1,0 +1,98 @@
+// The demo back end's order book with the real order store: lines priced from the sample catalogue, an
+// order placed in the client is there when the table is opened again, and a later send takes a line away.
+#include <QtTest>
+
+#include "demo_backend.h"
+#include "order_fixture.h"
+
+using namespace OrderFixture;
+
+class TestDemoOrders : public QObject {
+    Q_OBJECT
+
+    DemoBackend demo;
+
+    double cataloguePrice(const std::string &productId) {
+        for (const auto &p : *catalogue()->productList())
+            if (p.id == QString::fromStdString(productId)) return p.sizes->front().price.value_or(0);
+        return -1;
+    }
+
+    void open(const QString &tableId) {
+        tables()->setSelectedTableValue(tableId);
+        TestSupport::await(tables()->getTableById());
+        TestSupport::await(order()->getOrder());
+        QTRY_VERIFY(!tables()->isServiceRequestLoading());
+    }
+
+private slots:
+    void initTestCase() {
+        TestSupport::initApp();
+        QVERIFY(demo.start() != 0);
+        ServiceLocator::get<AuthStateManager>()->setApiUrl(demo.baseUrl());
+        ServiceLocator::get<AuthStateManager>()->setToken(DemoBackend::accessToken());
+        std::vector<CatalogueProductModel> products;
+        for (const auto &category : demo.state()["catalogue"])
+            if (auto c = ProductCategoryModel::fromJson(category); c && c->products)
+                products.insert(products.end(), c->products->begin(), c->products->end());
+        QVERIFY(!products.empty());
+        catalogue()->setProductList(products);
+        app()->setInitialData(sampleInitialData());
+        AppSettingsModel settings = app()->appSettings();
+        settings.placeOrderRedirectToCategories = false;
+        TestSupport::await(app()->setAppSettings(settings));
+    }
+
+    void placedOrderIsThereWhenTheTableOpensAgain() {
+        QVERIFY(!demo.state()["orders"].contains("hall-1"));
+        open(QStringLiteral("hall-1"));
+        QVERIFY(tables()->selectedTableData());
+        QVERIFY(order()->orderProducts().empty());
+
+        TestSupport::await(order()->quickAddToCart(QStringLiteral("p-espresso")));
+        TestSupport::await(order()->quickAddToCart(QStringLiteral("p-espresso")));
+        TestSupport::await(order()->quickAddToCart(QStringLiteral("p-greek-salad")));
+        const auto local = order()->tableLocalOrder();
+        QVERIFY(local);
+        QCOMPARE(local->orderProducts->front()->tmpPrice, std::optional(2 * cataloguePrice("p-espresso")));
+
+        TestSupport::await(order()->placeOrder());
+        QVERIFY(!order()->tableLocalOrder());
+        QVERIFY(demo.state()["orders"].contains("hall-1"));
+
+        // Opened again: the server's copy with both lines as sent lines.
+        open(QStringLiteral("hall-1"));
+        QCOMPARE(productIds(order()->orderProducts()), (QStringList{"p-espresso", "p-greek-salad"}));
+        const auto espresso = order()->orderProducts().front();
+        QCOMPARE(espresso->orderProductStatus, std::optional<qint64>(3));
+        QCOMPARE(espresso->quantity, std::optional<qint64>(2));
+        QVERIFY(espresso->id);
+        QCOMPARE(espresso->totalProductsPrice, std::optional(2 * cataloguePrice("p-espresso")));
+        QCOMPARE(order()->totalTableItems(), 3);
+
+        // Editing the sent espresso into a salad: the sent line goes away, the salad comes in as a new line.
+        auto edited = std::make_shared<OrderProductModel>(*tables()->selectedTableData()->dineInOrder->orderProducts->front());
+        edited->productId = QStringLiteral("p-greek-salad");
+        edited->productSizeId.reset();
+        editor()->setCartProduct(edited);
+        TestSupport::await(order()->updateEditedProductDineIn());
+        TestSupport::await(order()->placeOrder());
+        open(QStringLiteral("hall-1"));
+        QCOMPARE(productIds(order()->orderProducts()), (QStringList{"p-greek-salad", "p-greek-salad"}));
+        QCOMPARE(order()->totalTableItems(), 3);
+        QVERIFY(order()->currentOrders().empty());
+    }
+
+    void printersAndOrderForm() {
+        OrderService service;
+        const auto printers = TestSupport::await(service.getTaxMachinePrinters());
+        QVERIFY(!printers.empty());
+        const std::string orderId = demo.state()["orders"]["hall-1"]["Id"];
+        QVERIFY(TestSupport::await(service.updateStateOfOrderForm(QString::fromStdString(orderId))));
+        QCOMPARE(demo.state()["orders"]["hall-1"]["IsPrinted"], true);
+        QVERIFY(!TestSupport::await(service.updateStateOfOrderForm(QStringLiteral("no-such-order"))));
+    }
+};
+
+QTEST_MAIN(TestDemoOrders)
+#include "tst_demo_orders.moc"
