@@ -1,5 +1,7 @@
 #include "setup.h"
 
+#include <QQmlEngine>
+
 #include "app_viewmodel.h"
 #include "auth_state_manager.h"
 #include "auth_viewmodel.h"
@@ -18,10 +20,21 @@
 #include "table_category_viewmodel.h"
 #include "takeaway_order_state.h"
 
+// The QML module's own type registration (generated); normally run at the first import of App.
+void qml_register_types_App();
+
 namespace {
 template <typename T>
 void registerStore() {
-    ServiceLocator::registerSingleton<T>(new T());
+    auto *instance = new T();
+    ServiceLocator::registerSingleton<T>(instance);
+    // Qt 6.4 makes a QML singleton with the default constructor whenever there is one and never calls
+    // create(): hand QML the locator's instance, so that screens and C++ share the one store.
+    qmlRegisterSingletonType<T>("App", 1, 0, T::staticMetaObject.className(), [](QQmlEngine *, QJSEngine *) {
+        T *store = ServiceLocator::get<T>();
+        QJSEngine::setObjectOwnership(store, QJSEngine::CppOwnership);
+        return store;
+    });
 }
 
 void initializeDomainEventListeners() {
@@ -38,6 +51,9 @@ void initializeDomainEventListeners() {
 
 void setup() {
     if (ServiceLocator::isRegistered<AppViewModel>()) return;
+    // The module's types first: a registration into App before its first import would stand for the whole
+    // module and hide every other type.
+    qml_register_types_App();
     registerStore<AppViewModel>();
     registerStore<AuthStateManager>();
     registerStore<TableCategoryViewModel>();
