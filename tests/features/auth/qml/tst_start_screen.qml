@@ -16,6 +16,21 @@ Item {
         InitView { anchors.fill: parent }
     }
 
+    Component {
+        id: apiUrlPageComponent
+        ApiUrlView { anchors.fill: parent }
+    }
+    Component {
+        id: authPageComponent
+        AuthView { anchors.fill: parent }
+    }
+
+    SignalSpy {
+        id: signInPageSpy
+        target: AuthViewModel
+        signalName: "openSignInPage"
+    }
+
     SignalSpy {
         id: mainScreenSpy
         target: AppViewModel
@@ -163,6 +178,60 @@ Item {
             AppViewModel.setIsMobile(false)
             compare(findChild(view, "initTitle").text, "PELMORA")
             step(view, "pinStep")
+        }
+
+        function test_4_settingsButtonTogglesTheDrawer() {
+            const view = createTemporaryObject(initComponent, root)
+            if (!view.endDrawer)
+                skip("the settings drawer is not part of this build")
+            const button = findChild(view, "settingsButton")
+            mouseClick(button)
+            tryCompare(view.endDrawer, "opened", true)
+            // The drawer is modal: the button is pressed again through the frame's own toggle.
+            view.toggleDrawer()
+            tryCompare(view.endDrawer, "visible", false)
+        }
+
+        function test_5_serverAddressPage() {
+            const page = createTemporaryObject(apiUrlPageComponent, root)
+            const field = findChild(page, "apiAddressField")
+            const validate = findChild(page, "validateApi")
+            waitForItemPolished(page)
+            // Nothing is sent while the field is empty.
+            signInPageSpy.clear()
+            mouseClick(validate)
+            compare(AuthViewModel.isLoading, false)
+            compare(signInPageSpy.count, 0)
+
+            // The typed address goes to the health check in lower case; a passed check opens the sign-in page.
+            mouseClick(field)
+            typeText(demoServerUrl.toUpperCase())
+            mouseClick(validate)
+            tryCompare(signInPageSpy, "count", 1, 5000)
+            compare(AuthViewModel.apiUrlIsHealthy, true)
+            verify(!findChild(page, "apiUrlPageErrorBand").visible)
+
+            // A server that fails the check shows the error band; the text stays in the field.
+            mouseClick(field)
+            field.selectAll()
+            typeText("http://127.0.0.1:9")
+            mouseClick(validate)
+            tryCompare(AuthViewModel, "authError", "Api not valid", 5000)
+            verify(findChild(page, "apiUrlPageErrorBand").visible)
+            compare(field.text, "http://127.0.0.1:9")
+        }
+
+        function test_6_signInPageLogo_data() {
+            return [ { tag: "from the guard", loginType: "login", width: 200, height: 100 },
+                     { tag: "after a passed check", loginType: "/login", width: 120, height: 50 } ]
+        }
+
+        function test_6_signInPageLogo(data) {
+            const page = createTemporaryObject(authPageComponent, root, { loginType: data.loginType })
+            waitForItemPolished(page)
+            const logo = findChild(page, "authLogo")
+            compare(logo.width, data.width)
+            compare(logo.height, data.height)
         }
     }
 }
