@@ -48,7 +48,6 @@ ColumnLayout {
         text: form.newValue
         placeholderText: Lang.init_new_api
         placeholderTextColor: "grey"
-        inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText
         onTextEdited: form.newValue = text
         onAccepted: submit.clicked()
     }
