@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QJSValue>
 
 #include "auth_utils.h"
 #include "format_helpers.h"
@@ -352,7 +353,9 @@ QVariantMap navEntryMap(const NavModel &entry) {
     return map;
 }
 
-std::optional<QList<int>> idList(const QVariant &value) {
+std::optional<QList<int>> idList(QVariant value) {
+    // A list handed back from QML arrives as a script value.
+    if (value.metaType() == QMetaType::fromType<QJSValue>()) value = value.value<QJSValue>().toVariant();
     if (!value.isValid() || value.isNull()) return std::nullopt;
     QList<int> ids;
     for (const QVariant &id : value.toList()) ids << id.toInt();

@@ -1,0 +1,14 @@
+import QtQuick
+import App
+
+// The narrow takeaway bar: catalogue, on hold, information, order.
+BottomBarEntries {
+    id: bar
+    objectName: "bottomNavigationBarTakeaway"
+
+    property int selectedIndex: AppViewModel.selectedIndex
+
+    namePrefix: "takeawayEntry_"
+    entries: { Lang.localeName; return ShellRules.takeawayEntries() }
+    current: ShellRules.takeawayCurrent(selectedIndex)
+}

@@ -1,0 +1,135 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import App
+
+// The navigation drawer on the start side: the switched-on entries, the tools this user may run and signing
+// out; the same entries and rules as the top navigation.
+Drawer {
+    id: drawer
+    objectName: "drawerWidget"
+
+    property NavigationGuard guard: NavigationGuard { host: drawer.parent }
+    property ShellDialogs dialogs: ShellDialogs { host: drawer.parent }
+
+    readonly property real fontSize: AppViewModel.preferences.topNavFontSize !== undefined
+                                     ? AppViewModel.preferences.topNavFontSize : 16
+    readonly property var entries: {
+        Lang.localeName
+        return ShellRules.menuEntries(AppViewModel.activeNavItems, AppViewModel.showEndOfShift,
+                                      AppViewModel.showCashierDeposit, AppViewModel.userRights)
+    }
+
+    edge: Qt.LeftEdge
+    width: Math.min(304, (parent ? parent.width : 304) * 0.85)
+
+    Component {
+        id: infoComponent
+        InfoDialog {}
+    }
+
+    function choose(id) {
+        drawer.close()
+        drawer.guard.handle(ShellActions.chooseNavEntry(id))
+    }
+    function runTool(navType) {
+        drawer.close()
+        drawer.dialogs.openTool(navType)
+    }
+    function signOut() {
+        drawer.close()
+        if (!ShellActions.signOutAsks()) {
+            ShellActions.signOut()
+            return
+        }
+        const dialog = infoComponent.createObject(drawer.parent)
+        dialog.accepted.connect(ShellActions.signOut)
+        dialog.open()
+        drawer.dialogs.opened(dialog)
+    }
+
+    component Line: ItemDelegate {
+        id: line
+        property string iconName: ""
+        property real indent: 0
+        property real size: drawer.fontSize
+        Layout.fillWidth: true
+        leftPadding: 16 + indent
+        contentItem: Row {
+            spacing: 12
+            ShellIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: line.iconName.length > 0
+                name: line.iconName
+                size: 22
+                color: Theme.onSurface
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: line.text
+                font.pixelSize: line.size
+                font.weight: Font.Medium
+                color: Theme.onSurface
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Label {
+            objectName: "drawerHeading"
+            Layout.fillWidth: true
+            Layout.topMargin: 20
+            Layout.bottomMargin: 10
+            text: "MENU"
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 18
+            font.weight: Font.Medium
+            color: Theme.onSurface
+        }
+
+        ListView {
+            objectName: "drawerEntries"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: AppViewModel.isAuth
+            clip: true
+            model: AppViewModel.isAuth ? drawer.entries : []
+            delegate: ColumnLayout {
+                id: group
+                required property var modelData
+                width: ListView.view.width
+                spacing: 0
+                Line {
+                    objectName: "drawerEntry_" + group.modelData.id
+                    text: group.modelData.title
+                    iconName: group.modelData.isGroup ? "settings_applications_sharp" : group.modelData.icon
+                    onClicked: if (!group.modelData.isGroup) drawer.choose(group.modelData.id)
+                }
+                Repeater {
+                    model: group.modelData.isGroup ? group.modelData.tools : []
+                    Line {
+                        required property var modelData
+                        objectName: "drawerTool_" + modelData.navType
+                        text: modelData.title
+                        indent: 34
+                        onClicked: drawer.runTool(modelData.navType)
+                    }
+                }
+            }
+        }
+        Item { Layout.fillHeight: !AppViewModel.isAuth }
+
+        Line {
+            objectName: "drawerLogout"
+            visible: AppViewModel.isAuth
+            Layout.bottomMargin: 10
+            text: Lang.drawer_logout
+            iconName: "logout"
+            size: 16
+            onClicked: drawer.signOut()
+        }
+    }
+}

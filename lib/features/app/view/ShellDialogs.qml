@@ -1,0 +1,165 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import App
+
+// Opens the shift tools and the settings views from the menus and drawers, each in its frame: a dialog
+// frame, a bottom sheet or the reset dialog. A view is its feature's own file once that exists, otherwise a
+// placeholder (ShellRules.viewSource); a view that emits `done()` closes its frame. Each frame is made
+// afresh and destroyed when it closes. `opened` tells which frame stands.
+QtObject {
+    id: dialogs
+
+    property Item host: null
+
+    signal opened(var frame)
+
+    function show(component, properties) {
+        const frame = component.createObject(dialogs.host, properties || {})
+        frame.open()
+        dialogs.opened(frame)
+        return frame
+    }
+
+    // A tool entry of the menu by its navType.
+    function openTool(navType) {
+        if (navType === "endOfShift")
+            return show(endOfShiftComponent)
+        if (navType === "cashierDeposit")
+            return show(dialogComponent, { source: ShellRules.viewSource("DepositNumpad"), height: 500 })
+        if (navType === "fiscalReport")
+            return show(dialogComponent, { source: ShellRules.viewSource("FiscalReportWidget"), height: 350 })
+        if (navType === "revenueByUser")
+            return show(sheetComponent, { source: ShellRules.viewSource("RevenueByUser") })
+        return null
+    }
+
+    function openDeviceSettings() {
+        return show(sheetComponent, { source: ShellRules.viewSource("DeviceSettings"), withOpacity: false })
+    }
+    function openViewSettings() {
+        return show(sheetComponent, { source: ShellRules.viewSource("ViewSettings"), withOpacity: true })
+    }
+    function openMenuEditor() {
+        return show(dialogComponent, { source: ShellRules.viewSource("MenuEditor"), height: 500, followNav: true })
+    }
+    function openAppReset() {
+        return show(resetComponent)
+    }
+    function openOrderActionsSheet() {
+        return show(sheetComponent, { source: ShellRules.viewSource("OrderSettingsMobileView") })
+    }
+    function openOnHoldSheet() {
+        return show(sheetComponent, { source: ShellRules.viewSource("OnholdList") })
+    }
+
+    // A view inside the shared dialog frame.
+    property Component dialogComponent: Component {
+        CustomDialog {
+            id: frame
+            objectName: "toolDialog"
+            property url source
+            // The menu editor follows the switched-on entries while open.
+            property bool followNav: false
+            onClosed: destroy()
+            Loader {
+                id: loader
+                anchors.fill: parent
+                Component.onCompleted: {
+                    const props = frame.followNav ? { activeNavItems: Qt.binding(() => AppViewModel.activeNavItems) } : {}
+                    setSource(frame.source, props)
+                }
+            }
+            Connections {
+                target: loader.item
+                ignoreUnknownSignals: true
+                function onDone() { frame.close() }
+            }
+        }
+    }
+
+    // A view in the shared bottom sheet.
+    property Component sheetComponent: Component {
+        BottomSheet {
+            id: sheet
+            objectName: "toolSheet"
+            property url source
+            onClosed: destroy()
+            Loader {
+                id: sheetLoader
+                width: parent.width
+                source: sheet.source
+            }
+            Connections {
+                target: sheetLoader.item
+                ignoreUnknownSignals: true
+                function onDone() { sheet.close() }
+            }
+        }
+    }
+
+    // The end-of-shift question; confirming ends the shift, which signs out when the server accepts.
+    property Component endOfShiftComponent: Component {
+        Dialog {
+            id: endOfShift
+            objectName: "endOfShiftDialog"
+            parent: T.Overlay.overlay
+            anchors.centerIn: parent
+            modal: true
+            closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+            title: Lang.tool_endofshift_title
+            onClosed: destroy()
+            Label {
+                width: 300
+                text: Lang.tool_endofshift_body
+                wrapMode: Text.Wrap
+            }
+            footer: DialogButtonBox {
+                Button {
+                    flat: true
+                    text: Lang.tool_endofshift_no
+                    onClicked: endOfShift.close()
+                }
+                Button {
+                    objectName: "endOfShiftYes"
+                    text: Lang.tool_endofshift_yes
+                    highlighted: true
+                    onClicked: {
+                        endOfShift.close()
+                        AppViewModel.startEndShift()
+                    }
+                }
+            }
+        }
+    }
+
+    // The application reset: its form under the title "RESET APP", over a light barrier.
+    property Component resetComponent: Component {
+        Dialog {
+            id: reset
+            objectName: "appResetDialog"
+            parent: T.Overlay.overlay
+            anchors.centerIn: parent
+            modal: true
+            closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+            title: Lang.drawer_reset
+            onClosed: destroy()
+            T.Overlay.modal: Rectangle {
+                color: Qt.rgba(Theme.surfaceContainerHighest.r, Theme.surfaceContainerHighest.g,
+                               Theme.surfaceContainerHighest.b, 0.8)
+            }
+            Loader {
+                id: resetLoader
+                width: 320
+                source: ShellRules.viewSource("AppReset")
+            }
+            Connections {
+                target: resetLoader.item
+                ignoreUnknownSignals: true
+                function onDone() { reset.close() }
+            }
+        }
+    }
+}

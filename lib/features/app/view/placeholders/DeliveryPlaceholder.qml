@@ -1,0 +1,7 @@
+import QtQuick
+
+ViewPlaceholder {
+    objectName: "Delivery"
+    name: "Delivery"
+    description: "The delivery page."
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+ViewPlaceholder {
+    objectName: "OnholdList"
+    name: "On hold"
+    description: "The takeaway orders on hold."
+}

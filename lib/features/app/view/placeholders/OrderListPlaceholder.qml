@@ -1,0 +1,7 @@
+import QtQuick
+
+ViewPlaceholder {
+    objectName: "OrderList"
+    name: "Order list"
+    description: "The order-list page."
+}

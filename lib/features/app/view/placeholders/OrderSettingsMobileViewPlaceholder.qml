@@ -1,0 +1,7 @@
+import QtQuick
+
+ViewPlaceholder {
+    objectName: "OrderSettingsMobileView"
+    name: "Order actions"
+    description: "The grid of order actions."
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+ViewPlaceholder {
+    objectName: "Reports"
+    name: "Reports"
+    description: "The reports page."
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+ViewPlaceholder {
+    objectName: "TableCategoriesView"
+    name: "Tables"
+    description: "The table plan: table categories and their tables."
+}

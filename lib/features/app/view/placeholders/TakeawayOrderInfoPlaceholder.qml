@@ -1,0 +1,7 @@
+import QtQuick
+
+ViewPlaceholder {
+    objectName: "TakeawayOrderInfo"
+    name: "Takeaway order information"
+    description: "The current takeaway order's information."
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+ViewPlaceholder {
+    objectName: "TakeawayOrder"
+    name: "Takeaway order"
+    description: "The current takeaway order."
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+ViewPlaceholder {
+    objectName: "WebOrdersView"
+    name: "Web orders"
+    description: "Orders of the online ordering platforms."
+}
