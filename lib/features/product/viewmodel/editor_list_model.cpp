@@ -3,6 +3,8 @@
 EditorListModel::EditorListModel(QStringList roles, QObject *parent) : QAbstractListModel(parent), m_roles(std::move(roles)) {}
 
 void EditorListModel::setRows(QList<QVariantMap> rows) {
+    // The editor reloads its product when it opens; the same rows keep the controls' buttons in place.
+    if (rows == m_rows) return;
     const int before = count();
     beginResetModel();
     m_rows = std::move(rows);
