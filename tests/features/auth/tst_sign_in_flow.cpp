@@ -80,8 +80,9 @@ private slots:
             click(item(QStringLiteral("pinKey_") + digit));
 
         auto *app = ServiceLocator::get<AppViewModel>();
-        QTest::qWaitFor([] { return AppRouter::instance().currentPage() == QLatin1String("AppView"); }, 10000);
-        QVERIFY2(AppRouter::instance().currentPage() == QLatin1String("AppView"),
+        const bool reached =
+            QTest::qWaitFor([] { return AppRouter::instance().currentPage() == QLatin1String("AppView"); }, 10000);
+        QVERIFY2(reached,
                  qPrintable(QStringLiteral("stack %1, signed in %2, message %3, sign-in requests %4")
                                 .arg(AppRouter::instance().stackPageNames().join(','))
                                 .arg(app->isAuth())
