@@ -16,6 +16,7 @@
 #include "auth_state_manager.h"
 #include "demo_backend.h"
 #include "format_helpers.h"
+#include "lang.h"
 #include "order_viewmodel.h"
 #include "product_category_viewmodel.h"
 #include "product_viewmodel.h"
@@ -257,6 +258,14 @@ private slots:
         click(window.get(), findItem(page, "quantityPlus"));
         QCOMPARE(editor()->cartProduct()->quantity, 2);
         shot(window.get(), "editor_page_narrow.png");
+        // The information sheet: the name in the current language, "-" for texts the product lacks.
+        click(window.get(), findItem(page, "productTexts"));
+        QQuickItem *info = nullptr;
+        QTRY_VERIFY((info = findItem(root(), "productInfo")));
+        QVERIFY(findText(info, Lang::current().product_allergens()));
+        QTRY_VERIFY(findText(info, QStringLiteral("-")));
+        click(window.get(), findItem(info, "productInfoClose"));
+        QTRY_VERIFY(!findItem(root(), "productInfo"));
         delete page;
         editor()->clearProduct();
         QCOMPARE(orders()->tableLocalOrder() ? orders()->tableLocalOrder()->orderProducts->size() : 0, before);

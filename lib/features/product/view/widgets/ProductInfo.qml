@@ -20,6 +20,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Label { text: root.hasInfo ? root.info.text : ""; color: Theme.primary; font.pixelSize: 20; Layout.fillWidth: true; wrapMode: Text.Wrap }
         ToolButton {
+            objectName: "productInfoClose"
             Accessible.name: "close"
             contentItem: Label { text: "\u2715"; font.pixelSize: 20; color: Theme.onSurface }
             onClicked: root.closeRequested()

@@ -24,12 +24,17 @@ ToolButton {
 
     BottomSheet {
         id: sheet
-        ProductInfo {
+        Item {
             width: parent.width
-            height: implicitHeight + 30
-            anchors.margins: 15
-            info: ProductViewModel.productInfo
-            onCloseRequested: sheet.close()
+            height: infoPart.implicitHeight + 30
+            ProductInfo {
+                id: infoPart
+                x: 15
+                y: 15
+                width: parent.width - 30
+                info: ProductViewModel.productInfo
+                onCloseRequested: sheet.close()
+            }
         }
     }
 }
