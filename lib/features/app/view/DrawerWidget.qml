@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import App
 
 // The navigation drawer on the start side: the switched-on entries, the tools this user may run and signing
@@ -21,6 +22,9 @@ Drawer {
     }
 
     edge: Qt.LeftEdge
+    // Over the whole window, whichever item declares it.
+    parent: T.Overlay.overlay
+    height: parent ? parent.height : 0
     width: Math.min(304, (parent ? parent.width : 304) * 0.85)
 
     Component {
@@ -90,32 +94,44 @@ Drawer {
             color: Theme.onSurface
         }
 
-        ListView {
+        // Scrolls only when the entries do not fit, so that a tap on an entry is never taken for a flick.
+        Flickable {
             objectName: "drawerEntries"
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: AppViewModel.isAuth
             clip: true
-            model: AppViewModel.isAuth ? drawer.entries : []
-            delegate: ColumnLayout {
-                id: group
-                required property var modelData
-                width: ListView.view.width
+            contentHeight: entryColumn.implicitHeight
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+
+            ColumnLayout {
+                id: entryColumn
+                width: parent.width
                 spacing: 0
-                Line {
-                    objectName: "drawerEntry_" + group.modelData.id
-                    text: group.modelData.title
-                    iconName: group.modelData.isGroup ? "settings_applications_sharp" : group.modelData.icon
-                    onClicked: if (!group.modelData.isGroup) drawer.choose(group.modelData.id)
-                }
                 Repeater {
-                    model: group.modelData.isGroup ? group.modelData.tools : []
-                    Line {
+                    model: AppViewModel.isAuth ? drawer.entries : []
+                    delegate: ColumnLayout {
+                        id: group
                         required property var modelData
-                        objectName: "drawerTool_" + modelData.navType
-                        text: modelData.title
-                        indent: 34
-                        onClicked: drawer.runTool(modelData.navType)
+                        Layout.fillWidth: true
+                        spacing: 0
+                        Line {
+                            objectName: "drawerEntry_" + group.modelData.id
+                            text: group.modelData.title
+                            iconName: group.modelData.isGroup ? "settings_applications_sharp" : group.modelData.icon
+                            onClicked: if (!group.modelData.isGroup) drawer.choose(group.modelData.id)
+                        }
+                        Repeater {
+                            model: group.modelData.isGroup ? group.modelData.tools : []
+                            Line {
+                                required property var modelData
+                                objectName: "drawerTool_" + modelData.navType
+                                text: modelData.title
+                                indent: 34
+                                onClicked: drawer.runTool(modelData.navType)
+                            }
+                        }
                     }
                 }
             }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import App
 
 // The settings drawer on the end side: language, theme, application and view settings, menu editor,
@@ -18,6 +19,9 @@ Drawer {
     property bool darkChosen: AppViewModel.isDark
 
     edge: Qt.RightEdge
+    // Over the whole window, whichever item declares it.
+    parent: T.Overlay.overlay
+    height: parent ? parent.height : 0
     width: Math.min(320, (parent ? parent.width : 320) * 0.85)
 
     onAboutToShow: {

@@ -55,6 +55,7 @@ Item {
                                                                                   AppViewModel.selectedIndex)
                         readonly property color tint: current ? Theme.primary : Theme.onSurface
                         objectName: "topnavEntry_" + modelData.id
+                        property alias menu: toolsMenu
                         height: parent.height
                         leftPadding: 14
                         rightPadding: 14
