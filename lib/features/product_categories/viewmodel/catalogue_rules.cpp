@@ -31,6 +31,22 @@ std::vector<CatalogueProductModel> searchProducts(const std::vector<CataloguePro
     return found;
 }
 
+std::vector<QString> searchKeys(const std::vector<CatalogueProductModel> &products) {
+    std::vector<QString> keys;
+    keys.reserve(products.size());
+    for (const auto &product : products) keys.push_back(searchKey(searchText(product)));
+    return keys;
+}
+
+std::vector<CatalogueProductModel> searchProducts(const std::vector<CatalogueProductModel> &products,
+                                                  const std::vector<QString> &keys, const QString &value) {
+    const QString key = searchKey(value);
+    std::vector<CatalogueProductModel> found;
+    for (std::size_t i = 0; i < products.size() && i < keys.size(); ++i)
+        if (keys[i].contains(key)) found.push_back(products[i]);
+    return found;
+}
+
 const CatalogueProductModel *findProduct(const std::optional<std::vector<CatalogueProductModel>> &products,
                                          const QString &productId) {
     if (!products) return nullptr;

@@ -22,6 +22,10 @@ APP_EXPORT QString searchText(const CatalogueProductModel &product);
 // The products whose search text holds `value` (a plain substring test), in the list's order.
 APP_EXPORT std::vector<CatalogueProductModel> searchProducts(const std::vector<CatalogueProductModel> &products,
                                                              const QString &value);
+// The same over search keys worked out once per load (`searchKeys`), one per product.
+APP_EXPORT std::vector<QString> searchKeys(const std::vector<CatalogueProductModel> &products);
+APP_EXPORT std::vector<CatalogueProductModel> searchProducts(const std::vector<CatalogueProductModel> &products,
+                                                             const std::vector<QString> &keys, const QString &value);
 // A search starts at three characters.
 inline bool startsSearch(const QString &value) { return value.size() >= 3; }
 

@@ -62,6 +62,7 @@ void ProductCategoryViewModel::setProductCategories(std::vector<ProductCategoryM
 
 void ProductCategoryViewModel::setProductList(std::optional<std::vector<CatalogueProductModel>> list) {
     m_productList = std::move(list);
+    m_searchKeys = m_productList ? catalogue_rules::searchKeys(*m_productList) : std::vector<QString>{};
     emit productListChanged();
 }
 
@@ -162,7 +163,8 @@ void ProductCategoryViewModel::productSearch(const QString &value) {
     }
     setIsSearchingValue(true);
     if (m_productCategories.empty()) return;
-    setSearchResults(catalogue_rules::searchProducts(m_productList.value_or(std::vector<CatalogueProductModel>{}), value));
+    setSearchResults(m_productList ? catalogue_rules::searchProducts(*m_productList, m_searchKeys, value)
+                                   : std::vector<CatalogueProductModel>{});
 }
 
 void ProductCategoryViewModel::setIsServiceLoading(bool value) { setIsServiceRequestLoading(value); }

@@ -106,6 +106,8 @@ private:
 
     std::vector<ProductCategoryModel> m_productCategories;
     std::optional<std::vector<CatalogueProductModel>> m_productList;
+    // The search form of each product's name, in the list's order: a search scans these only.
+    std::vector<QString> m_searchKeys;
     std::optional<std::vector<CatalogueProductModel>> m_selectedProductCategoryProducts;
     std::optional<std::vector<CatalogueProductModel>> m_searchResults;
 

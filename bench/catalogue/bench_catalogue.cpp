@@ -1,0 +1,262 @@
+// Loads a catalogue of 3,000 products (30 categories of 100, Greek and English names, sizes, extras, some
+// sold by weight) from a local server into the catalogue store, runs searches over it, fills the order panel
+// with 300 lines and sorts and groups them by every key, then shows the product grid (a search that matches
+// every product) beside the order panel and scrolls both from top to bottom and back, one step per frame.
+// Prints each time and the frame intervals (median, 95th percentile, worst, frames over 33 ms). Run it
+// several times: figures vary.
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QUuid>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "app_main.h"
+#include "app_viewmodel.h"
+#include "auth_state_manager.h"
+#include "order_panel.h"
+#include "product_categories_service.h"
+#include "order_viewmodel.h"
+#include "product_category_viewmodel.h"
+#include "test_server.h"
+#include "test_support.h"
+
+using nlohmann::json;
+
+namespace {
+const char *greek[] = {"Σαλάτα", "Μουσακάς", "Σουβλάκι", "Γύρος", "Καφές", "Μπύρα", "Κρασί", "Γλυκό", "Ψάρι", "Τυρί"};
+const char *english[] = {"Salad", "Moussaka", "Skewer", "Gyros", "Coffee", "Beer", "Wine", "Sweet", "Fish", "Cheese"};
+
+json texts(const std::string &el, const std::string &en) {
+    return json::array({{{"Language", 2}, {"Text", el}}, {{"Language", 1}, {"Text", en}}});
+}
+
+json catalogue(int categories, int perCategory) {
+    json list = json::array();
+    for (int c = 0; c < categories; ++c) {
+        json products = json::array();
+        for (int p = 0; p < perCategory; ++p) {
+            const int n = c * perCategory + p;
+            const bool byWeight = n % 25 == 0;
+            json sizes = json::array({{{"ProductSizeId", "s" + std::to_string(n)}, {"Price", 2.5 + n % 17},
+                                       {"IsWeight", byWeight},
+                                       {"SizeText", texts("Μερίδα", "Portion")}}});
+            if (n % 3 == 0)
+                sizes.push_back({{"ProductSizeId", "d" + std::to_string(n)}, {"Price", 4.0 + n % 17},
+                                 {"IsWeight", false}, {"SizeText", texts("Διπλή", "Double")}});
+            json product = {{"Id", "p" + std::to_string(n)},
+                            {"ProductCategoryId", "c" + std::to_string(c)},
+                            {"Text", texts(std::string("Πιάτο ") + greek[n % 10] + " " + std::to_string(n),
+                                           std::string("Dish ") + english[n % 10] + " " + std::to_string(n))},
+                            {"Sizes", sizes},
+                            {"Color", ""},
+                            {"ProductCategoryColor", n % 2 ? "#1383F1" : "#F9A216"},
+                            {"HasModifiers", n % 4 == 0},
+                            {"HasWeight", byWeight}};
+            if (n % 4 == 0)
+                product["Modifiers"] = json::array({{{"Id", "m1"}, {"Price", 0.5}, {"Text", texts("Φέτα", "Feta")}},
+                                                    {{"Id", "m2"}, {"Price", 0.8}, {"Text", texts("Ελιές", "Olives")}}});
+            products.push_back(product);
+        }
+        list.push_back({{"Id", "c" + std::to_string(c)}, {"Color", c % 2 ? "#1383F1" : "#F9A216"},
+                        {"Text", texts("Κατηγορία " + std::to_string(c), "Category " + std::to_string(c))},
+                        {"Products", products}});
+    }
+    return list;
+}
+
+std::vector<OrderProductModelPtr> order(int lines, int products) {
+    std::vector<OrderProductModelPtr> out;
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-4 * 3600);
+    for (int i = 0; i < lines; ++i) {
+        auto l = std::make_shared<OrderProductModel>();
+        const int n = (i * 37) % products;
+        l->cartId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        l->productId = QStringLiteral("p%1").arg(n);
+        l->productSizeId = QStringLiteral("s%1").arg(n);
+        l->orderProductStatus = i % 5 == 0 ? 0 : (i % 7 == 0 ? 5 : 3);
+        l->quantity = 1 + i % 3;
+        l->orderTypeId = QStringLiteral("ot-dine");
+        l->dtInitial = start.addSecs(i * 40 % 9000).toString(Qt::ISODate);
+        l->dineInOrderProductData = DineInOrderProductDataModel{qint64(i % 3 + 1)};
+        if (i % 4 == 0) l->tagText = QStringLiteral("Παρέα %1").arg(i % 6);
+        if (i % 9 == 0) l->comments = QStringLiteral("χωρίς αλάτι");
+        if (i % 6 == 0)
+            l->orderProductModifiers = std::vector<OrderProductModifiersModel>{
+                {.quantity = 2, .modifierText = std::vector<TextModel>{{.text = QStringLiteral("Φέτα")}}}};
+        l->tmpPrice = 4.5;
+        l->totalProductsPrice = 4.5 * double(*l->quantity);
+        out.push_back(l);
+    }
+    return out;
+}
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
+}
+
+QQuickItem *findItem(QQuickItem *root, const char *name) {
+    if (!root) return nullptr;
+    if (root->objectName() == QLatin1String(name)) return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = findItem(child, name)) return found;
+    return nullptr;
+}
+
+double msSince(QElapsedTimer &clock) {
+    const double ms = clock.nsecsElapsed() / 1e6;
+    clock.restart();
+    return ms;
+}
+
+// Steps of 40 logical pixels, down to the end and back up, twice; each step's frame is rendered at once
+// (grabWindow), so its time is what the step costs: new rows made, bindings, layout and drawing.
+std::vector<double> scroll(QQuickWindow &window, QQuickItem *flickable) {
+    std::vector<double> frames;
+    const double maxY = std::max(0.0, flickable->property("contentHeight").toDouble() - flickable->height());
+    QElapsedTimer clock;
+    for (int pass = 0; pass < 4; ++pass) {
+        const bool down = pass % 2 == 0;
+        for (double y = down ? 0 : maxY; down ? y <= maxY : y >= 0; y += down ? 40 : -40) {
+            clock.start();
+            flickable->setProperty("contentY", y);
+            QCoreApplication::processEvents();
+            window.grabWindow();
+            frames.push_back(clock.nsecsElapsed() / 1e6);
+        }
+    }
+    return frames;
+}
+
+void report(const char *what, const std::vector<double> &intervals) {
+    const auto slow = std::count_if(intervals.begin(), intervals.end(), [](double ms) { return ms > 33.0; });
+    std::printf("%s: %zu frames rendered one by one, median %.1f ms, p95 %.1f ms, worst %.1f ms, over 33 ms: %lld",
+                what, intervals.size(), percentile(intervals, 0.5), percentile(intervals, 0.95),
+                intervals.empty() ? 0.0 : *std::max_element(intervals.begin(), intervals.end()), (long long)slow);
+    // Where the slow frames fall (frame number: ms).
+    for (std::size_t i = 0; i < intervals.size(); ++i)
+        if (intervals[i] > 33.0) std::printf(" [%zu: %.0f]", i, intervals[i]);
+    std::printf("\n");
+}
+} // namespace
+
+int main(int argc, char **argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    TestSupport::initApp();
+
+    TestServer server;
+    server.start();
+    const QByteArray body = QByteArray::fromStdString(catalogue(30, 100).dump());
+    server.on("GET", "ProductCategory/GetAll", ScriptedReply::text(body, 200, "application/json"));
+    server.on("POST", "Takeaway/PricingOrderProduct", ScriptedReply::json(4.5));
+    ServiceLocator::get<AuthStateManager>()->setApiUrl(server.baseUrl());
+    ServiceLocator::get<AuthStateManager>()->setToken(QStringLiteral("tok"));
+    ServiceLocator::get<AppViewModel>()->setIsMobile(false);
+    auto *catalogueStore = ServiceLocator::get<ProductCategoryViewModel>();
+    auto *orders = ServiceLocator::get<OrderViewModel>();
+
+    QElapsedTimer clock;
+    clock.start();
+    TestSupport::await(catalogueStore->getProductCategories());
+    const double loadMs = msSince(clock);
+    TestSupport::await(catalogueStore->getProductCategories());
+    const double reloadMs = msSince(clock);
+    {
+        ProductCategoriesService service;
+        clock.restart();
+        const auto categories = TestSupport::await(service.fetchAllProductCategories(1));
+        std::printf("the request and reading the reply into records alone: %.1f ms (%zu categories)\n", msSince(clock),
+                    categories.size());
+    }
+    const std::size_t products = catalogueStore->productList() ? catalogueStore->productList()->size() : 0;
+
+    const QStringList searches = {"σαλ", "ΜΟΥΣΑΚΑΣ", "πιάτο", "Καφές 1", "zzz"};
+    std::vector<double> searchMs;
+    for (int round = 0; round < 20; ++round)
+        for (const auto &text : searches) {
+            clock.restart();
+            catalogueStore->productSearch(text);
+            searchMs.push_back(msSince(clock));
+        }
+
+    orders->setOrderProducts(order(300, int(products)));
+    OrderPanel panel;
+    panel.componentComplete();
+    std::printf("platform %s; catalogue of %zu products in %d categories, order of %zu lines\n",
+                qPrintable(QGuiApplication::platformName()), products, int(catalogueStore->productCategories().size()),
+                orders->orderProducts().size());
+    std::printf("load (request, read, flat list, card lists): first %.1f ms, again %.1f ms; reply %lld KB\n", loadMs,
+                reloadMs, (long long)(body.size() / 1024));
+    std::printf("search over every product: median %.2f ms, worst %.2f ms (%zu searches)\n", percentile(searchMs, 0.5),
+                *std::max_element(searchMs.begin(), searchMs.end()), searchMs.size());
+    for (const char *key : {"-", "time", "plate", "tag", "status"}) {
+        std::vector<double> ms;
+        for (int round = 0; round < 20; ++round) {
+            clock.restart();
+            panel.chooseGroup(QString::fromLatin1(key));
+            ms.push_back(msSince(clock));
+        }
+        std::printf("panel rows sorted and headed by \"%s\": median %.2f ms, worst %.2f ms\n", key,
+                    percentile(ms, 0.5), *std::max_element(ms.begin(), ms.end()));
+    }
+    panel.chooseGroup(QStringLiteral("status"));
+
+    // The screens: every product in the grid (a search that matches them all) beside the order panel.
+    catalogueStore->productSearch(QStringLiteral("πιάτο"));
+    QQmlEngine engine;
+    prepareEngine(engine);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport App\n"
+                      "Row { width: 1280; height: 800\n"
+                      "  ProductCategoryDetails { width: 940; height: 800; products: ProductCategoryViewModel.searchResults }\n"
+                      "  OrderMobileView { width: 340; height: 800 } }",
+                      QUrl(QStringLiteral("qrc:/bench/Catalogue.qml")));
+    QQuickWindow window;
+    window.resize(1280, 800);
+    clock.restart();
+    auto *root = qobject_cast<QQuickItem *>(component.create());
+    if (!root) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return 1;
+    }
+    root->setParentItem(window.contentItem());
+    window.show();
+    QElapsedTimer firstFrame;
+    firstFrame.start();
+    bool shown = false;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
+        if (!shown) {
+            shown = true;
+            QTimer::singleShot(0, &app, &QGuiApplication::quit);
+        }
+    });
+    app.exec();
+    std::printf("screens created and first frame: %.1f ms\n", clock.nsecsElapsed() / 1e6);
+
+    QQuickItem *grid = findItem(root, "productGrid");
+    QQuickItem *lines = findItem(root, "orderLines");
+    if (!grid || !lines) {
+        std::fprintf(stderr, "grid or line list not found\n");
+        return 1;
+    }
+    std::printf("search results: %d\n", catalogueStore->searchResultsModel()->count());
+    std::printf("product grid: %d cards; order panel: %d rows\n", grid->property("count").toInt(),
+                lines->property("count").toInt());
+    report("scrolling the product grid", scroll(window, grid));
+    // Let the rows' price answers arrive before the second list scrolls.
+    QTimer::singleShot(500, &app, &QGuiApplication::quit);
+    app.exec();
+    report("scrolling the order panel", scroll(window, lines));
+    std::printf("price requests made by the rows on screen: %d\n", server.count(QStringLiteral("Takeaway/PricingOrderProduct")));
+    return 0;
+}
