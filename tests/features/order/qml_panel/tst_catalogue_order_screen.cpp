@@ -122,7 +122,8 @@ private slots:
         window->show();
         window->requestActivate();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QTest::qWaitForWindowActive(window.get());
+        const bool active = QTest::qWaitForWindowActive(window.get());
+        Q_UNUSED(active); // without a window manager the window may never count as active
     }
 
     void cleanupTestCase() {

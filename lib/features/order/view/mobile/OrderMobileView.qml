@@ -12,7 +12,13 @@ Item {
 
     OrderPanel {
         id: panel
-        onEditorRequested: (productId, cartId) => editor.openFor(productId, cartId)
+        // The editor's store loads the line's product and opens the editor on a copy of the line.
+        onEditorRequested: (productId, cartId) => {
+            if (typeof ProductViewModel.startGetProductById === "function")
+                ProductViewModel.startGetProductById("edit", productId, cartId, root, false)
+            else
+                editor.openFor(productId, cartId)
+        }
     }
 
     LoaderWidget {
@@ -106,7 +112,7 @@ Item {
         panel: panel
     }
 
-    // The product editor on a line of the panel.
+    // Stands in for the product editor while its feature is not built.
     BottomSheet {
         id: editor
         property string productId: ""

@@ -15,12 +15,37 @@ Item {
     readonly property var prefs: AppViewModel.preferences
     readonly property var layout: Responsive.gridDelegate(width, wide && prefs.itemSize !== undefined ? prefs.itemSize : 150)
 
+    // The product asked of the editor's store, until its answer comes.
+    property string pendingEditor: ""
+
     function tapProduct(productId) {
         const route = ProductCategoryViewModel.tapProduct(productId)
         if (route === "weight")
             weightDialog.openFor(productId)
         else if (route === "editor")
+            openEditor(productId)
+    }
+
+    // The editor's store loads the product first; the editor opens once it has it, else the notice.
+    function openEditor(productId) {
+        if (typeof ProductViewModel.startGetProductById !== "function") {
             editor.openFor(productId)
+            return
+        }
+        pendingEditor = productId
+        ProductViewModel.startGetProductById("view", productId, "", root, AppViewModel.mode === "Takeaway")
+    }
+    Connections {
+        target: ProductViewModel
+        ignoreUnknownSignals: true
+        function onProductLoaded(ok, productId, mode) {
+            if (mode !== "view" || productId !== root.pendingEditor) return
+            root.pendingEditor = ""
+            if (ok)
+                ProductViewModel.openProductEditor(root, productId, "view", AppViewModel.isMobile)
+            else
+                AppViewModel.postNotice(Lang.error_action, "error", 4000)
+        }
     }
 
     Label {
@@ -113,6 +138,11 @@ Item {
                 name: "WeightItem"
                 properties: ({ productId: weightDialog.productId, isStandalone: true })
             }
+        }
+        Connections {
+            target: weightPart.item ? weightPart.item.item : null
+            ignoreUnknownSignals: true
+            function onCloseRequested() { weightDialog.close() }
         }
         Button {
             visible: !(weightPart.item && weightPart.item.present)
