@@ -93,7 +93,8 @@ ToolBar {
             Layout.bottomMargin: 2
             AbstractButton {
                 objectName: "appBarTableBadge"
-                Layout.fillHeight: true
+                Layout.preferredHeight: 20
+                Layout.maximumHeight: 20
                 padding: 0
                 leftPadding: 6
                 rightPadding: 6
@@ -101,6 +102,7 @@ ToolBar {
                 background: Rectangle { radius: 10; color: Theme.primary }
                 contentItem: Row {
                     spacing: 3
+                    height: 20
                     ShellIcon { name: "dining"; size: 13; color: Theme.onPrimary }
                     Label {
                         objectName: "appBarTableItems"

@@ -136,6 +136,7 @@ Page {
         }
 
         Footer {
+            id: footerBar
             visible: !appView.narrow
             Layout.fillWidth: true
             Layout.topMargin: visible ? 5 : 0
@@ -149,6 +150,7 @@ Page {
         narrow: appView.narrow
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 12
+        // Above the footer on a wide window; the narrow bottom bar lies outside this area already.
+        anchors.bottomMargin: 12 + (appView.narrow ? 0 : footerBar.height + 5)
     }
 }

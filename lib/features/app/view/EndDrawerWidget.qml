@@ -85,13 +85,13 @@ Drawer {
                 id: header
                 anchors.centerIn: parent
                 spacing: 4
-                ShellIcon {
+                Image {
+                    objectName: "endDrawerLogo"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 100
                     height: 70
-                    name: "restaurant"
-                    size: 54
-                    color: Theme.onPrimary
+                    fillMode: Image.PreserveAspectFit
+                    source: "assets/images/splash_logo_dark.png"
                 }
                 Label {
                     objectName: "endDrawerVersion"

@@ -29,7 +29,6 @@ Rectangle {
         spacing: 0
 
         TimeWidget {
-            Layout.alignment: Qt.AlignBottom | Qt.AlignVCenter
             lang: AppViewModel.defaultLanguage.code
             color: Theme.onPrimary
         }
@@ -83,6 +82,7 @@ Rectangle {
             Row {
                 id: connection
                 anchors.verticalCenter: parent.verticalCenter
+                height: parent.height
                 x: 10
                 ShellIcon {
                     name: root.isOffline ? "wifi_off" : "wifi"
@@ -90,6 +90,7 @@ Rectangle {
                     color: Theme.onTertiary
                 }
                 Label {
+                    anchors.verticalCenter: parent.verticalCenter
                     objectName: "footerConnectionText"
                     text: root.isOffline ? " Offline" : " Online"
                     font.pixelSize: 12
