@@ -2,6 +2,9 @@
 
 #include <QFile>
 
+#include "auth_state_manager.h"
+#include "demo_backend.h"
+#include "service_locator.h"
 #include "setup.h"
 
 namespace {
@@ -37,6 +40,12 @@ void TestSupport::initApp() {
 MemorySecureKeyStore *TestSupport::secureStore() { return state().secure.get(); }
 ManualConnectivityService *TestSupport::connectivity() { return state().connectivity.get(); }
 QSettings *TestSupport::preferences() { return state().prefs.get(); }
+
+void TestSupport::useDemoServer(const QString &baseUrl) {
+    auto *auth = ServiceLocator::get<AuthStateManager>();
+    auth->setApiUrl(baseUrl);
+    auth->setToken(DemoBackend::accessToken());
+}
 
 void TestSupport::clearStorage() {
     if (state().prefs) {

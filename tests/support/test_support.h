@@ -15,6 +15,8 @@ void initApp();
 MemorySecureKeyStore *secureStore();
 ManualConnectivityService *connectivity();
 QSettings *preferences();
+// Points the request function at a demo back-end and holds the demo's access token, as a sign-in would.
+void useDemoServer(const QString &baseUrl);
 // Empties the preference store and the keychain.
 void clearStorage();
 // Path of a fixture under tests/data.

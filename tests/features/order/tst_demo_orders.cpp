@@ -29,8 +29,7 @@ private slots:
     void initTestCase() {
         TestSupport::initApp();
         QVERIFY(demo.start() != 0);
-        ServiceLocator::get<AuthStateManager>()->setApiUrl(demo.baseUrl());
-        ServiceLocator::get<AuthStateManager>()->setToken(DemoBackend::accessToken());
+        TestSupport::useDemoServer(demo.baseUrl());
         std::vector<CatalogueProductModel> products;
         for (const auto &category : demo.state()["catalogue"])
             if (auto c = ProductCategoryModel::fromJson(category); c && c->products)

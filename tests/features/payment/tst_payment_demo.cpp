@@ -51,9 +51,7 @@ private slots:
         TestSupport::initApp();
         demo = std::make_unique<DemoBackend>();
         QVERIFY(demo->start() != 0);
-        auto *auth = ServiceLocator::get<AuthStateManager>();
-        auth->setApiUrl(demo->baseUrl());
-        auth->setToken(DemoBackend::accessToken());
+        TestSupport::useDemoServer(demo->baseUrl());
         pay = ServiceLocator::get<PaymentViewModel>();
         tables = ServiceLocator::get<TableCategoryViewModel>();
         ServiceLocator::get<AppViewModel>()->setModeValue(QStringLiteral("dineIn"));

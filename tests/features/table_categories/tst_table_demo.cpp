@@ -28,8 +28,7 @@ private slots:
         TestSupport::initApp();
         demo = std::make_unique<DemoBackend>();
         QVERIFY(demo->start() != 0);
-        ServiceLocator::get<AuthStateManager>()->setApiUrl(demo->baseUrl());
-        ServiceLocator::get<AuthStateManager>()->setToken(DemoBackend::accessToken());
+        TestSupport::useDemoServer(demo->baseUrl());
         tables = ServiceLocator::get<TableCategoryViewModel>();
         actions = ServiceLocator::get<OrderSettingsViewModel>();
         ServiceLocator::get<AppViewModel>()->setModeValue(QStringLiteral("dineIn"));

@@ -91,9 +91,7 @@ private slots:
         });
         QVERIFY(backend->start() != 0);
 
-        auto *auth = ServiceLocator::get<AuthStateManager>();
-        auth->setApiUrl(backend->baseUrl());
-        auth->setToken(DemoBackend::accessToken());
+        TestSupport::useDemoServer(backend->baseUrl());
         auto *app = ServiceLocator::get<AppViewModel>();
         TestSupport::await(app->getInitialData());
         QVERIFY(app->hasInitialData());
