@@ -260,23 +260,38 @@ private slots:
         QTRY_VERIFY(ui->popupGone(QStringLiteral("paymentDialog")));
     }
 
-    // A product that needs the editor opens one sheet; SAVE leaves it open on the line, and closing it with
-    // Esc ends its closing transition without a crash, the new unsent line kept for PLACE ITEMS.
-    void editorSheetClosesAfterSave() {
+    // A product that needs the editor (weighed, with extras) opens exactly one editor sheet.
+    void catalogueOpensOneEditorSheet() {
         QVERIFY(openTable(QStringLiteral("hall-8")));
-        TAP("category_pc-salads");
-        TAP("product_p-greek-salad");
-        QVERIFY2(ui->waitNamed(QStringLiteral("editorSave")), "editor");
-        QTest::qWait(300);
-        QCOMPARE(ui->popups(QStringLiteral("productEditSheet")).size(), 1);
-        TAP("editorSave");
-        QVERIFY2(ui->waitNamed(QStringLiteral("placeItemsButton")), "the saved line waits to be sent");
-        QTest::qWait(300);
-        QVERIFY(ui->waitText(QStringLiteral("Product not found"), 100) == false);
+        TAP("category_pc-grill");
+        TAP("product_p-mixed-grill");
+        QVERIFY2(ui->waitPopup(QStringLiteral("productEditSheet")), "editor sheet");
+        QTest::qWait(500);
         QCOMPARE(ui->popups(QStringLiteral("productEditSheet")).size(), 1);
         ui->key(Qt::Key_Escape);
         QTRY_VERIFY(ui->popupGone(QStringLiteral("productEditSheet")));
         QTest::qWait(300);
+        QVERIFY(ui->waitNamed(QStringLiteral("productGrid"), 100));
+    }
+
+    // An unsent line opened from the order panel: SAVE closes the sheet at once, its closing transition ends
+    // without a crash and without a "Product not found" sheet left, and the line is kept for PLACE ITEMS.
+    void editorSheetClosesAfterSave() {
+        QVERIFY(openTable(QStringLiteral("hall-8")));
+        TAP("category_pc-salads");
+        TAP("product_p-greek-salad");
+        QVERIFY2(ui->waitNamed(QStringLiteral("placeItemsButton")), "the added line waits to be sent");
+        const auto titles = ui->all([](QQuickItem *i) {
+            return i->objectName() == QLatin1String("productTitle") && i->property("text").toString().contains("Greek salad");
+        });
+        QCOMPARE(titles.size(), 1);
+        QVERIFY(ui->tap(titles.first()));
+        QVERIFY2(ui->waitPopup(QStringLiteral("productEditSheet")), "editor sheet on the line");
+        QCOMPARE(ui->popups(QStringLiteral("productEditSheet")).size(), 1);
+        TAP("editorSave");
+        QTRY_VERIFY(ui->popupGone(QStringLiteral("productEditSheet")));
+        QTest::qWait(500);
+        QVERIFY(!ui->waitText(QStringLiteral("Product not found"), 100));
         QVERIFY(ui->waitNamed(QStringLiteral("placeItemsButton"), 100));
         const int before = posted(QStringLiteral("DineIn/Order"));
         TAP("placeItemsButton");
