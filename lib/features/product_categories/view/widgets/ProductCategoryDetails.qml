@@ -28,16 +28,11 @@ Item {
 
     // The editor's store loads the product first; the editor opens once it has it, else the notice.
     function openEditor(productId) {
-        if (typeof ProductViewModel.startGetProductById !== "function") {
-            editor.openFor(productId)
-            return
-        }
         pendingEditor = productId
         ProductViewModel.startGetProductById("view", productId, "", root, AppViewModel.mode === "Takeaway")
     }
     Connections {
         target: ProductViewModel
-        ignoreUnknownSignals: true
         function onProductLoaded(ok, productId, mode) {
             if (mode !== "view" || productId !== root.pendingEditor) return
             root.pendingEditor = ""
@@ -150,22 +145,6 @@ Item {
             text: Lang.action_cancel
             flat: true
             onClicked: weightDialog.close()
-        }
-    }
-
-    // The product editor, in the bottom sheet of wide windows.
-    BottomSheet {
-        id: editor
-        property string productId: ""
-        function openFor(id) { productId = id; open() }
-        Loader {
-            width: parent.width
-            height: item ? Math.max(item.implicitHeight, 200) : 200
-            active: editor.visible
-            sourceComponent: PartLoader {
-                name: "ProductDesktopView"
-                properties: ({ mode: "view", productId: editor.productId })
-            }
         }
     }
 }
