@@ -53,7 +53,7 @@ Item {
                 flat: true
                 Material.foreground: panel.selectedCount > 0 ? Theme.secondary
                                                               : Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.4)
-                onClicked: if (panel.selectedCount > 0) actionsSheet.open()
+                onClicked: if (panel.selectedCount > 0) ScreenHost.open("SelectedActionsSheet", { panel: panel })
             }
         }
 
@@ -100,10 +100,5 @@ Item {
             visible: !panel.isSelectMode
             panel: panel
         }
-    }
-
-    SelectedActionsSheet {
-        id: actionsSheet
-        panel: panel
     }
 }
