@@ -217,8 +217,12 @@ bool OrderPanel::swipeRight(const QString &cartId) {
     auto *o = orders();
     const QString productId = line->productId.value_or(QString());
     switch (outcome.action) {
-    case order_panel::SwipeAction::QuickAdd: STORE_CALL(o, quickAddToCart(productId)); break;
-    case order_panel::SwipeAction::CopyExisting: STORE_CALL(o, copyExistingProduct(cartId)); break;
+    case order_panel::SwipeAction::QuickAdd:
+        if (o) store_calls::start([&] { return o->quickAddToCart(productId); });
+        break;
+    case order_panel::SwipeAction::CopyExisting:
+        if (o) store_calls::start([&] { return o->copyExistingProduct(cartId); });
+        break;
     default: break;
     }
     return outcome.dismissed;
