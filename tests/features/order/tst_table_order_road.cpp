@@ -33,11 +33,12 @@ public:
 
     QQuickItem *waitFor(const QString &name, int timeout = 8000) const {
         QQuickItem *found = nullptr;
-        QTest::qWaitFor([&] { return (found = find(name)) != nullptr; }, timeout);
+        if (!QTest::qWaitFor([&] { return (found = find(name)) != nullptr; }, timeout)) return nullptr;
         return found;
     }
     bool waitGone(const QString &name, int timeout = 8000) const {
-        return QTest::qWaitFor([&] { return find(name) == nullptr; }, timeout);
+        const bool gone = QTest::qWaitFor([&] { return find(name) == nullptr; }, timeout);
+        return gone;
     }
 
     bool tap(QQuickItem *item) const {
@@ -60,6 +61,13 @@ public:
         QTest::mouseRelease(m_window, Qt::LeftButton, {}, (start + QPointF(dx, 0)).toPoint(), 10);
     }
 
+    // Shown items whose object name starts with the prefix, in tree order.
+    QList<QQuickItem *> allStartingWith(const QString &prefix) const {
+        QList<QQuickItem *> out;
+        collectPrefix(m_window->contentItem(), prefix, out);
+        return out;
+    }
+
     QString text(const QString &name) const {
         auto *item = find(name);
         return item ? item->property("text").toString() : QString();
@@ -76,6 +84,11 @@ private:
         for (QQuickItem *child : from->childItems())
             if (QQuickItem *found = search(child, key, byText)) return found;
         return nullptr;
+    }
+    static void collectPrefix(QQuickItem *from, const QString &prefix, QList<QQuickItem *> &out) {
+        if (!from || !from->isVisible()) return;
+        if (from->objectName().startsWith(prefix) && shownOnScreen(from)) out.append(from);
+        for (QQuickItem *child : from->childItems()) collectPrefix(child, prefix, out);
     }
     static void collect(QQuickItem *from, const QString &name, QList<QQuickItem *> &out) {
         if (!from || !from->isVisible()) return;
@@ -150,6 +163,9 @@ private slots:
         // A server address stored by an earlier start: the start screen goes to the PIN step.
         TestSupport::preferences()->setValue(QStringLiteral("apiUrl"), m_backend->baseUrl());
         TestSupport::preferences()->setValue(QStringLiteral("defaultMode"), QStringLiteral("dineIn"));
+        // One tap adds a product; a sent order brings the plan back.
+        TestSupport::preferences()->setValue(QStringLiteral("appSettings"),
+                                             QStringLiteral(R"({"autoAdd":true,"placeOrderRedirectToCategories":true})"));
 
         m_engine = std::make_unique<QQmlApplicationEngine>();
         prepareEngine(*m_engine);
@@ -194,6 +210,65 @@ private slots:
         QVERIFY(screen().waitFor(QStringLiteral("line_cart-p-moussaka")));
         QVERIFY(!screen().find(QStringLiteral("line_cart-p-souvlaki")));
         QTRY_COMPARE(screen().text(QStringLiteral("amountDue")), string_helper::formatCurrency(26.0));
+    }
+
+    // Two products on a free table; the newer line swiped away to the left is gone from the panel, and
+    // PLACE ITEMS sends only the other.
+    void aSwipedLineIsNotSent() {
+        backToPlan();
+        openTable(QStringLiteral("hall"), QStringLiteral("hall-1"));
+        QVERIFY(screen().tap(QStringLiteral("category_pc-coffee")));
+        QVERIFY(screen().tap(QStringLiteral("product_p-espresso")));
+        QTRY_COMPARE(screen().allStartingWith(QStringLiteral("line_")).size(), 1);
+        QVERIFY(screen().tap(QStringLiteral("product_p-cappuccino")));
+        QTRY_COMPARE(screen().allStartingWith(QStringLiteral("line_")).size(), 2);
+        settle();
+
+        // Newest first: the cappuccino's row stands on top.
+        QQuickItem *newest = screen().allStartingWith(QStringLiteral("line_")).first();
+        const QString swiped = newest->objectName();
+        screen().drag(newest, -0.9);
+        QTRY_VERIFY(!screen().find(swiped));
+        settle();
+        QTRY_COMPARE(screen().allStartingWith(QStringLiteral("line_")).size(), 1);
+        QVERIFY(screen().find(QStringLiteral("placeItemsButton")));
+
+        QVERIFY(screen().tap(QStringLiteral("placeItemsButton")));
+        QVERIFY(screen().waitFor(QStringLiteral("tableCategory_hall")));
+        const RecordedRequest *placed = server().lastRequest(QStringLiteral("DineIn/Order"));
+        QVERIFY(placed);
+        const json lines = placed->json()["OrderProducts"];
+        QCOMPARE(lines.size(), std::size_t(1));
+        QCOMPARE(lines[0]["ProductId"], "p-espresso");
+        QVERIFY(QStringLiteral("line_") + QString::fromStdString(lines[0]["CartId"].get<std::string>()) != swiped);
+    }
+
+    // Signing out from the settings drawer: whatever was asked before the token went, nothing goes out
+    // after it; the next sign-in lists the plan again, once.
+    void nothingIsAskedAfterSignOut() {
+        QVERIFY(screen().tap(QStringLiteral("topnavSettings")));
+        const std::size_t before = server().requests().size();
+        QQuickItem *logout = screen().waitFor(QStringLiteral("endDrawerLogout"));
+        QVERIFY(logout);
+        // The drawer has slid in.
+        QTRY_VERIFY(logout->mapToScene(QPointF(logout->width(), 0)).x() <= m_window->width());
+        settle();
+        QVERIFY(screen().tap(logout));
+        QVERIFY(QTest::qWaitFor([] { return AppRouter::instance().currentPage() == QLatin1String("InitView"); }, 5000));
+        settle(1500);
+        const auto &all = server().requests();
+        for (std::size_t i = before; i < all.size(); ++i)
+            QVERIFY2(all[i].header("Authorization") == "Bearer " + DemoBackend::accessToken().toUtf8(),
+                     qPrintable(all[i].path + QStringLiteral(" went out without the token")));
+        const std::size_t signedOut = server().requests().size();
+        settle(1000);
+        QCOMPARE(requestsSince(signedOut), QStringList());
+
+        const std::size_t again = server().requests().size();
+        QVERIFY(signIn());
+        settle();
+        QCOMPARE(countSince(again, QStringLiteral("TableCategory/GetAll")), 1);
+        QVERIFY(screen().waitFor(QStringLiteral("tableCategory_terrace")));
     }
 };
 
