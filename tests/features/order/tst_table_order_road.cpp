@@ -196,6 +196,9 @@ private slots:
         QVERIFY(screen().waitFor(QStringLiteral("line_cart-p-souvlaki")));
         QVERIFY(screen().find(QStringLiteral("line_cart-p-greek-salad")));
         QVERIFY(screen().waitFor(QStringLiteral("paymentButton")));
+        // Page 4: the bare catalogue screen, not the catalogue page with its own search field and loader.
+        QVERIFY(screen().find(QStringLiteral("ProductCategoriesDesktopView")));
+        QVERIFY(!screen().find(QStringLiteral("ProductCategoriesView")));
         // 37.00 of lines of which 10.00 was paid as an amount.
         QTRY_COMPARE(screen().text(QStringLiteral("amountDue")), string_helper::formatCurrency(27.0));
         settle();
