@@ -124,6 +124,12 @@ class TestTableOrderRoad : public QObject {
         for (std::size_t i = from; i < all.size(); ++i) n += all[i].path == path ? 1 : 0;
         return n;
     }
+    // Only with PELMORA_SHOTS set (a folder): the window as a picture to look at.
+    void shot(const QString &name) {
+        if (qEnvironmentVariableIsEmpty("PELMORA_SHOTS")) return;
+        QTest::qWait(800);
+        m_window->grabWindow().save(qEnvironmentVariable("PELMORA_SHOTS") + QLatin1Char('/') + name + ".png");
+    }
     // Lets every reply that is due arrive.
     void settle(int ms = 400) { QTest::qWait(ms); }
 
@@ -201,6 +207,7 @@ private slots:
         QVERIFY(!screen().find(QStringLiteral("ProductCategoriesView")));
         // 37.00 of lines of which 10.00 was paid as an amount.
         QTRY_COMPARE(screen().text(QStringLiteral("amountDue")), string_helper::formatCurrency(27.0));
+        shot(QStringLiteral("table_opened_from_the_plan"));
         settle();
         const QStringList sent = requestsSince(tap);
         QVERIFY2(sent.contains(QStringLiteral("GET Table/GetById/hall-5")), qPrintable(sent.join(QLatin1Char(10))));
