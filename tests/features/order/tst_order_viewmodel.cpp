@@ -246,15 +246,18 @@ private slots:
         TestSupport::await(order()->removeFromCart(added[0], false));
         settle();
         QCOMPARE(cartIds(*localOrder("T1")->orderProducts), added); // without the flag: only a reload
+        QTRY_COMPARE(order()->orderProducts().size(), serverLines ? size_t(3) : size_t(2));
 
         backend.server.clearRequests();
         TestSupport::await(order()->removeFromCart(added[0], true));
         settle();
         QCOMPARE(cartIds(*localOrder("T1")->orderProducts), QStringList{added[1]});
+        // The removal's flags fall before its reload is back: wait for the panel's lines themselves.
+        QTRY_COMPARE(order()->orderProducts().size(), serverLines ? size_t(2) : size_t(1));
         QCOMPARE(productIds(order()->orderProducts()).first(), QStringLiteral("p-water"));
         QVERIFY(!cartIds(order()->orderProducts()).contains(added[0]));
         QCOMPARE(app()->selectedIndex(), 4);
-        QCOMPARE(order()->totalTableItems(), serverLines ? 2 : 1);
+        QTRY_COMPARE(order()->totalTableItems(), serverLines ? 2 : 1);
 
         TestSupport::await(order()->removeFromCart(added[1], true));
         QTRY_COMPARE(app()->selectedIndex(), pageAfterLast);
