@@ -74,6 +74,7 @@ Item {
                     text: row.model.heading
                 }
                 ListProduct {
+                    id: product
                     width: parent.width
                     row: row.model
                     rows: panel.rows
@@ -81,6 +82,11 @@ Item {
                     onTapped: panel.tapRow(row.model.cartId)
                     swipeRight: function() { return panel.swipeRight(row.model.cartId) }
                     swipeLeft: function() { return panel.swipeLeft(row.model.cartId) }
+                }
+                // The line outlived its removal (refused, or nothing was removed): the row comes back.
+                Connections {
+                    target: panel
+                    function onSwipeSettled(cartId) { if (cartId === row.model.cartId) product.swipe.close() }
                 }
             }
         }
