@@ -234,6 +234,7 @@ private slots:
         QQuickItem *cash = ui->named(QStringLiteral("paymentType_pt-cash"));
         QQuickItem *card = ui->named(QStringLiteral("paymentType_pt-card"));
         QTest::qWait(300);
+        ui->shot(QStringLiteral("secondPayment"));
         const QRectF cashBox(cash->mapToScene(QPointF(0, 0)), QSizeF(cash->width(), cash->height()));
         const QRectF cardBox(card->mapToScene(QPointF(0, 0)), QSizeF(card->width(), card->height()));
         QVERIFY2(cashBox.width() > 150 && cardBox.width() > 150, "both types at a readable width");
@@ -260,9 +261,28 @@ private slots:
         QTRY_VERIFY(ui->popupGone(QStringLiteral("paymentDialog")));
     }
 
+    // A card declined at the terminal: PAY NOW pays the type shown as chosen, the failure shows, and the
+    // header's close control closes the screen.
+    void failedCardPaymentCloses() {
+        QVERIFY(openTable(QStringLiteral("hall-5")));
+        TAP("paymentButton");
+        QVERIFY2(ui->waitPopup(QStringLiteral("paymentDialog")), "payment screen");
+        TAP("paymentType_pt-card");
+        QTRY_VERIFY(ui->named(QStringLiteral("paymentType_pt-card"))->property("chosen").toBool());
+        QVERIFY(!ui->named(QStringLiteral("paymentType_pt-cash"))->property("chosen").toBool());
+        TAP("terminal_T-DECLINE");
+        const int before = posted(QStringLiteral("Payment/OrderPayment"));
+        TAP("payNowButton");
+        QTRY_COMPARE(posted(QStringLiteral("Payment/OrderPayment")), before + 1);
+        QCOMPARE(lastBody(QStringLiteral("Payment/OrderPayment")).value("PaymentTypeId", ""), std::string("pt-card"));
+        QVERIFY2(ui->waitNamed(QStringLiteral("paymentFailureView"), 15000), "payment failed");
+        TAP("paymentViewClose");
+        QTRY_VERIFY(ui->popupGone(QStringLiteral("paymentDialog")));
+    }
+
     // A product that needs the editor (weighed, with extras) opens exactly one editor sheet.
     void catalogueOpensOneEditorSheet() {
-        QVERIFY(openTable(QStringLiteral("hall-8")));
+        QVERIFY(openTable(QStringLiteral("hall-5")));
         TAP("category_pc-grill");
         TAP("product_p-mixed-grill");
         QVERIFY2(ui->waitPopup(QStringLiteral("productEditSheet")), "editor sheet");
@@ -277,12 +297,12 @@ private slots:
     // An unsent line opened from the order panel: SAVE closes the sheet at once, its closing transition ends
     // without a crash and without a "Product not found" sheet left, and the line is kept for PLACE ITEMS.
     void editorSheetClosesAfterSave() {
-        QVERIFY(openTable(QStringLiteral("hall-8")));
+        QVERIFY(openTable(QStringLiteral("hall-5")));
         TAP("category_pc-salads");
-        TAP("product_p-greek-salad");
+        TAP("product_p-dakos");
         QVERIFY2(ui->waitNamed(QStringLiteral("placeItemsButton")), "the added line waits to be sent");
         const auto titles = ui->all([](QQuickItem *i) {
-            return i->objectName() == QLatin1String("productTitle") && i->property("text").toString().contains("Greek salad");
+            return i->objectName() == QLatin1String("productTitle") && i->property("text").toString().contains("Cretan dakos");
         });
         QCOMPARE(titles.size(), 1);
         QVERIFY(ui->tap(titles.first()));
@@ -296,7 +316,7 @@ private slots:
         const int before = posted(QStringLiteral("DineIn/Order"));
         TAP("placeItemsButton");
         QTRY_COMPARE(posted(QStringLiteral("DineIn/Order")), before + 1);
-        QVERIFY(lastBody(QStringLiteral("DineIn/Order")).dump().find("p-greek-salad") != std::string::npos);
+        QVERIFY(lastBody(QStringLiteral("DineIn/Order")).dump().find("p-dakos") != std::string::npos);
     }
 };
 
