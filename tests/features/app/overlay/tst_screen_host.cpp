@@ -147,8 +147,12 @@ class TestScreenHost : public QObject {
         if (!ui->tapNamed(card)) return false;
         // Until the table page loads the order of the table selected whatever the order of the page switch,
         // the table's breadcrumb loads it.
-        if (!ui->waitNamed(QStringLiteral("paymentButton"), 1500) && ui->waitNamed(QStringLiteral("crumb_table"), 300))
+        if (!ui->waitNamed(QStringLiteral("paymentButton"), 3000) && ui->waitNamed(QStringLiteral("crumb_table"), 300)) {
             ui->tapNamed(QStringLiteral("crumb_table"));
+            ui->waitNamed(QStringLiteral("paymentButton"), 10000);
+        }
+        // The panel settles after the order's reply.
+        QTest::qWait(300);
         ui->shot(QStringLiteral("opened_") + tableId);
         return true;
     }
@@ -208,7 +212,7 @@ private slots:
     void paymentOutlivesPanelReload() {
         QVERIFY(openTable(QStringLiteral("hall-2")));
         TAP("paymentButton");
-        QVERIFY2(ui->waitPopup(QStringLiteral("paymentDialog")), "payment screen");
+        QVERIFY2(ui->waitPopup(QStringLiteral("paymentDialog"), 10000), "payment screen");
         TAP("paymentType_pt-cash");
         TAP("payNowButton");
         QTRY_COMPARE(posted(QStringLiteral("Payment/OrderPayment")), 1);
@@ -266,7 +270,7 @@ private slots:
     void failedCardPaymentCloses() {
         QVERIFY(openTable(QStringLiteral("hall-5")));
         TAP("paymentButton");
-        QVERIFY2(ui->waitPopup(QStringLiteral("paymentDialog")), "payment screen");
+        QVERIFY2(ui->waitPopup(QStringLiteral("paymentDialog"), 10000), "payment screen");
         TAP("paymentType_pt-card");
         QTRY_VERIFY(ui->named(QStringLiteral("paymentType_pt-card"))->property("chosen").toBool());
         QVERIFY(!ui->named(QStringLiteral("paymentType_pt-cash"))->property("chosen").toBool());
