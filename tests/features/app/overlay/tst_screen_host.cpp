@@ -195,6 +195,7 @@ private slots:
     void personsOnWideWindow() {
         QVERIFY(openTable(QStringLiteral("hall-1")));
         QVERIFY2(ui->waitPopup(QStringLiteral("personsAlert")), "persons dialog");
+        ui->shot(QStringLiteral("persons"));
         QVERIFY(ui->named(QStringLiteral("TableCategoryDetails")) == nullptr);
         QVERIFY(!shown(ui->named(QStringLiteral("personsCancel"))));
         ui->tap(ui->named(QStringLiteral("personsField")));
@@ -256,6 +257,7 @@ private slots:
         QVERIFY(openTable(QStringLiteral("hall-5")));
         TAP("paymentButton");
         QVERIFY2(ui->waitPopup(QStringLiteral("orderFormQuestion")), "order-form question");
+        ui->shot(QStringLiteral("orderForm"));
         QCOMPARE(ui->named(QStringLiteral("orderFormWarning"))->property("text").toString().toStdString(),
                  DemoBackend::orderFormWarning());
         TAP("orderFormYes");
