@@ -12,6 +12,7 @@
 #include "app_viewmodel.h"
 #include "demo_backend.h"
 #include "lang.h"
+#include "table_category_viewmodel.h"
 #include "test_support.h"
 
 using nlohmann::json;
@@ -74,25 +75,30 @@ class TestOrderViewRoad : public QObject {
     QQuickItem *root() const { return window->contentItem(); }
     QQuickItem *item(const QString &name) const { return findItem(root(), name); }
 
-    bool tap(QQuickItem *target) {
+    // Shown, laid out and inside the window (screens slide in from below).
+    bool tappable(QQuickItem *target) const {
         if (!target || !shownInTree(target) || target->width() <= 0) return false;
-        const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
-        if (!QRect(QPoint(0, 0), window->size()).contains(centre)) return false;
-        QTest::mouseMove(window, centre);
-        // Apart from the last tap by more than a double click's interval.
+        return QRect(QPoint(0, 0), window->size()).contains(centreOf(target));
+    }
+    static QPoint centreOf(QQuickItem *target) {
+        return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    }
+    void tap(QQuickItem *target) {
+        QTest::mouseMove(window, centreOf(target));
+        // Apart from the last tap by more than a double click's interval, and after the screen has settled.
         QTest::qWait(450);
+        const QPoint centre = centreOf(target);
         QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, centre);
         QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, centre, 30);
-        return !QTest::currentTestFailed();
     }
-    // Waits until the item named shows, then taps its centre.
+    // Waits until the item named can be tapped, then taps its centre.
     void tapNamed(const QString &name) {
-        QTRY_VERIFY2_WITH_TIMEOUT(item(name) && shownInTree(item(name)), qPrintable(name), 10000);
-        QVERIFY2(tap(item(name)), qPrintable(name));
+        QTRY_VERIFY2_WITH_TIMEOUT(tappable(item(name)), qPrintable(name), 10000);
+        tap(item(name));
     }
     void tapText(const QString &text) {
-        QTRY_VERIFY2_WITH_TIMEOUT(findText(root(), text), qPrintable(text), 10000);
-        QVERIFY2(tap(findText(root(), text)), qPrintable(text));
+        QTRY_VERIFY2_WITH_TIMEOUT(tappable(findText(root(), text)), qPrintable(text), 10000);
+        tap(findText(root(), text));
     }
 
 private slots:
@@ -112,6 +118,7 @@ private slots:
         QVERIFY(window);
         window->resize(390, 800); // a phone: below the wide frame's 850
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_COMPARE(window->width(), 390);
         window->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(window));
     }
@@ -155,6 +162,8 @@ private slots:
     }
 
     void openATableAndAddAProduct() {
+        // Taps land where the plan stands once its loads are over.
+        QTRY_VERIFY(!ServiceLocator::get<TableCategoryViewModel>()->loadingTables());
         tapNamed(QStringLiteral("tableCategory_hall"));
         if (QTest::currentTestFailed()) return;
 
