@@ -216,11 +216,24 @@ private slots:
         if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(item(QStringLiteral("personsField")));
         QCOMPARE(item(QStringLiteral("personsField"))->property("text").toString(), QStringLiteral("2"));
+        // Over the page, not inside it: a page switch cannot take it away.
+        for (QQuickItem *i = item(QStringLiteral("personsField")); i; i = i->parentItem())
+            QVERIFY(i->objectName() != QLatin1String("OrderView"));
         shot(window, QStringLiteral("narrow_order_view_persons"));
         tapNamed(QStringLiteral("personsCancel"));
         if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(!item(QStringLiteral("personsField")));
         QVERIFY(item(QStringLiteral("placeItemsButton")));
+    }
+
+    void theMoreButtonOpensTheOrderActions() {
+        tapNamed(QStringLiteral("orderViewMore"));
+        if (QTest::currentTestFailed()) return;
+        QTRY_VERIFY(item(QStringLiteral("OrderSettingsMobileView")));
+        // A tap above the sheet closes it.
+        QTest::qWait(450);
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(window->width() / 2, 20));
+        QTRY_VERIFY(!item(QStringLiteral("OrderSettingsMobileView")));
     }
 
     void placeItemsSendsTheLine() {

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import App
 
 // The order of the selected table on a narrow window (page 2): the persons, comments and customer chips with
@@ -12,22 +11,7 @@ Item {
     id: root
     objectName: "OrderView"
 
-    // Screens over the page belong to the window's overlay, so a page switch cannot take them away.
-    readonly property Item overlay: T.Overlay.overlay
-
     OrderViewState { id: state }
-    ShellDialogs { id: dialogs; host: root.overlay }
-
-    function openDialog(name, properties) {
-        const component = Qt.createComponent(ShellRules.viewSource(name))
-        if (component.status !== Component.Ready) {
-            console.warn(component.errorString())
-            return null
-        }
-        const dialog = dialogs.show(component, properties)
-        dialog.closed.connect(() => dialog.destroy())
-        return dialog
-    }
 
     LoaderWidget {
         objectName: "orderViewProgress"
@@ -55,13 +39,13 @@ Item {
                     label: state.personsText
                     isSet: state.personsSet
                     onClicked: if (state.tapsAct)
-                        root.openDialog("PersonsAlert", { persons: state.persons, mandatory: false })
+                        ScreenHost.open("PersonsAlert", { persons: state.persons, mandatory: false })
                 }
                 OrderChip {
                     objectName: "commentsChip"
                     iconName: "description"
                     isSet: state.commentsSet
-                    onClicked: if (state.tapsAct) root.openDialog("CommentsDialog", { comments: state.comments })
+                    onClicked: if (state.tapsAct) ScreenHost.open("CommentsDialog", { comments: state.comments })
                 }
                 OrderChip {
                     objectName: "customerChip"
@@ -70,7 +54,7 @@ Item {
                     labelWidth: state.customerSet ? state.initialsWidth : -1
                     isSet: state.customerSet
                     onClicked: if (state.tapsAct)
-                        dialogs.show(dialogs.sheetComponent, { source: ShellRules.viewSource("LinkCustomer") })
+                        ScreenHost.open("PartSheet", { name: "LinkCustomer" })
                 }
             }
 
@@ -82,7 +66,7 @@ Item {
                 contentItem: ShellIcon { name: "more_vert"; size: 24; color: Theme.onSurface }
                 onClicked: {
                     state.prepareOrderActions()
-                    dialogs.openOrderActionsSheet()
+                    if (ScreenHost.host) ScreenHost.host.openOrderActionsSheet()
                 }
             }
         }
