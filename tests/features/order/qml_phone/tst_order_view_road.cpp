@@ -83,22 +83,23 @@ class TestOrderViewRoad : public QObject {
     static QPoint centreOf(QQuickItem *target) {
         return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
     }
-    void tap(QQuickItem *target) {
-        QTest::mouseMove(window, centreOf(target));
+    // Taps what `find` finds, found afresh after each wait: a reload may remake the item meanwhile.
+    template <typename Find>
+    void tapFound(Find find, const QString &what) {
+        QTRY_VERIFY2_WITH_TIMEOUT(tappable(find()), qPrintable(what), 10000);
+        QTest::mouseMove(window, centreOf(find()));
         // Apart from the last tap by more than a double click's interval, and after the screen has settled.
         QTest::qWait(450);
-        const QPoint centre = centreOf(target);
+        QTRY_VERIFY2_WITH_TIMEOUT(tappable(find()), qPrintable(what), 10000);
+        const QPoint centre = centreOf(find());
         QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, centre);
         QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, centre, 30);
     }
-    // Waits until the item named can be tapped, then taps its centre.
     void tapNamed(const QString &name) {
-        QTRY_VERIFY2_WITH_TIMEOUT(tappable(item(name)), qPrintable(name), 10000);
-        tap(item(name));
+        tapFound([&] { return item(name); }, name);
     }
     void tapText(const QString &text) {
-        QTRY_VERIFY2_WITH_TIMEOUT(tappable(findText(root(), text)), qPrintable(text), 10000);
-        tap(findText(root(), text));
+        tapFound([&] { return findText(root(), text); }, text);
     }
 
 private slots:
