@@ -1,7 +1,8 @@
 // The narrow window's order page from the root view against the demo back-end, driven only by taps and keys:
 // the server address and the PIN are entered on the start screen, a table is opened on the plan, a product
 // tapped in the catalogue; page 2 of the bottom bar shows the line in its PRODUCTS tab, and PLACE ITEMS there
-// sends it. The ORDER tab shows the order's information part.
+// sends it; pulling the lines down reloads the order, the chips open their screens over the page, and the ORDER
+// tab shows the order information part.
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -200,6 +201,24 @@ private slots:
         QVERIFY2(titles().filter(QStringLiteral("Espresso")).size() == 1, qPrintable(titles().join(", ")));
         QTRY_VERIFY(item(QStringLiteral("placeItemsButton")));
         shot(window, QStringLiteral("narrow_order_view_products"));
+    }
+
+    void pullingTheLinesDownReloadsTheOrder() {
+        QQuickItem *lines = item(QStringLiteral("orderLines"));
+        QVERIFY(lines);
+        const int loads = tableLoads();
+        QPoint at = lines->mapToScene(QPointF(lines->width() / 2, 20)).toPoint();
+        QTest::qWait(450);
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+        for (int i = 0; i < 20; ++i) {
+            at.ry() += 12;
+            QTest::mouseMove(window, at, 16);
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at, 16);
+        QTRY_VERIFY(tableLoads() > loads);
+        // The ring goes once the reload has ended, and the lines are back.
+        QTRY_VERIFY(!item(QStringLiteral("orderViewRefresh")));
+        QTRY_COMPARE(titles().size(), 3);
     }
 
     void theOrderTabShowsTheInformationPart() {
