@@ -519,6 +519,13 @@ void OrderViewModel::completeEdit() {
     }
 }
 
+void OrderViewModel::resetNeedAccess() {
+    setIsLoadingValue(true);
+    setPendingOrder(nullptr);
+    if (auto *a = access()) a->clearAccess();
+    setIsLoadingValue(false);
+}
+
 void OrderViewModel::setIsNavigate() {
     if (auto *c = cart()) c->setIsNavigate(true);
 }

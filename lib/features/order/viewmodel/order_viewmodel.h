@@ -141,6 +141,8 @@ public:
     QCoro::Task<> copyExistingProduct(QString cartId);
     QCoro::Task<> updateEditedProductDineIn();
     Q_INVOKABLE void completeEdit();
+    // Ends the access-required state of a refused line deletion; the phone order screen runs it on opening.
+    Q_INVOKABLE void resetNeedAccess();
     Q_INVOKABLE void setIsNavigate();
     QCoro::Task<std::optional<CustomerOrderModel>> getOrderCustomer(QString customerId);
 

@@ -10,6 +10,9 @@ Item {
     id: root
     objectName: "OrderMobileView"
 
+    // The line list, for a page that reloads the order when it is pulled down.
+    readonly property alias lineList: list
+
     OrderPanel {
         id: panel
         // The editor's store loads the line's product and opens the editor on a copy of the line.
