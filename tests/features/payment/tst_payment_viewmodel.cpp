@@ -285,6 +285,47 @@ private slots:
         QVERIFY(!pay->paymentIsLoading());
     }
 
+    // While the server does not answer the status requests, the cashier can still confirm the payment by hand
+    // once the limit has passed, or cancel it; either ends the polling as it would with answers.
+    void unansweredPollingCanBeConfirmedOrCancelled_data() {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("confirmed by hand") << true;
+        QTest::newRow("cancelled") << false;
+    }
+
+    void unansweredPollingCanBeConfirmedOrCancelled() {
+        QFETCH(bool, confirm);
+        answers = {"x"};
+        if (confirm) app->setCardPaymentTimeLimit(0);
+        server.on("POST", "payment/ConfirmCardPaymentManually",
+                  ScriptedReply::json(paidOrder(42.3, json::array({{{"Amount", 42.3}}}), 2)));
+        server.on("POST", "Payment/CancelCardPayments", ScriptedReply::json(true));
+        auto task = startCardPayment();
+        QVERIFY(settle(task, 1));
+        clock->advance(1000);
+        QVERIFY(settle(task, 2));
+        QVERIFY(!task.isReady());
+        QVERIFY(pay->hasCardPaymentData());
+        QCOMPARE(statusName(pay), confirm ? QString("payManually") : QString("pending"));
+
+        if (confirm) {
+            TestSupport::await(pay->payManually());
+            QCOMPARE(server.lastRequest("payment/ConfirmCardPaymentManually")->json(), kHandle);
+            QCOMPARE(statusName(pay), QString("success"));
+            QVERIFY(pay->paymentFinished());
+        } else {
+            TestSupport::await(pay->cancelPaymentAction());
+            QCOMPARE(server.lastRequest("Payment/CancelCardPayments")->json(), kHandle);
+            QCOMPARE(statusName(pay), QString("none"));
+        }
+        clock->advance(1000);
+        QVERIFY(QTest::qWaitFor([&] { return task.isReady(); }));
+        QCOMPARE(server.count("Payment/CardPaymentStatus"), confirm ? 2 : 3);
+        QCOMPARE(statusName(pay), confirm ? QString("success") : QString("pending"));
+        QVERIFY(!pay->cancelOrder());
+        QVERIFY(!pay->paymentIsLoading());
+    }
+
     void refusedCancellationKeepsPolling() {
         answers = {"2", "1"};
         server.on("POST", "Payment/CancelCardPayments", ScriptedReply::json({{"ErrorCode", "NO"}}, 400));
