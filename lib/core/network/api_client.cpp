@@ -158,6 +158,7 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, ApiOpti
     const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     auto *failures = RequestFailureSink::current();
     if (!statusAttr.isValid() || isCutOff(*reply, statusAttr.toInt())) {
+        qCDebug(lcApi).noquote() << "No reply for" << path << "-" << reply->errorString();
         if (failures) failures->requestFailed(path, QStringLiteral("unknown"));
         if (isHostLookupFailure(reply->error()) ||
             reply->errorString().contains(QStringLiteral("Failed host lookup"))) {
