@@ -57,6 +57,12 @@ InitialDataModel branchLanguage(std::vector<std::vector<std::pair<QString, QStri
 
 } // namespace
 
+// Declared before the first QFETCH of each type.
+Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(std::optional<InitialDataModel>)
+Q_DECLARE_METATYPE(std::optional<double>)
+Q_DECLARE_METATYPE(std::vector<PaymentHistoryModel>)
+
 class TestFormatHelpers : public QObject {
     Q_OBJECT
 private slots:
@@ -394,10 +400,6 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<InitialDataModel>)
-Q_DECLARE_METATYPE(std::optional<double>)
-Q_DECLARE_METATYPE(std::vector<PaymentHistoryModel>)
 
 QTEST_GUILESS_MAIN(TestFormatHelpers)
 #include "tst_format_helpers.moc"
