@@ -25,7 +25,7 @@ Item {
             font.pixelSize: 18
         }
         Repeater {
-            model: { Lang.localeName; return AppConstants.topNav() }
+            model: Lang.localeName && AppConstants.topNav()
             Switch {
                 required property var modelData
                 Layout.fillWidth: true

@@ -49,8 +49,8 @@ Item {
                 Layout.fillWidth: true
                 font.bold: true
                 color: Theme.onSurface
-                text: { Lang.localeName; return panel.selectedCount === 0 ? Lang.select_products
-                                                                         : Lang.selected_products_title(panel.selectedCount) }
+                text: Lang.localeName && (panel.selectedCount === 0 ? Lang.select_products
+                                                                         : Lang.selected_products_title(panel.selectedCount))
             }
             Button {
                 objectName: "selectedActionsButton"

@@ -15,7 +15,6 @@ Item {
     implicitHeight: 75
 
     readonly property var entries: {
-        Lang.localeName
         const list = [{ key: "-", text: Lang.sorting_order }, { key: "time", text: Lang.sorting_time },
                       { key: "plate", text: Lang.sorting_plate }]
         if (panel.tagEntryOffered) list.push({ key: "tag", text: Lang.sorting_tag })

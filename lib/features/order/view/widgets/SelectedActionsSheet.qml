@@ -26,7 +26,7 @@ BottomSheet {
             Layout.alignment: Qt.AlignHCenter
             font.bold: true
             color: Theme.primary
-            text: { Lang.localeName; return Lang.selected_products_modal_title(root.panel.selectedCount) }
+            text: Lang.localeName && Lang.selected_products_modal_title(root.panel.selectedCount)
         }
         Rectangle { Layout.fillWidth: true; height: 1; color: Theme.outlineVariant }
         GridLayout {
