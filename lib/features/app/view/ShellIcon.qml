@@ -60,7 +60,12 @@ Label {
         "keyboard_return": "\u21B5",
         "euro": "\u20AC",
         "history": "\u21BA",
-        "delete": "\u2715"
+        "delete": "\u2715",
+        "repeat": "\u21BB",
+        "group": "\u263B",
+        "check_circle": "\u2714",
+        "search": "\u2315",
+        "backspace": "\u232B"
     })
 
     text: Theme.hasIconFont ? (ligatures[name] !== undefined ? ligatures[name] : name)

@@ -60,7 +60,7 @@ Page {
                 ToolButton {
                     objectName: "paymentViewClose"
                     visible: screen.showCloseButton
-                    text: "\u2715"
+                    contentItem: ShellIcon { name: "close"; size: 20 }
                     font.pixelSize: 20
                     Accessible.name: Lang.action_close
                     onClicked: screen.startCloseButton()
@@ -76,14 +76,14 @@ Page {
                 objectName: "paymentTab"
                 height: 50
                 width: screen.showHistoryTab ? tabs.width / 2 : tabs.width
-                text: "\u20AC " + Lang.payment_payment
+                text: StringHelper.sanitizeUppercase("\u20AC " + Lang.payment_payment)
             }
             TabButton {
                 objectName: "historyTab"
                 height: 50
                 visible: screen.showHistoryTab
                 width: visible ? tabs.width / 2 : 0
-                text: "\u21BA " + Lang.payment_title_history
+                text: StringHelper.sanitizeUppercase("\u21BA " + Lang.payment_title_history)
             }
         }
 

@@ -38,7 +38,7 @@ Item {
         Button {
             Layout.alignment: Qt.AlignRight
             flat: true
-            text: "\u2715"
+            contentItem: ShellIcon { name: "close" }
             Accessible.name: "Close"
             onClicked: root.done()
         }

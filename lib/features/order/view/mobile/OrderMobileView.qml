@@ -49,7 +49,7 @@ Item {
             }
             Button {
                 objectName: "selectedActionsButton"
-                text: "▦ " + Lang.dinein_actions_cap
+                text: StringHelper.sanitizeUppercase("▦ " + Lang.dinein_actions_cap)
                 flat: true
                 Material.foreground: panel.selectedCount > 0 ? Theme.secondary
                                                               : Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.4)

@@ -42,7 +42,7 @@ Item {
         }
         ToolButton {
             objectName: "selectModeSwitch"
-            text: root.panel.isSelectMode ? "☑" : "☐"
+            contentItem: ShellIcon { name: root.panel.isSelectMode ? "check_box" : "check_box_outline_blank"; size: 32 }
             font.pixelSize: 32
             Material.foreground: root.panel.isSelectMode ? Theme.secondary : Theme.onSurface
             Accessible.name: Lang.select_products
