@@ -265,6 +265,8 @@ private slots:
         QTest::newRow("capital accents") << "Έλα Ήρα Όλα Ύδρα Ώρα" << "ΕΛΑ ΗΡΑ ΟΛΑ ΥΔΡΑ ΩΡΑ";
         QTest::newRow("sigma in the middle") << "σοκολάτας" << "ΣΟΚΟΛΑΤΑΣ";
         QTest::newRow("latin") << "Coffee 2" << "COFFEE 2";
+        // Button and tab texts: Material sets them in capitals by font, which would keep the accents.
+        QTest::newRow("button texts") << "Πελάτης Κάρτα Όχι Ναι" << "ΠΕΛΑΤΗΣ ΚΑΡΤΑ ΟΧΙ ΝΑΙ";
     }
     void sanitizeUppercase() {
         QFETCH(QString, text);
