@@ -95,7 +95,7 @@ private slots:
             import App
             ApplicationWindow {
                 width: 1280; height: 800; visible: true
-                Loader { id: page; objectName: "pageHolder"; anchors.fill: parent; source: "qrc:/App/WebOrdersView.qml" }
+                Loader { id: page; objectName: "pageHolder"; width: parent.width; height: parent.height; source: "qrc:/App/WebOrdersView.qml" }
             })");
         QVERIFY(!engine->rootObjects().isEmpty());
         window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
@@ -146,9 +146,11 @@ private slots:
         holder->setProperty("source", QString());
         ServiceLocator::get<AppViewModel>()->setIsMobile(true);
         window->resize(400, 800);
+        QTRY_COMPARE(window->width(), 400);
         holder->setProperty("source", QStringLiteral("qrc:/App/WebOrdersView.qml"));
         QVERIFY(waitNamed("webOrderTile_#2404", 5000));
         QVERIFY(waitNamed("statusPill_awaitingAcceptance"));
+        QTest::qWait(300);
         shot("webOrdersNarrow");
 
         QVERIFY(tap("webOrderTile_#2404"));

@@ -48,8 +48,11 @@ Item {
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom; margins: 8 }
         interactive: area.scrolls
         clip: true
-        readonly property int columns: Math.max(1, Math.floor((width + 8) / (250 + 8)))
-        cellWidth: Math.floor(width / columns)
+        // As many columns as keep every tile at most 250 wide, 8 apart.
+        readonly property int columns: Math.max(1, Math.ceil(width / (250 + 8)))
+        // Each cell carries the gap after its tile, the last one too.
+        anchors.rightMargin: 0
+        cellWidth: width / columns
         cellHeight: 108
         model: area.webState.orders
         delegate: Item {
@@ -59,7 +62,7 @@ Item {
             width: grid.cellWidth
             height: grid.cellHeight
             WebOrderTile {
-                width: Math.min(250, cell.width - 8)
+                width: cell.width - 8
                 height: 100
                 orderId: cell.model.orderId
                 orderNumber: cell.model.orderNumber

@@ -63,11 +63,13 @@ Item {
     Component {
         id: narrowList
         Flickable {
+            id: flick
+            contentWidth: width
             contentHeight: stack.implicitHeight
             clip: true
             ColumnLayout {
                 id: stack
-                width: parent.width
+                width: flick.width
                 spacing: 0
                 WebOrderFilters { Layout.fillWidth: true; webState: ordersState }
                 WebOrderGrid {
