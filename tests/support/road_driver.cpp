@@ -296,6 +296,12 @@ bool RoadDriver::swipeLeft(QQuickItem *item) {
     return true;
 }
 
+void RoadDriver::closePopup() {
+    key(Qt::Key_Escape);
+    if (!popupOpen()) return;
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, QPoint(m_window->width() - 3, m_window->height() - 3));
+}
+
 // ---- waiting
 
 bool RoadDriver::waitFor(const std::function<bool()> &condition, int timeoutMs) {

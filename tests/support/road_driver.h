@@ -148,6 +148,8 @@ public:
     void type(const QString &text);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     bool swipeLeft(QQuickItem *item);
+    // Esc, then a tap in the window's bottom-right corner (outside any dialog, on the footer's status).
+    void closePopup();
 
     // ---- waiting (the event loop runs meanwhile)
     bool waitFor(const std::function<bool()> &condition, int timeoutMs = defaultTimeout);

@@ -10,7 +10,7 @@ using namespace Steps;
 
 inline bool narrow(const RoadDriver &) { return RoadDriver::narrowFromEnvironment(); }
 
-// Back to the table plan from wherever a road left off: open dialogs closed by Esc, then the dine-in
+// Back to the table plan from wherever a road left off: open dialogs closed, then the dine-in
 // entry of the top navigation (the bottom bar's tables entry on a narrow window), leaving unsent lines.
 inline Road toPlan(const RoadDriver &d) {
     const bool isNarrow = narrow(d);
@@ -18,7 +18,7 @@ inline Road toPlan(const RoadDriver &d) {
                   [](RoadDriver &r) { return r.byName(QStringLiteral("tableCategory_hall")) && !r.popupOpen(); },
                   [isNarrow](RoadDriver &r) {
                       if (QQuickItem *leave = r.byName(QStringLiteral("confirmNavigateContinue"))) r.tap(leave);
-                      else if (r.popupOpen()) r.key(Qt::Key_Escape);
+                      else if (r.popupOpen()) r.closePopup();
                       else if (QQuickItem *entry = r.byName(isNarrow ? QStringLiteral("dineInEntry_0") : QStringLiteral("topnavEntry_0"))) r.tap(entry);
                   })};
 }
@@ -26,6 +26,7 @@ inline Road toPlan(const RoadDriver &d) {
 // From the table plan: the category, then the table.
 inline Road openTable(const RoadDriver &d, const QString &category, const QString &table) {
     Q_UNUSED(d);
+    if (!narrow(d)) return {tap("tableCategory_" + category), tap("table_" + table), tap("crumb_table")}; // TEMP
     return {tap("tableCategory_" + category), tap("table_" + table)};
 }
 
@@ -33,12 +34,13 @@ inline Road openTable(const RoadDriver &d, const QString &category, const QStrin
 inline Road chooseProduct(const RoadDriver &d, const QString &category, const QString &product) {
     Road steps;
     if (narrow(d))
-        steps << check("the catalogue shows its categories", [category](RoadDriver &r) {
-            if (r.byName("category_" + category)) return true;
-            // A chosen category covers the others: Back returns to them.
-            if (QQuickItem *back = r.byName(QStringLiteral("appBarLeading"))) r.tap(back);
-            return false;
-        });
+        steps << until(QStringLiteral("the catalogue shows its categories"),
+                       [category](RoadDriver &r) { return r.byName("category_" + category) != nullptr; },
+                       [](RoadDriver &r) {
+                           // A chosen category's products cover the categories: Back returns to them.
+                           if (r.byName(QStringLiteral("productGrid")))
+                               if (QQuickItem *back = r.byName(QStringLiteral("appBarLeading"))) r.tap(back);
+                       });
     steps << tap("category_" + category) << tap("product_" + product);
     return steps;
 }
@@ -93,6 +95,23 @@ inline Road openPayment(const RoadDriver &d) {
                                          if (QQuickItem *question = r.byName(QStringLiteral("orderFormQuestion")))
                                              if (QQuickItem *no = r.byText(QStringLiteral("Όχι"), question)) r.tap(no);
                                      })};
+}
+
+// A payment type on the payment screen: a button on a wide window, a list entry on a narrow one.
+inline Road choosePaymentType(const RoadDriver &d, const QString &typeId, const QString &label) {
+    if (narrow(d)) return {tap("paymentTypeChooser", "paymentView"), tapText(label)};
+    return {tap("paymentType_" + typeId, "paymentView")};
+}
+
+// A card terminal, once card is chosen.
+inline Road chooseTerminal(const RoadDriver &d, const QString &terminalId, const QString &label) {
+    if (narrow(d)) return {tap("terminalChooser", "paymentView"), tapText(label)};
+    return {tap("terminal_" + terminalId, "paymentView")};
+}
+
+// The keypad's key for the whole amount due, then PAYMENT.
+inline Road payTheWholeAmount(const RoadDriver &) {
+    return {tap("numPadQuick1", "paymentView"), tap("payButton", "paymentView")};
 }
 
 // The plan shows the table free: its card carries no amount and the server holds no order for it.

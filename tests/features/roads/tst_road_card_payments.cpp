@@ -23,8 +23,8 @@ class TestRoadCardPayments : public QObject {
     RoadDriver road;
 
     // Card and the first terminal: the payment screen asks for the terminal once card is chosen.
-    static Road chooseCardOnTerminal() {
-        return {tap("paymentType_pt-card", "paymentView"), tap("terminal_T-100", "paymentView")};
+    Road chooseCardOnTerminal() const {
+        return RoadSteps::choosePaymentType(road, "pt-card", "Card") + RoadSteps::chooseTerminal(road, "T-100", "Bar terminal");
     }
 
 private slots:
@@ -39,9 +39,8 @@ private slots:
     // Table H2: 2 moussaka and 2 water, 26.00, nothing paid.
     void cardPaymentInProgressThenSuccess() {
         road.forgetRequests();
-        const Road steps = RoadSteps::openTable(road, "hall", "hall-2") + Road{shown("paymentButton")} +
-                           RoadSteps::openPayment(road) + chooseCardOnTerminal() + Road{
-            tap("payButton", "paymentView"),
+        const Road steps = RoadSteps::openTable(road, "hall", "hall-2") + RoadSteps::showOrder(road) + Road{shown("paymentButton")} +
+                           RoadSteps::openPayment(road) + chooseCardOnTerminal() + RoadSteps::payTheWholeAmount(road) + Road{
             shownText("Processing payment..."),
             check("the card payment went to the terminal for the whole bill", [](RoadDriver &d) {
                 const json body = d.lastBody("Payment/OrderPayment");
@@ -59,29 +58,31 @@ private slots:
 
     // A later payment screen: every payment type shows, each wide enough to read, and none over another.
     void secondPaymentScreenShowsEveryType() {
-        const Road steps = RoadSteps::openTable(road, "hall", "hall-8") + Road{shown("paymentButton")} +
-                           RoadSteps::openPayment(road) + Road{
-            check("cash and card both show, side by side", [](RoadDriver &d) {
-                QRectF previous;
-                for (const QString &type : paymentTypes) {
-                    QQuickItem *button = d.byName("paymentType_" + type, d.byName("paymentView"));
-                    if (!button || button->width() < 100) return false;
-                    const QRectF box = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
-                    if (!previous.isNull() && previous.intersects(box)) return false;
-                    previous = box;
-                }
-                return d.byText("Cash", d.byName("paymentView")) && d.byText("Card", d.byName("paymentView"));
-            }),
-            key(Qt::Key_Escape),
-            gone("paymentView"),
-        };
+        const Road everyType = RoadDriver::narrowFromEnvironment()
+            // Narrow: the type list offers both.
+            ? Road{tap("paymentTypeChooser", "paymentView"), shownText("Cash"), shownText("Card"), key(Qt::Key_Escape)}
+            : Road{check("cash and card both show, side by side", [](RoadDriver &d) {
+                  QQuickItem *screen = d.byName("paymentView");
+                  QRectF previous;
+                  for (const QString &type : paymentTypes) {
+                      QQuickItem *button = d.byName("paymentType_" + type, screen);
+                      // Each its own button, wide enough for its name.
+                      if (!button || button->width() < 100) return false;
+                      const QRectF box = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+                      if (!previous.isNull() && previous.intersects(box)) return false;
+                      previous = box;
+                  }
+                  return d.byText("Cash", screen) && d.byText("Card", screen);
+              })};
+        const Road steps = RoadSteps::openTable(road, "hall", "hall-8") + RoadSteps::showOrder(road) + Road{shown("paymentButton")} +
+                           RoadSteps::openPayment(road) + everyType + Road{tap("paymentViewClose"), gone("paymentView")};
         QVERIFY2(road.run(steps), qPrintable(road.error()));
     }
 
     // Table H5: 37.00 of which 10.00 is paid. 10.00 by card, CONTINUE, the remaining 17.00 in cash.
     void partialCardPaymentThenCashForTheRest() {
         road.forgetRequests();
-        const Road steps = RoadSteps::openTable(road, "hall", "hall-5") + Road{shown("paymentButton")} +
+        const Road steps = RoadSteps::openTable(road, "hall", "hall-5") + RoadSteps::showOrder(road) + Road{shown("paymentButton")} +
                            RoadSteps::openPayment(road) + chooseCardOnTerminal() + Road{
             tap("numPadKey_C", "paymentView"),
             tap("numPadKey_1", "paymentView"),
@@ -95,9 +96,9 @@ private slots:
                 return body.is_object() && body["PaymentTypeId"] == "pt-card" && body["Amount"] == 10.0;
             }),
             tap("paymentContinueButton"),
-            tap("paymentType_pt-cash", "paymentView"),
-            check("the rest is offered: 17.00", [](RoadDriver &d) { return d.textOf("dueText").contains("17.00"); }),
-            tap("payButton", "paymentView"),
+        } + RoadSteps::choosePaymentType(road, "pt-cash", "Cash") + Road{
+            check("the rest is due: 17.00", [](RoadDriver &d) { return d.textOf("dueText").contains("17.00"); }),
+        } + RoadSteps::payTheWholeAmount(road) + Road{
             shownText("Payment completed!"),
             check("the rest went in cash", [](RoadDriver &d) {
                 const json body = d.lastBody("Payment/OrderPayment");

@@ -35,7 +35,7 @@ private slots:
     // Table B1 holds one sent espresso. Tzatziki and cola are added, tzatziki swiped away, the rest placed.
     void swipedUnsentLineIsNotSent() {
         road.forgetRequests();
-        const Road steps = RoadSteps::openTable(road, "bar", "bar-1") + Road{shown("paymentButton")} +
+        const Road steps = RoadSteps::openTable(road, "bar", "bar-1") + RoadSteps::showOrder(road) + Road{shown("paymentButton")} +
                            RoadSteps::addPlain(road, "pc-starters", "p-tzatziki") +
                            RoadSteps::addPlain(road, "pc-drinks", "p-cola") + RoadSteps::showOrder(road) + Road{
             swipeRowLeft("line_", "Tzatziki"),
@@ -54,12 +54,12 @@ private slots:
         QVERIFY2(road.run(steps), qPrintable(road.error()));
     }
 
-    // On the same table: an espresso through the editor, then its line opened again and made a double.
+    // On the same table: an espresso added at a tap, its line opened in the editor and made a double.
     void lineSizeChangedInTheEditor() {
         road.forgetRequests();
-        const Road steps = RoadSteps::openTable(road, "bar", "bar-1") + Road{shown("paymentButton")} +
-                           RoadSteps::addThroughEditor(road, "pc-coffee", "p-espresso") + RoadSteps::showOrder(road) + Road{
-            tapRow("line_", "Single"),
+        const Road steps = RoadSteps::openTable(road, "bar", "bar-1") + RoadSteps::showOrder(road) + Road{shown("paymentButton")} +
+                           RoadSteps::addPlain(road, "pc-coffee", "p-espresso") + RoadSteps::showOrder(road) + Road{
+            tapRow("line_", "Espresso (Single)"),
             shown("editorSave"),
             tapRow("sizeButton", "Double"),
             tap("editorSave"),
@@ -67,7 +67,7 @@ private slots:
             key(Qt::Key_Escape),
             gone("editorSave"),
             check("the program lives and the line shows the new size", [](RoadDriver &d) {
-                return d.window() && d.window()->isVisible() && d.rowWithText("line_", "Double");
+                return d.window() && d.window()->isVisible() && d.rowWithText("line_", "Espresso (Double)");
             }),
             tap("placeItemsButton"),
             check("the espresso went out as a double", [](RoadDriver &d) {

@@ -65,14 +65,13 @@ private slots:
         };
         // Back on the plan the table opens with its sent lines and PAYMENT; its exact amount is paid in cash;
         // after CLOSE the plan shows the table free.
-        const Road payment = RoadSteps::backToPlan(road) + RoadSteps::openTable(road, QStringLiteral("hall"), table) + Road{
+        const Road payment = RoadSteps::backToPlan(road) + RoadSteps::openTable(road, QStringLiteral("hall"), table) + RoadSteps::showOrder(road) + Road{
             shown("paymentButton"),
             check("its three sent lines show", [](RoadDriver &d) {
                 return d.rowWithText("line_", "Tzatziki") && d.rowWithText("line_", "Lamb chops") && d.rowWithText("line_", "Mixed grill");
             }),
-        } + RoadSteps::openPayment(road) + Road{
-            tap("paymentType_pt-cash", "paymentView"),
-            tap("payButton", "paymentView"),
+        } + RoadSteps::openPayment(road) + RoadSteps::choosePaymentType(road, "pt-cash", "Cash") +
+                               RoadSteps::payTheWholeAmount(road) + Road{
             shownText("Payment completed!"),
             check("the exact amount was paid in cash", [](RoadDriver &d) {
                 const json body = d.lastBody("Payment/OrderPayment");
