@@ -226,10 +226,12 @@ bool RoadDriver::popupsSettled() const {
     return true;
 }
 
-bool RoadDriver::tap(QQuickItem *item) {
+bool RoadDriver::tap(QQuickItem *target) {
+    // The screen may change while we wait: a deleted item is not tapped.
+    QPointer<QQuickItem> item(target);
     // A popup still opening or closing takes the press for itself, as it does for a user's hurried tap.
     if (!waitFor([&] { return popupsSettled(); })) return fail(QStringLiteral("a popup stays in its transition"));
-    if (!isShown(item)) return fail(QStringLiteral("the item to tap is not shown"));
+    if (!item || !isShown(item)) return fail(QStringLiteral("the item to tap is not shown"));
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
     return true;
@@ -241,40 +243,34 @@ QObject *RoadDriver::scope(const QString &within) const {
     return item;
 }
 
-bool RoadDriver::tap(const QString &name, const QString &within) {
-    QQuickItem *item = nullptr;
-    const bool ok = waitFor([&] {
-        QObject *where = scope(within);
-        if (!within.isEmpty() && !where) return false;
-        item = byName(name, where);
-        return item != nullptr;
-    });
-    if (!ok) return fail(QStringLiteral("no shown item named \"%1\"%2").arg(name, within.isEmpty() ? QString() : " in " + within));
-    // Wait for layouts to settle, so that the centre is where the user sees the control.
+bool RoadDriver::tapFound(const std::function<QQuickItem *()> &find, const QString &what) {
+    auto ready = [&] { return popupsSettled() && find() != nullptr; };
+    if (!waitFor(ready)) return fail(QStringLiteral("no shown %1").arg(what));
+    // Layouts settle first, so that the centre is where the user sees the control.
     if (!QQuickTest::qWaitForPolish(m_window)) return fail(QStringLiteral("the window keeps polishing"));
-    item = byName(name, scope(within));
-    return tap(item);
+    if (!waitFor(ready)) return fail(QStringLiteral("no shown %1").arg(what));
+    return tap(find());
+}
+
+bool RoadDriver::tap(const QString &name, const QString &within) {
+    return tapFound([&]() -> QQuickItem * {
+        QObject *where = scope(within);
+        if (!within.isEmpty() && !where) return nullptr;
+        return byName(name, where);
+    }, QStringLiteral("item named \"%1\"%2").arg(name, within.isEmpty() ? QString() : " in " + within));
 }
 
 bool RoadDriver::tapRow(const QString &prefix, const QString &text) {
-    if (!waitFor([&] { return rowWithText(prefix, text) != nullptr; }))
-        return fail(QStringLiteral("no shown \"%1\" row with \"%2\"").arg(prefix, text));
-    if (!QQuickTest::qWaitForPolish(m_window)) return fail(QStringLiteral("the window keeps polishing"));
-    return tap(rowWithText(prefix, text));
+    return tapFound([&] { return rowWithText(prefix, text); },
+                    QStringLiteral("\"%1\" row with \"%2\"").arg(prefix, text));
 }
 
 bool RoadDriver::tapText(const QString &text, const QString &within) {
-    QQuickItem *item = nullptr;
-    const bool ok = waitFor([&] {
+    return tapFound([&]() -> QQuickItem * {
         QObject *where = scope(within);
-        if (!within.isEmpty() && !where) return false;
-        item = byText(text, where);
-        return item != nullptr;
-    });
-    if (!ok) return fail(QStringLiteral("no shown text \"%1\"%2").arg(text, within.isEmpty() ? QString() : " in " + within));
-    if (!QQuickTest::qWaitForPolish(m_window)) return fail(QStringLiteral("the window keeps polishing"));
-    item = byText(text, scope(within));
-    return tap(item);
+        if (!within.isEmpty() && !where) return nullptr;
+        return byText(text, where);
+    }, QStringLiteral("text \"%1\"%2").arg(text, within.isEmpty() ? QString() : " in " + within));
 }
 
 void RoadDriver::type(const QString &text) {
@@ -386,7 +382,8 @@ bool RoadDriver::run(const Road &road) {
         case RoadStep::SwipeLeft: {
             what = "swipe " + step.target + (step.containing.isEmpty() ? QString() : " with " + step.containing) + " to the left";
             auto find = [&] { return step.containing.isEmpty() ? byName(step.target) : rowWithText(step.target, step.containing); };
-            ok = waitFor([&] { return find() != nullptr; }) && QQuickTest::qWaitForPolish(m_window) && swipeLeft(find());
+            ok = waitFor([&] { return popupsSettled() && find() != nullptr; }) && QQuickTest::qWaitForPolish(m_window) &&
+                 find() && swipeLeft(find());
             if (!ok) fail(QStringLiteral("it is not shown"));
             break;
         }

@@ -187,6 +187,8 @@ public:
 
 private:
     QObject *scope(const QString &within) const;
+    // Waits until `find` gives a shown item and no popup is in a transition, then taps it.
+    bool tapFound(const std::function<QQuickItem *()> &find, const QString &what);
     void collect(QQuickItem *item, const std::function<bool(QQuickItem *)> &visit) const;
     QQuickItem *rootOf(QObject *within) const;
     // Whether a tap at the item's centre reaches it (or something inside it).
