@@ -73,7 +73,8 @@ private slots:
             check("the espresso went out as a double", [](RoadDriver &d) {
                 const auto sent = d.requests("DineIn/Order");
                 if (sent.size() != 1) return false;
-                for (const auto &line : sent.front().json()["OrderProducts"])
+                const json body = sent.front().json();
+                for (const auto &line : body["OrderProducts"])
                     if (line.value("ProductId", "") == "p-espresso" && line.value("Quantity", 0) > 0)
                         return line.value("ProductSizeId", "") == "sz-espresso-2";
                 return false;

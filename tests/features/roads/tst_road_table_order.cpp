@@ -57,8 +57,9 @@ private slots:
                        products == QStringList{"p-lamb-chops", "p-mixed-grill", "p-tzatziki"};
             }),
             check("the weighed lines went with their weights", [](RoadDriver &d) {
+                const json body = d.lastBody("DineIn/Order");
                 std::map<std::string, double> weights;
-                for (const auto &line : d.lastBody("DineIn/Order")["OrderProducts"])
+                for (const auto &line : body["OrderProducts"])
                     weights[line.value("ProductId", "")] = line.value("Weight", 0.0);
                 return weights["p-lamb-chops"] == 0.5 && weights["p-mixed-grill"] == 1.0;
             }),
