@@ -26,7 +26,6 @@ inline Road toPlan(const RoadDriver &d) {
 // From the table plan: the category, then the table.
 inline Road openTable(const RoadDriver &d, const QString &category, const QString &table) {
     Q_UNUSED(d);
-    if (!narrow(d)) return {tap("tableCategory_" + category), tap("table_" + table), tap("crumb_table")}; // TEMP
     return {tap("tableCategory_" + category), tap("table_" + table)};
 }
 
