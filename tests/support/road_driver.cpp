@@ -249,6 +249,21 @@ bool RoadDriver::tapFound(const std::function<QQuickItem *()> &find, const QStri
     // Layouts settle first, so that the centre is where the user sees the control.
     if (!QQuickTest::qWaitForPolish(m_window)) return fail(QStringLiteral("the window keeps polishing"));
     if (!waitFor(ready)) return fail(QStringLiteral("no shown %1").arg(what));
+    // A page sliding in or a sheet rising moves its controls: tap once the target has stood still a while.
+    QPointF last(-1, -1);
+    QElapsedTimer still;
+    still.start();
+    const bool settled = waitFor([&] {
+        QQuickItem *item = find();
+        if (!item || !popupsSettled()) return false;
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        if (centre != last) {
+            last = centre;
+            still.restart();
+        }
+        return still.elapsed() >= 60;
+    });
+    if (!settled) return fail(QStringLiteral("the %1 never stands still").arg(what));
     return tap(find());
 }
 

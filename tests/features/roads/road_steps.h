@@ -36,9 +36,10 @@ inline Road chooseProduct(const RoadDriver &d, const QString &category, const QS
         steps << until(QStringLiteral("the catalogue shows its categories"),
                        [category](RoadDriver &r) { return r.byName("category_" + category) != nullptr; },
                        [](RoadDriver &r) {
-                           // A chosen category's products cover the categories: Back returns to them.
+                           // A chosen category's products cover the categories: the bar's catalogue entry
+                           // brings them back (Back would leave for the plan, past the unsent lines).
                            if (r.byName(QStringLiteral("productGrid")))
-                               if (QQuickItem *back = r.byName(QStringLiteral("appBarLeading"))) r.tap(back);
+                               if (QQuickItem *entry = r.byName(QStringLiteral("dineInEntry_1"))) r.tap(entry);
                        });
     steps << tap("category_" + category) << tap("product_" + product);
     return steps;
