@@ -190,17 +190,6 @@ bool RoadDriver::containsText(QQuickItem *within, const QString &text) const {
     return found;
 }
 
-QObject *RoadDriver::object(const QString &name) const {
-    if (!m_window) return nullptr;
-    QObject *found = nullptr;
-    collect(m_window->contentItem(), [&](QQuickItem *item) {
-        if (found) return false;
-        if (item->objectName() == name) found = item;
-        return !found;
-    });
-    return found ? found : m_window->findChild<QObject *>(name);
-}
-
 QStringList RoadDriver::shownTexts(QObject *within) const {
     QStringList texts;
     collect(rootOf(within), [&](QQuickItem *item) {

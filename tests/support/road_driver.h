@@ -132,8 +132,6 @@ public:
     QQuickItem *rowWithText(const QString &prefix, const QString &text, QObject *within = nullptr) const;
     // Whether a text shown inside the item contains the text (tags, case and spacing ignored).
     bool containsText(QQuickItem *within, const QString &text) const;
-    // An object (item or popup) with the objectName, shown or not.
-    QObject *object(const QString &name) const;
     bool isShown(const QQuickItem *item) const;
     // Every text shown inside the item (or the whole window), in tree order.
     QStringList shownTexts(QObject *within = nullptr) const;
