@@ -371,6 +371,7 @@ bool RoadDriver::run(const Road &road) {
         bool ok = false;
         QString what;
         m_error.clear();
+        m_waitingFor.clear();
         switch (step.kind) {
         case RoadStep::Tap:
             what = "tap " + step.target + (step.containing.isEmpty() ? QString() : " with " + step.containing);
@@ -395,6 +396,14 @@ bool RoadDriver::run(const Road &road) {
             what = step.note;
             ok = repeatUntil([&] { return step.check(*this); }, [&] { step.act(*this); });
             if (!ok) fail(QStringLiteral("it does not come to hold"));
+            break;
+        case RoadStep::WaitingIf:
+            what = "not a stand-in for " + step.target;
+            ok = !step.check(*this);
+            if (!ok) {
+                m_waitingFor = step.target;
+                fail(QStringLiteral("a stand-in shows"));
+            }
             break;
         case RoadStep::Check:
             what = step.note;

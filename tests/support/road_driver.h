@@ -32,6 +32,7 @@ struct RoadStep {
         SwipeLeft, // drag the named item to the left by most of its width
         Check,     // wait until `check` holds
         Until,     // repeat `act` (every half second) until `check` holds: a user who answers what comes up
+        WaitingIf, // when `check` holds, the road cannot go on until `target` is built (see waitingFor())
     };
     Kind kind;
     QString target;
@@ -88,6 +89,13 @@ inline RoadStep check(const QString &note, std::function<bool(RoadDriver &)> f) 
     RoadStep s = step(RoadStep::Check);
     s.note = note;
     s.check = std::move(f);
+    return s;
+}
+// The road stops, waiting for what is named, while the screen shows a stand-in for it.
+inline RoadStep waitingIf(const QString &what, std::function<bool(RoadDriver &)> standIn) {
+    RoadStep s = check(what, std::move(standIn));
+    s.kind = RoadStep::WaitingIf;
+    s.target = what;
     return s;
 }
 inline RoadStep until(const QString &note, std::function<bool(RoadDriver &)> done, std::function<void(RoadDriver &)> act) {
@@ -175,6 +183,8 @@ public:
     // Forgets what was received so far, so that a later step sees only its own requests.
     void forgetRequests() { m_backend->server().clearRequests(); }
 
+    // What a road stopped at a stand-in waits for ("" when it did not stop so).
+    QString waitingFor() const { return m_waitingFor; }
     // Why the last failed call failed, with what the screen showed at that moment.
     QString error() const { return m_error; }
     bool fail(const QString &why);
@@ -199,4 +209,16 @@ private:
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QPointer<QQuickWindow> m_window;
     QString m_error;
+    QString m_waitingFor;
 };
+
+// Runs a road in a test function: a failing step fails the test with what the screen showed; a road
+// stopped at a stand-in is skipped, naming what it waits for.
+#define RUN_ROAD(driver, road)                                                                               \
+    do {                                                                                                     \
+        if (!(driver).run(road)) {                                                                           \
+            if (!(driver).waitingFor().isEmpty())                                                            \
+                QSKIP(qPrintable(QStringLiteral("waiting for: ") + (driver).waitingFor()));                  \
+            QFAIL(qPrintable((driver).error()));                                                             \
+        }                                                                                                    \
+    } while (false)

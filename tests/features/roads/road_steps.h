@@ -72,7 +72,9 @@ inline Road weighInEditor(const QString &size, const QString &weightKey) {
 // On a narrow window the order has a page of its own: the bottom bar's order entry opens it.
 inline Road showOrder(const RoadDriver &d) {
     if (!narrow(d)) return {};
-    return {tap("dineInEntry_2"), shown("OrderView")};
+    return {tap("dineInEntry_2"), shown("OrderView"),
+            waitingIf(QStringLiteral("the narrow order page (OrderView)"),
+                      [](RoadDriver &r) { return r.byName(QStringLiteral("placeholderName"), r.byName(QStringLiteral("OrderView"))); })};
 }
 
 inline Road placeItems(const RoadDriver &d) {

@@ -34,7 +34,7 @@ private slots:
     }
 
     // Each road starts on the table plan, whatever the one before left on screen.
-    void init() { QVERIFY2(road.run(RoadSteps::toPlan(road)), qPrintable(road.error())); }
+    void init() { RUN_ROAD(road, RoadSteps::toPlan(road)); }
 
     // Table H2: 2 moussaka and 2 water, 26.00, nothing paid.
     void cardPaymentInProgressThenSuccess() {
@@ -53,7 +53,7 @@ private slots:
             tap("paymentCloseButton"),
             gone("paymentView"),
         } + RoadSteps::tableIsFree(road, "hall", "hall-2");
-        QVERIFY2(road.run(steps), qPrintable(road.error()));
+        RUN_ROAD(road, steps);
     }
 
     // A later payment screen: every payment type shows, each wide enough to read, and none over another.
@@ -76,7 +76,7 @@ private slots:
               })};
         const Road steps = RoadSteps::openTable(road, "hall", "hall-8") + RoadSteps::showOrder(road) + Road{shown("paymentButton")} +
                            RoadSteps::openPayment(road) + everyType + Road{tap("paymentViewClose"), gone("paymentView")};
-        QVERIFY2(road.run(steps), qPrintable(road.error()));
+        RUN_ROAD(road, steps);
     }
 
     // Table H5: 37.00 of which 10.00 is paid. 10.00 by card, CONTINUE, the remaining 17.00 in cash.
@@ -107,7 +107,7 @@ private slots:
             tap("paymentCloseButton"),
             gone("paymentView"),
         } + RoadSteps::tableIsFree(road, "hall", "hall-5");
-        QVERIFY2(road.run(steps), qPrintable(road.error()));
+        RUN_ROAD(road, steps);
     }
 };
 

@@ -30,7 +30,7 @@ private slots:
     }
 
     // Each road starts on the table plan, whatever the one before left on screen.
-    void init() { QVERIFY2(road.run(RoadSteps::toPlan(road)), qPrintable(road.error())); }
+    void init() { RUN_ROAD(road, RoadSteps::toPlan(road)); }
 
     // Table B1 holds one sent espresso. Tzatziki and cola are added, tzatziki swiped away, the rest placed.
     void swipedUnsentLineIsNotSent() {
@@ -51,7 +51,7 @@ private slots:
                 return !sentProducts(d.demoState()["orders"]["bar-1"]).contains("p-tzatziki");
             }),
         } + RoadSteps::backToPlan(road);
-        QVERIFY2(road.run(steps), qPrintable(road.error()));
+        RUN_ROAD(road, steps);
     }
 
     // On the same table: an espresso added at a tap, its line opened in the editor and made a double.
@@ -80,7 +80,7 @@ private slots:
                 return false;
             }),
         } + RoadSteps::backToPlan(road);
-        QVERIFY2(road.run(steps), qPrintable(road.error()));
+        RUN_ROAD(road, steps);
     }
 };
 

@@ -82,7 +82,7 @@ private slots:
             tap("paymentCloseButton"),
             gone("paymentView"),
         } + RoadSteps::tableIsFree(road, QStringLiteral("hall"), table);
-        QVERIFY2(road.run(persons + order + payment), qPrintable(road.error()));
+        RUN_ROAD(road, persons + order + payment);
     }
 };
 
