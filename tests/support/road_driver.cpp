@@ -1,6 +1,7 @@
 #include "road_driver.h"
 
 #include <QMetaProperty>
+#include <QQuickStyle>
 #include <QRegularExpression>
 #include <QtQuickTest/quicktest.h>
 #include <QtTest>
@@ -57,6 +58,8 @@ bool RoadDriver::open(QSize size) {
     TestSupport::initApp();
     TestSupport::clearStorage();
     if (m_backend->start() == 0) return fail(QStringLiteral("the demo back-end does not listen"));
+    // As the program starts its root view: the Material style, then the engine.
+    QQuickStyle::setStyle(QStringLiteral("Material"));
     m_engine = std::make_unique<QQmlApplicationEngine>();
     prepareEngine(*m_engine);
     m_engine->load(rootViewUrl());
@@ -397,6 +400,7 @@ bool RoadDriver::run(const Road &road) {
             ok = repeatUntil([&] { return step.check(*this); }, [&] { step.act(*this); });
             if (!ok) fail(QStringLiteral("it does not come to hold"));
             break;
+        case RoadStep::Quiet: what = "the screen settles"; ok = waitQuiet(); break;
         case RoadStep::WaitingIf:
             what = "not a stand-in for " + step.target;
             ok = !step.check(*this);

@@ -32,6 +32,7 @@ struct RoadStep {
         SwipeLeft, // drag the named item to the left by most of its width
         Check,     // wait until `check` holds
         Until,     // repeat `act` (every half second) until `check` holds: a user who answers what comes up
+        Quiet,     // wait until the back-end hears nothing new and no loader shows for a moment
         WaitingIf, // when `check` holds, the road cannot go on until `target` is built (see waitingFor())
     };
     Kind kind;
@@ -70,6 +71,7 @@ inline RoadStep key(Qt::Key k) {
     return s;
 }
 inline RoadStep shown(const QString &name) { return step(RoadStep::Shown, name); }
+inline RoadStep quiet() { return step(RoadStep::Quiet); }
 inline RoadStep shownText(const QString &text) { return step(RoadStep::ShownText, text); }
 inline RoadStep gone(const QString &name) { return step(RoadStep::Gone, name); }
 inline RoadStep goneText(const QString &text) { return step(RoadStep::GoneText, text); }

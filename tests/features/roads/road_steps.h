@@ -20,7 +20,8 @@ inline Road toPlan(const RoadDriver &d) {
                       if (QQuickItem *leave = r.byName(QStringLiteral("confirmNavigateContinue"))) r.tap(leave);
                       else if (r.popupOpen()) r.closePopup();
                       else if (QQuickItem *entry = r.byName(isNarrow ? QStringLiteral("dineInEntry_0") : QStringLiteral("topnavEntry_0"))) r.tap(entry);
-                  })};
+                  }),
+            quiet()};
 }
 
 // From the table plan: the category, then the table.
@@ -84,7 +85,7 @@ inline Road placeItems(const RoadDriver &d) {
 // After PLACE ITEMS the program returns to the table plan by itself.
 inline Road backToPlan(const RoadDriver &d) {
     Q_UNUSED(d);
-    return {shown("tableCategory_hall")};
+    return {shown("tableCategory_hall"), quiet()};
 }
 
 // PAYMENT, answering the order-form question when it is asked, up to the payment screen.
