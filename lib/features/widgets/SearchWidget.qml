@@ -31,8 +31,10 @@ Item {
         field.text = ""
     }
 
-    // A tap outside the field takes the keyboard focus away from it.
-    TapHandler {
+    // A tap anywhere in the window outside the field takes the keyboard focus away from it; the tap still
+    // reaches what it lands on.
+    TapOutside {
+        target: field
         enabled: field.activeFocus
         onTapped: field.focus = false
     }

@@ -24,6 +24,8 @@ Label {
         "info": "\u2139",
         "person": "\u263A",
         "people": "\u263B",
+        "group": "\u263B",
+        "business": "\u2302",
         "dining": "\u2615",
         "more_vert": "\u22EE",
         "add": "\u271A",

@@ -141,8 +141,16 @@ public:
     QCoro::Task<> copyExistingProduct(QString cartId);
     QCoro::Task<> updateEditedProductDineIn();
     Q_INVOKABLE void completeEdit();
+    // Ends the access-required state of a refused line deletion; the phone order screen runs it on opening.
+    Q_INVOKABLE void resetNeedAccess();
     Q_INVOKABLE void setIsNavigate();
     QCoro::Task<std::optional<CustomerOrderModel>> getOrderCustomer(QString customerId);
+
+    // ---- removing lines
+    // Dine-in: with `dropLocally` the line leaves the table's local order (no request; the table plan when the
+    // table is left with no line here or on the server); then the table and its order are loaded again.
+    QCoro::Task<> removeFromCart(QString cartId, bool dropLocally);
+    Q_INVOKABLE void startRemoveFromCart(const QString &cartId, bool dropLocally);
 
     // ---- placing the order
     QCoro::Task<> placeOrder();

@@ -5,6 +5,7 @@
 
 #include "app_viewmodel.h"
 #include "lang.h"
+#include "logger.h"
 #include "order_settings_service.h"
 #include "order_viewmodel.h"
 #include "product_category_viewmodel.h"
@@ -52,25 +53,25 @@ OrderModelPtr currentTakeawayOrder() {
     return o->currentTakeawayOrders().front();
 }
 
-// Members of the order and catalogue stores that are still being written are called once they exist.
-template <typename S>
-void startProductCategories(S *store) {
-    if constexpr (requires { store->getProductCategories(); }) detach(store->getProductCategories());
-}
+// Members of the order store that are still being written are called once they exist.
 template <typename S>
 QCoro::Task<> priceTakeawayOrder(S *store, OrderModelPtr order) {
     if constexpr (requires { store->caclulateTakeawayOrder(order); }) co_await store->caclulateTakeawayOrder(order);
+    else qCWarning(lcOrder) << "the order store has no caclulateTakeawayOrder";
 }
 template <typename S>
 void startRepricing(S *store) {
     if constexpr (requires { store->reCaclulateTakeawayOrder(); }) detach(store->reCaclulateTakeawayOrder());
+    else qCWarning(lcOrder) << "the order store has no reCaclulateTakeawayOrder";
 }
 template <typename S>
 void startShowingTakeawayOrders(S *store, std::vector<OrderModelPtr> list) {
     if constexpr (requires { store->setCurrentTakeawayOrders(list); })
         detach(store->setCurrentTakeawayOrders(std::move(list)));
-    else
+    else {
+        qCWarning(lcOrder) << "the order store has no setCurrentTakeawayOrders; the list is set as it stands";
         store->setCurrentTakeawayOrdersValue(std::move(list));
+    }
 }
 
 // "10%" -> "0.1", "12.5%" -> "0.125", "100%" -> "1.0"; none when the rest is not a number.
@@ -145,7 +146,7 @@ QCoro::Task<> OrderSettingsViewModel::setOrderDiscount(QString kind, std::option
                     detach(t->getTableById());
                     detach(t->getTableCategories());
                 }
-                startProductCategories(ServiceLocator::get<ProductCategoryViewModel>());
+                if (auto *catalogue = ServiceLocator::get<ProductCategoryViewModel>()) detach(catalogue->getProductCategories());
             } else {
                 notify(Lang::instance().message_discount_cannot_be_applied(), QStringLiteral("error"), 2000);
             }

@@ -5,6 +5,7 @@
 #include "app_viewmodel.h"
 #include "format_helpers.h"
 #include "lang.h"
+#include "logger.h"
 #include "order_viewmodel.h"
 #include "payment_amounts.h"
 #include "payment_viewmodel.h"
@@ -25,6 +26,7 @@ void detach(QCoro::Task<T> &&task) {
 template <typename S>
 void startReCalculateTakeawayOrder(S *store) {
     if constexpr (requires { store->reCaclulateTakeawayOrder(); }) detach(store->reCaclulateTakeawayOrder());
+    else qCWarning(lcOrder) << "the order store has no reCaclulateTakeawayOrder";
 }
 
 AppViewModel *app() { return ServiceLocator::get<AppViewModel>(); }

@@ -3,6 +3,7 @@
 #include "app_viewmodel.h"
 #include "format_helpers.h"
 #include "lang.h"
+#include "logger.h"
 #include "order_viewmodel.h"
 #include "payment_viewmodel.h"
 #include "service_locator.h"
@@ -18,6 +19,7 @@ void detach(QCoro::Task<T> &&task) {
 template <typename S>
 QCoro::Task<> refreshTakeawayOrder(S *store) {
     if constexpr (requires { store->getTakeawayOrder(); }) co_await store->getTakeawayOrder();
+    else qCWarning(lcOrder) << "the order store has no getTakeawayOrder";
     co_return;
 }
 

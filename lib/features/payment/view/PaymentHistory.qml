@@ -43,7 +43,8 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            readonly property real maxExtent: root.width < 500 ? 300 : 200
+            // By the window's width, not the tab's.
+            readonly property real maxExtent: root.Window.width < 500 ? 300 : 200
             readonly property var layout: Responsive.gridDelegate(width, maxExtent)
             cellWidth: layout.cellExtent
             cellHeight: layout.cellExtent

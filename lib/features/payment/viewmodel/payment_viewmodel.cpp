@@ -38,10 +38,12 @@ OrderModelPtr currentTakeawayOrder() {
 template <typename S>
 void startSetCurrentTakeawayOrder(S *store, const OrderModelPtr &order) {
     if constexpr (requires { store->setCurrentTakeawayOrder(order); }) detach(store->setCurrentTakeawayOrder(order));
+    else qCWarning(lcOrder) << "the order store has no setCurrentTakeawayOrder";
 }
 template <typename S>
 void startReCalculateTakeawayOrder(S *store) {
     if constexpr (requires { store->reCaclulateTakeawayOrder(); }) detach(store->reCaclulateTakeawayOrder());
+    else qCWarning(lcOrder) << "the order store has no reCaclulateTakeawayOrder";
 }
 
 // Records built outside the coroutines: this compiler destroys a braced temporary inside a coroutine twice.
