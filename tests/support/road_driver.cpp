@@ -403,7 +403,8 @@ bool RoadDriver::run(const Road &road) {
         case RoadStep::Quiet: what = "the screen settles"; ok = waitQuiet(); break;
         case RoadStep::WaitingIf:
             what = "not a stand-in for " + step.target;
-            ok = !step.check(*this);
+            // The stand-in may take a moment to give way to the real thing.
+            ok = waitFor([&] { return !step.check(*this); }, 2000);
             if (!ok) {
                 m_waitingFor = step.target;
                 fail(QStringLiteral("a stand-in shows"));

@@ -37,10 +37,10 @@ inline Road chooseProduct(const RoadDriver &d, const QString &category, const QS
         steps << until(QStringLiteral("the catalogue shows its categories"),
                        [category](RoadDriver &r) { return r.byName("category_" + category) != nullptr; },
                        [](RoadDriver &r) {
-                           // A chosen category's products cover the categories: the bar's catalogue entry
-                           // brings them back (Back would leave for the plan, past the unsent lines).
-                           if (r.byName(QStringLiteral("productGrid")))
-                               if (QQuickItem *entry = r.byName(QStringLiteral("dineInEntry_1"))) r.tap(entry);
+                           // The bar's catalogue entry leads to the catalogue, and on it from a chosen
+                           // category's products back to the categories (Back would leave for the plan,
+                           // past the unsent lines).
+                           if (QQuickItem *entry = r.byName(QStringLiteral("dineInEntry_1"))) r.tap(entry);
                        });
     steps << tap("category_" + category) << tap("product_" + product);
     return steps;
@@ -108,7 +108,12 @@ inline Road choosePaymentType(const RoadDriver &d, const QString &typeId, const 
 
 // A card terminal, once card is chosen.
 inline Road chooseTerminal(const RoadDriver &d, const QString &terminalId, const QString &label) {
-    if (narrow(d)) return {tap("terminalChooser", "paymentView"), tapText(label)};
+    if (narrow(d))
+        return {tap("terminalChooser", "paymentView"), tapText(label),
+                waitingIf(QStringLiteral("the narrow terminal list to keep the terminal chosen"), [](RoadDriver &r) {
+                    QQuickItem *chooser = r.byName(QStringLiteral("terminalChooser"));
+                    return chooser && chooser->property("displayText").toString() == QLatin1String("Select terminal");
+                })};
     return {tap("terminal_" + terminalId, "paymentView")};
 }
 

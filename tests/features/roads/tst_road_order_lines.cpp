@@ -43,6 +43,10 @@ private slots:
                 return !d.rowWithText("line_", "Tzatziki") && d.rowWithText("line_", "Cola") && d.rowWithText("line_", "Espresso");
             }),
             tap("placeItemsButton"),
+            check("one order went out", [](RoadDriver &d) { return d.count("DineIn/Order") == 1; }),
+            waitingIf(QStringLiteral("a swiped unsent line to leave the table's order"), [](RoadDriver &d) {
+                return sentProducts(d.lastBody("DineIn/Order")).contains("p-tzatziki");
+            }),
             check("the order went out with the cola only", [](RoadDriver &d) {
                 const auto sent = d.requests("DineIn/Order");
                 return sent.size() == 1 && sentProducts(sent.front().json()) == QStringList{"p-cola"};
