@@ -193,7 +193,8 @@ public:
     // Saves a picture of the window (for a look at a failing road).
     bool grab(const QString &path) const;
 
-    static constexpr int defaultTimeout = 10000;
+    // Generous: the machine running the roads may be busy, and a card payment polls its terminal each second.
+    static constexpr int defaultTimeout = 20000;
 
 private:
     QObject *scope(const QString &within) const;
