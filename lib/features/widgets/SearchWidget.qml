@@ -93,9 +93,9 @@ Item {
             focusPolicy: Qt.NoFocus
             Accessible.name: "Clear"
             onClicked: root.clear()
-            contentItem: Label {
+            contentItem: ShellIcon {
                 objectName: "searchClearIcon"
-                text: "\u2715"
+                name: "close"
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 // Drawn only during a search; otherwise size 0 and transparent.

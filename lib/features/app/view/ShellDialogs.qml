@@ -146,12 +146,12 @@ QtObject {
             footer: DialogButtonBox {
                 Button {
                     flat: true
-                    text: Lang.tool_endofshift_no
+                    text: StringHelper.sanitizeUppercase(Lang.tool_endofshift_no)
                     onClicked: endOfShift.close()
                 }
                 Button {
                     objectName: "endOfShiftYes"
-                    text: Lang.tool_endofshift_yes
+                    text: StringHelper.sanitizeUppercase(Lang.tool_endofshift_yes)
                     highlighted: true
                     onClicked: {
                         endOfShift.close()

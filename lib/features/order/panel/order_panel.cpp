@@ -352,7 +352,7 @@ QString OrderPanelRules::takeawayTitle() const {
         title = order->customer->lastName + QLatin1Char(' ') + order->customer->firstName.value_or(QString());
     else if (order->takeAwayData && order->takeAwayData->callName)
         title = *order->takeAwayData->callName;
-    return title.trimmed().isEmpty() ? QString() : title.toUpper();
+    return title.trimmed().isEmpty() ? QString() : string_helper::sanitizeUppercase(title);
 }
 
 bool OrderPanelRules::takeawayInvoice() const {

@@ -499,16 +499,16 @@ void PaymentForm::payNow() {
     auto *payStore = store();
     if (!payStore || !canPayNow()) return;
     if (modeIs("dineIn"))
-        payStore->startDineInOrderPayment(m_paymentMethod, m_selectedPOS, m_totalPrice, 0);
+        payStore->startDineInOrderPayment(m_paymentMethod, m_selectedPOS, payment_amounts::wholeCents(m_totalPrice), 0);
     else
-        payStore->startTakeawayOrderPayment(m_paymentMethod, m_selectedPOS, m_totalPrice, 0);
+        payStore->startTakeawayOrderPayment(m_paymentMethod, m_selectedPOS, payment_amounts::wholeCents(m_totalPrice), 0);
 }
 
 void PaymentForm::payPartial() {
     auto *payStore = store();
     if (!payStore || !canPayPartial()) return;
     payStore->startPartialPayment(m_paymentMethod, m_selectedPOS,
-                                  payment_amounts::parseDecimal(m_totalAmount).value_or(0));
+                                  payment_amounts::wholeCents(payment_amounts::parseDecimal(m_totalAmount).value_or(0)));
 }
 
 void PaymentForm::confirmManually() {

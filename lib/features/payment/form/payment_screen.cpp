@@ -141,7 +141,7 @@ double PaymentScreen::amountToPay() const {
 
 QString PaymentScreen::headerText() const {
     const Lang &lang = Lang::instance();
-    QString text = lang.payment_payment().toUpper() + QStringLiteral(" - ");
+    QString text = string_helper::sanitizeUppercase(lang.payment_payment()) + QStringLiteral(" - ");
     auto *store = tables();
     if (mode() == QLatin1String("Takeaway")) {
         text += lang.appbar_takeaway();

@@ -60,7 +60,7 @@ Page {
                 ToolButton {
                     objectName: "paymentViewClose"
                     visible: screen.showCloseButton
-                    text: "\u2715"
+                    contentItem: ShellIcon { name: "close"; size: 20 }
                     font.pixelSize: 20
                     Accessible.name: Lang.action_close
                     onClicked: screen.startCloseButton()
@@ -79,7 +79,7 @@ Page {
                     required property string modelData
                     objectName: modelData + "Tab"
                     height: 50
-                    text: modelData === "payment" ? "\u20AC " + Lang.payment_payment : "\u21BA " + Lang.payment_title_history
+                    text: StringHelper.sanitizeUppercase(modelData === "payment" ? "\u20AC " + Lang.payment_payment : "\u21BA " + Lang.payment_title_history)
                 }
             }
         }

@@ -47,12 +47,12 @@ Item {
                 Layout.fillWidth: true
                 font.bold: true
                 color: Theme.onSurface
-                text: { Lang.localeName; return panel.selectedCount === 0 ? Lang.select_products
-                                                                         : Lang.selected_products_title(panel.selectedCount) }
+                text: Lang.localeName && (panel.selectedCount === 0 ? Lang.select_products
+                                                                         : Lang.selected_products_title(panel.selectedCount))
             }
             Button {
                 objectName: "selectedActionsButton"
-                text: "▦ " + Lang.dinein_actions_cap
+                text: StringHelper.sanitizeUppercase("▦ " + Lang.dinein_actions_cap)
                 flat: true
                 Material.foreground: panel.selectedCount > 0 ? Theme.secondary
                                                               : Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.4)
