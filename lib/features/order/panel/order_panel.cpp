@@ -230,7 +230,9 @@ bool OrderPanel::swipeLeft(const QString &cartId) {
     const auto outcome = order_panel::swipeLeft(order_panel::ListKind::Panel, *line, swipeContext());
     auto *o = orders();
     switch (outcome.action) {
-    case order_panel::SwipeAction::Remove: STORE_CALL(o, removeFromCart(cartId, true)); break;
+    case order_panel::SwipeAction::Remove:
+        if (o) store_calls::start([o, cartId] { return o->removeFromCart(cartId, true); });
+        break;
     case order_panel::SwipeAction::RemoveSent: STORE_CALL(o, removeSelectedFromCart(QStringList{cartId})); break;
     default: break;
     }

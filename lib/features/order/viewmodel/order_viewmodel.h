@@ -70,6 +70,8 @@ class APP_EXPORT OrderViewModel : public QObject {
     OBSERVABLE_RO(bool, isRemoving, setIsRemoving, false)
     OBSERVABLE_RO(int, orderTypeId, setOrderTypeId, 0)
     STATE_VALUE(std::vector<UnsentProductsPricingModel>, tableUnsentProducts, setTableUnsentProducts, {})
+    // A hold or re-hold is under way: a second one would file the order twice.
+    OBSERVABLE_RO(bool, isHolding, setIsHolding, false)
 
     // Lists the screens show.
     Q_PROPERTY(OrderProductListModel *orderProducts READ orderProductsModel CONSTANT)
@@ -150,18 +152,41 @@ public:
     Q_INVOKABLE void setCurrentOrderPrinter(const QString &printerId);
     QCoro::Task<> updateStateOfOrderForm(QString orderId);
 
-    // ---- takeaway members other features call
+    // ---- takeaway lines and pricing
     Q_INVOKABLE void calculateTakeawayItems();
-    QCoro::Task<> resetCurrentTakeawayOrders();
-    QCoro::Task<> getOnHoldTakeAwayOrders();
     Q_INVOKABLE void resetPartialPaymentProducts();
     QCoro::Task<> quickAddToTakeawayCart(QString productId, std::optional<QString> productSizeId = std::nullopt,
                                          std::optional<double> weight = std::nullopt);
     QCoro::Task<> addEditedProductToTakeawayCart();
     void updateEditedTakeawayProduct();
-    // The price of one line: asked only while a takeaway order is held, and written to that order's first
-    // line of the same product (the product editor's weight change calls it in any mode).
+    // One more unit of the takeaway line with the cart id (the swiped row, not the product's first line).
+    void copyTakeawayProduct(const QString &cartId);
+    // The price of one line, written into the current takeaway order's line of the same cart id only (the
+    // product editor's weight change calls it in every mode).
     QCoro::Task<> calculatePrice(OrderProductModelPtr line);
+    // The whole current takeaway order priced again; a refused pricing keeps the order's amounts.
+    QCoro::Task<> reCaclulateTakeawayOrder();
+    // The given order priced and made the current takeaway order.
+    QCoro::Task<> caclulateTakeawayOrder(OrderModelPtr order);
+    QCoro::Task<> updateTakeawayOrderType(QString orderTypeId);
+
+    // ---- takeaway on-hold orders and life cycle
+    QCoro::Task<> setOrderOnHold(QString callName);
+    QCoro::Task<> updateOrderOnHold();
+    QCoro::Task<> getOnHoldTakeAwayOrders();
+    // The server's copy of the current order after a payment; asked only in takeaway mode for an order that
+    // has an id.
+    QCoro::Task<> getTakeawayOrder();
+    Q_INVOKABLE void setShowOnHold(bool value);
+    Q_INVOKABLE void reloadTakeawayOrders();
+    QCoro::Task<> setCurrentTakeawayOrder(OrderModelPtr order);
+    QCoro::Task<> setCurrentTakeawayOrders(std::vector<OrderModelPtr> orders);
+    QCoro::Task<> resetCurrentTakeawayOrders();
+
+    // ---- removing lines
+    // `dropLocally` matters only for a table's line; a takeaway line is dropped, saved away or cancelled by
+    // whether its order was held.
+    QCoro::Task<> removeFromCart(QString cartId, bool dropLocally);
 
     // ---- small actions
     // The payment store and the order actions call it around their requests; it changes nothing.
@@ -180,6 +205,11 @@ public:
     Q_INVOKABLE void startResetOrders();
     Q_INVOKABLE void startUpdateStateOfOrderForm(const QString &orderId);
     Q_INVOKABLE void startGetOnHoldTakeAwayOrders();
+    Q_INVOKABLE void startSetOrderOnHold(const QString &callName);
+    Q_INVOKABLE void startUpdateOrderOnHold();
+    Q_INVOKABLE void startRemoveFromCart(const QString &cartId, bool dropLocally);
+    Q_INVOKABLE void startCopyTakeawayProduct(const QString &cartId) { copyTakeawayProduct(cartId); }
+    Q_INVOKABLE void startUpdateTakeawayOrderType(const QString &orderTypeId);
 
     // The debugging dump: every value, then every computed value.
     Q_INVOKABLE QString toString() const;
@@ -218,6 +248,12 @@ private:
     // most one local order, whatever ran in between).
     void addLineToTable(const QString &tableId, const OrderProductModelPtr &line);
     void postError();
+    void postNotice(const QString &message, const QString &type, int duration);
+    OrderModelPtr currentTakeawayOrder() const;
+    // The line a quick add or the editor puts into the current takeaway order, or into a new one.
+    void addLineToTakeaway(const OrderProductModelPtr &line);
+    // The takeaway road of `removeFromCart`.
+    QCoro::Task<> removeTakeawayLine(QString cartId);
 
     OrderService m_service;
     std::unique_ptr<TableCategoriesService> m_tableService;

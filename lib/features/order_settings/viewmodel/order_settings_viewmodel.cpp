@@ -52,26 +52,6 @@ OrderModelPtr currentTakeawayOrder() {
     return o->currentTakeawayOrders().front();
 }
 
-// Members of the order and catalogue stores that are still being written are called once they exist.
-template <typename S>
-void startProductCategories(S *store) {
-    if constexpr (requires { store->getProductCategories(); }) detach(store->getProductCategories());
-}
-template <typename S>
-QCoro::Task<> priceTakeawayOrder(S *store, OrderModelPtr order) {
-    if constexpr (requires { store->caclulateTakeawayOrder(order); }) co_await store->caclulateTakeawayOrder(order);
-}
-template <typename S>
-void startRepricing(S *store) {
-    if constexpr (requires { store->reCaclulateTakeawayOrder(); }) detach(store->reCaclulateTakeawayOrder());
-}
-template <typename S>
-void startShowingTakeawayOrders(S *store, std::vector<OrderModelPtr> list) {
-    if constexpr (requires { store->setCurrentTakeawayOrders(list); })
-        detach(store->setCurrentTakeawayOrders(std::move(list)));
-    else
-        store->setCurrentTakeawayOrdersValue(std::move(list));
-}
 
 // "10%" -> "0.1", "12.5%" -> "0.125", "100%" -> "1.0"; none when the rest is not a number.
 std::optional<QString> percentageFraction(const QString &text) {
@@ -145,7 +125,7 @@ QCoro::Task<> OrderSettingsViewModel::setOrderDiscount(QString kind, std::option
                     detach(t->getTableById());
                     detach(t->getTableCategories());
                 }
-                startProductCategories(ServiceLocator::get<ProductCategoryViewModel>());
+                if (auto *c = ServiceLocator::get<ProductCategoryViewModel>()) detach(c->getProductCategories());
             } else {
                 notify(Lang::instance().message_discount_cannot_be_applied(), QStringLiteral("error"), 2000);
             }
@@ -161,7 +141,7 @@ QCoro::Task<> OrderSettingsViewModel::setOrderDiscount(QString kind, std::option
             order->isPercentageDiscount = false;
             order->totalDiscountAmount = 0.0;
             order->totalDiscountPercentage = QString();
-            priceTakeawayOrder(o, order);
+            if (o) detach(o->caclulateTakeawayOrder(order));
         } else if (order && selectedDiscount) {
             const bool percentage = selectedDiscount->type == 1;
             order->hasTotalOrderDiscount = true;
@@ -182,13 +162,13 @@ QCoro::Task<> OrderSettingsViewModel::setOrderDiscount(QString kind, std::option
                 order->totalDiscountPercentage = QString();
             }
             if (order->hasTotalOrderDiscount == true) {
-                co_await priceTakeawayOrder(o, order);
+                if (o) co_await o->caclulateTakeawayOrder(order);
                 if (!self) co_return;
             }
         }
         if ((o = orders())) {
             o->calculateTakeawayItems();
-            startRepricing(o);
+            detach(o->reCaclulateTakeawayOrder());
             o->setIsLoadingOrder(false);
         }
     }
@@ -286,7 +266,7 @@ QCoro::Task<> OrderSettingsViewModel::updateOrderComments(QString comments) {
     } else if (currentMode == kTakeaway) {
         if (const OrderModelPtr order = currentTakeawayOrder()) {
             order->comments = comments.isNull() ? QStringLiteral("") : comments;
-            startShowingTakeawayOrders(orders(), orders()->currentTakeawayOrders());
+            if (auto *o = orders()) detach(o->setCurrentTakeawayOrders(o->currentTakeawayOrders()));
         }
     }
     setIsLoading(false);
