@@ -354,7 +354,8 @@ private slots:
         if (refused) {
             QCOMPARE(lastNotice()->message, Lang::instance().error_action());
             QCOMPARE(lastNotice()->duration, 4000);
-            QCOMPARE(backend.requestsTo("Takeaway/Pricing").size(), size_t(2));
+            QTRY_COMPARE(backend.requestsTo("Takeaway/Pricing").size(), size_t(2));
+            settle();
             QCOMPARE(o->totalDiscountPercentage, std::optional<QString>("0.0")); // from the second pricing
             QCOMPARE(o->calculatedPrice, std::optional(2.5));
         } else {
