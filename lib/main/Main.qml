@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import App
 
 // The root view: the application frame around the router.
@@ -27,5 +28,12 @@ ApplicationWindow {
 
     RouterView {
         anchors.fill: parent
+    }
+
+    // The one host of the dialogs, sheets and screens opened over the pages.
+    readonly property Item overlayItem: T.Overlay.overlay
+    ShellDialogs {
+        id: screens
+        host: root.overlayItem
     }
 }

@@ -28,6 +28,11 @@ public:
     // The bearer token handed out at sign-in; requests other than sign-in and health must carry it.
     static QString accessToken() { return QStringLiteral("demo-access-token"); }
     bool isAuthorized(const RecordedRequest &request) const;
+    // The server's warning on an order whose order form is not printed yet; the client asks with it before
+    // paying, and the mark as printed takes it away.
+    static std::string orderFormWarning() {
+        return "Το δελτίο παραγγελίας δεν έχει εκτυπωθεί. Να σημειωθεί ως εκτυπωμένο;";
+    }
     static ScriptedReply unauthorized();
 
     // Shared state any feature may keep (tables' orders, held takeaway orders, receipts ...).

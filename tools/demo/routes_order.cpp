@@ -149,7 +149,8 @@ json placeTableOrder(DemoBackend &b, const json &posted) {
                                                                     {"Language", 2},
                                                                     {"OrderProducts", json::array()},
                                                                     {"PaymentTypeHistories", json::array()},
-                                                                    {"IsPrinted", false}};
+                                                                    {"IsPrinted", false},
+                                                                    {"WarningMessage", DemoBackend::orderFormWarning()}};
     json &dineIn = order["DineInData"];
     if (!dineIn.is_object()) dineIn = json::object();
     dineIn["TableId"] = tableId;
@@ -241,6 +242,7 @@ const bool registered = DemoRoutes::add("order", [](DemoBackend &b) {
         for (auto &[tableId, order] : b.state()["orders"].items())
             if (text(order, "Id") == orderId) {
                 order["IsPrinted"] = true;
+                order.erase("WarningMessage");
                 return ScriptedReply::json(true);
             }
         return ScriptedReply::json({{"ErrorCode", "OrderNotFound"}}, 404);

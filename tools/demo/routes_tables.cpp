@@ -73,6 +73,7 @@ void seedOrders(DemoBackend &b) {
                            {"DineInData", {{"TableId", tableId}, {"NumberOfPersons", persons}, {"TableTempText", tempText},
                                            {"PlateOrderNumber", 2}}},
                            {"OrderProducts", lines}};
+        if (!printed) orders[tableId]["WarningMessage"] = DemoBackend::orderFormWarning();
     };
     seed("hall-2", json::array({line("p-moussaka", 2, 12.0, 2), line("p-water", 2, 1.0, 1)}), 47, true, 2, 0);
     seed("hall-5", json::array({line("p-greek-salad", 1, 8.5, 1), line("p-souvlaki", 3, 9.5, 2)}), 95, false, 4, 10);

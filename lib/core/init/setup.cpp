@@ -19,6 +19,7 @@
 #include "service_locator.h"
 #include "table_category_viewmodel.h"
 #include "takeaway_order_state.h"
+#include "theme.h"
 
 // The QML module's own type registration (generated); normally run at the first import of App.
 void qml_register_types_App();
@@ -70,4 +71,8 @@ void setup() {
     registerStore<AuthViewModel>();
     registerStore<ReceiptsViewModel>();
     initializeDomainEventListeners();
+    // Core hears from the features only through what it owns: the request function's failure sink and the
+    // theme's dark flag.
+    RequestFailureSink::setCurrent(ServiceLocator::get<AuthViewModel>());
+    Theme::instance()->follow(ServiceLocator::get<AppViewModel>());
 }

@@ -5,9 +5,9 @@
 #include <QNetworkRequest>
 
 #include "auth_state_manager.h"
-#include "auth_viewmodel.h"
 #include "json_helpers.h"
 #include "logger.h"
+#include "request_failure_sink.h"
 #include "service_locator.h"
 
 namespace {
@@ -140,9 +140,9 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, ApiOpti
     reply->deleteLater();
 
     const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    auto *authView = ServiceLocator::get<AuthViewModel>();
+    auto *failures = RequestFailureSink::current();
     if (!statusAttr.isValid()) {
-        if (authView) authView->setError(path, QStringLiteral("unknown"));
+        if (failures) failures->requestFailed(path, QStringLiteral("unknown"));
         if (isHostLookupFailure(reply->error()) ||
             reply->errorString().contains(QStringLiteral("Failed host lookup"))) {
             result.error = QStringLiteral("Failed host lookup. Connection error");
@@ -185,7 +185,7 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, ApiOpti
         if (it != parsed.end() && it->is_string()) errorCode = QString::fromStdString(it->get<std::string>());
     }
     qCDebug(lcApi).noquote() << "ErrorCode" << errorCode << "for" << path;
-    if (authView) authView->setError(path, QString::number(status));
+    if (failures) failures->requestFailed(path, QString::number(status));
     result.error = QString::number(status);
     result.statusCode = status;
     result.errorMessage = errorCode;

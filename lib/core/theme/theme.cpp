@@ -1,7 +1,5 @@
 #include "theme.h"
 
-#include "app_viewmodel.h"
-
 namespace {
 
 int lerpChannel(int a, int b, double t) { return qBound(0, int(std::lround(a + (b - a) * t)), 255); }
@@ -37,18 +35,14 @@ Theme *Theme::instance() {
 Theme *Theme::create(QQmlEngine *, QJSEngine *) {
     Theme *self = instance();
     QJSEngine::setObjectOwnership(self, QJSEngine::CppOwnership);
-    if (ServiceLocator::isRegistered<AppViewModel>()) self->follow(ServiceLocator::get<AppViewModel>());
     return self;
 }
 
-void Theme::follow(AppViewModel *app) {
-    if (!app) return;
-    disconnect(app, &AppViewModel::isDarkChanged, this, nullptr);
+void Theme::showAtOnce(bool dark) {
     const int duration = m_animationDuration;
     m_animationDuration = 0;
-    setIsDark(app->isDark());
+    setIsDark(dark);
     m_animationDuration = duration;
-    connect(app, &AppViewModel::isDarkChanged, this, [this, app] { setIsDark(app->isDark()); });
 }
 
 void Theme::setIsDark(bool dark) {

@@ -1,5 +1,5 @@
 #pragma once
-// The look of every screen: the colours of the light or dark scheme, following `AppViewModel.isDark`, with
+// The look of every screen: the colours of the light or dark scheme, following the application store's dark flag, with
 // a 200 ms interpolation between the schemes; and the styles of buttons, navigation bars, list tiles and
 // the app bar. QML reads it as the singleton `Theme` (Theme.primary, Theme.surface, ...).
 
@@ -15,7 +15,6 @@
 #include "app_export.h"
 #include "color_schemes.h"
 
-class AppViewModel;
 
 struct APP_EXPORT ButtonStyleOptions {
     std::optional<QColor> borderColor;
@@ -134,8 +133,15 @@ public:
     bool isDark() const { return m_isDark; }
     // Starts the change to the other scheme, interpolated over `animationDuration` milliseconds.
     void setIsDark(bool dark);
-    // Follows the store's dark-theme flag from now on; takes its current value without animation.
-    void follow(AppViewModel *app);
+    // Follows a store's dark-theme flag (`isDark`, `isDarkChanged`) from now on; takes its current value
+    // without animation. Start-up wires the application store here.
+    template <typename Store>
+    void follow(Store *store) {
+        if (!store) return;
+        disconnect(store, &Store::isDarkChanged, this, nullptr);
+        showAtOnce(store->isDark());
+        connect(store, &Store::isDarkChanged, this, [this, store] { setIsDark(store->isDark()); });
+    }
 
     int animationDuration() const { return m_animationDuration; }
     void setAnimationDuration(int ms);
@@ -208,6 +214,7 @@ signals:
 
 private:
     explicit Theme(QObject *parent = nullptr);
+    void showAtOnce(bool dark);
 
     bool m_isDark = false;
     int m_animationDuration = 200;

@@ -124,6 +124,18 @@ private slots:
         window->setColor(Qt::white);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // The shell's screen host, as the root view holds it.
+        {
+            QQmlComponent hostComponent(engine.get());
+            hostComponent.setData("import QtQuick\nimport QtQuick.Templates as T\nimport App\n"
+                                  "Item { id: box; readonly property Item overlayItem: T.Overlay.overlay\n"
+                                  "  ShellDialogs { host: box.overlayItem } }",
+                                  QUrl(QStringLiteral("qrc:/tests/ScreenHost.qml")));
+            auto *hostItem = qobject_cast<QQuickItem *>(hostComponent.create());
+            QVERIFY2(hostItem, qPrintable(hostComponent.errorString()));
+            hostItem->setParent(window.get());
+            hostItem->setParentItem(window->contentItem());
+        }
     }
 
     void cleanupTestCase() {

@@ -15,7 +15,7 @@ ToolBar {
     // The drawers of the frame the bar belongs to.
     property var drawer: null
     property var endDrawer: null
-    property NavigationGuard guard: NavigationGuard { host: root }
+    property NavigationGuard guard: NavigationGuard {}
 
     signal closePage()
 

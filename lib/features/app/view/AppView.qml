@@ -18,7 +18,7 @@ Page {
     readonly property alias pageItem: pageLoader.item
     readonly property alias navigationDrawer: navDrawer
     readonly property alias settingsDrawer: endDrawerWidget
-    property NavigationGuard guard: NavigationGuard { host: appView }
+    property NavigationGuard guard: NavigationGuard {}
 
     MainScreenController { id: controller }
 

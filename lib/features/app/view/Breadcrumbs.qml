@@ -11,8 +11,8 @@ Item {
     id: root
     objectName: "breadcrumbs"
 
-    property NavigationGuard guard: NavigationGuard { host: root }
-    property ShellDialogs dialogs: ShellDialogs { host: root }
+    property NavigationGuard guard: NavigationGuard {}
+    readonly property var dialogs: ScreenHost.host
 
     readonly property real fontSize: (AppViewModel.preferences.topNavFontSize !== undefined
                                       ? AppViewModel.preferences.topNavFontSize : 16) - 2
@@ -27,11 +27,6 @@ Item {
     // Only "Dine in" and the table category ask before leaving a table with unsent lines.
     function press(kind) {
         root.guard.handle(ShellActions.crumbPressed(kind))
-    }
-
-    Component {
-        id: infoComponent
-        InfoDialog {}
     }
 
     Row {
@@ -127,10 +122,8 @@ Item {
                 widget: Component { ShellIcon { name: "add"; size: 20; color: "white" } }
                 onTapped: {
                     if (root.takeawayCount === 0) return
-                    const dialog = infoComponent.createObject(root)
-                    dialog.accepted.connect(ShellActions.dropCurrentTakeawayOrder)
-                    dialog.open()
-                    root.dialogs.opened(dialog)
+                    const dialog = ScreenHost.open("InfoDialog")
+                    if (dialog) dialog.accepted.connect(ShellActions.dropCurrentTakeawayOrder)
                 }
             }
         }

@@ -15,7 +15,6 @@ CustomDialog {
     property var index: undefined
 
     height: 300
-    onClosed: destroy()
 
     ColumnLayout {
         anchors.fill: parent

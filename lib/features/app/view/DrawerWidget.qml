@@ -10,8 +10,8 @@ Drawer {
     id: drawer
     objectName: "drawerWidget"
 
-    property NavigationGuard guard: NavigationGuard { host: drawer.parent }
-    property ShellDialogs dialogs: ShellDialogs { host: drawer.parent }
+    property NavigationGuard guard: NavigationGuard {}
+    readonly property var dialogs: ScreenHost.host
 
     readonly property real fontSize: AppViewModel.preferences.topNavFontSize !== undefined
                                      ? AppViewModel.preferences.topNavFontSize : 16
@@ -27,11 +27,6 @@ Drawer {
     height: parent ? parent.height : 0
     width: Math.min(304, (parent ? parent.width : 304) * 0.85)
 
-    Component {
-        id: infoComponent
-        InfoDialog {}
-    }
-
     function choose(id) {
         drawer.close()
         drawer.guard.handle(ShellActions.chooseNavEntry(id))
@@ -46,10 +41,8 @@ Drawer {
             ShellActions.signOut()
             return
         }
-        const dialog = infoComponent.createObject(drawer.parent)
-        dialog.accepted.connect(ShellActions.signOut)
-        dialog.open()
-        drawer.dialogs.opened(dialog)
+        const dialog = ScreenHost.open("InfoDialog")
+        if (dialog) dialog.accepted.connect(ShellActions.signOut)
     }
 
     component Line: ItemDelegate {

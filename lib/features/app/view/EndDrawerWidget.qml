@@ -11,7 +11,7 @@ Drawer {
     id: drawer
     objectName: "endDrawerWidget"
 
-    property ShellDialogs dialogs: ShellDialogs { host: drawer.parent }
+    readonly property var dialogs: ScreenHost.host
 
     // Read afresh each time the drawer opens.
     property string appUrl: ""
@@ -29,11 +29,6 @@ Drawer {
         drawer.appUrl = ShellRules.storedApiUrl()
     }
 
-    Component {
-        id: infoComponent
-        InfoDialog {}
-    }
-
     function pressTheme(darkButton) {
         ShellActions.themeButton(darkButton)
         drawer.darkChosen = darkButton
@@ -44,10 +39,8 @@ Drawer {
             ShellActions.signOut()
             return
         }
-        const dialog = infoComponent.createObject(drawer.parent)
-        dialog.accepted.connect(ShellActions.signOut)
-        dialog.open()
-        drawer.dialogs.opened(dialog)
+        const dialog = ScreenHost.open("InfoDialog")
+        if (dialog) dialog.accepted.connect(ShellActions.signOut)
     }
 
     component Line: ItemDelegate {

@@ -18,7 +18,6 @@ Dialog {
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     title: "Info"
     Material.background: Theme.surfaceContainerHigh
-    onClosed: destroy()
 
     Label {
         width: AppViewModel.isMobile && dialog.parent ? dialog.parent.width - 48 : 300

@@ -6,7 +6,6 @@ import App
 QtObject {
     id: guard
 
-    property Item host: null
     property var lastDialog: null
 
     signal dialogOpened(var dialog)
@@ -14,15 +13,12 @@ QtObject {
     function handle(answer) {
         if (!answer || !answer.confirm)
             return false
-        const dialog = confirmComponent.createObject(guard.host, {
+        const dialog = ScreenHost.open("ConfirmNavigate", {
             changeMode: answer.changeMode,
             index: answer.index === null ? undefined : answer.index
         })
         guard.lastDialog = dialog
-        dialog.open()
-        guard.dialogOpened(dialog)
+        if (dialog) guard.dialogOpened(dialog)
         return true
     }
-
-    property Component confirmComponent: Component { ConfirmNavigate {} }
 }

@@ -5,10 +5,12 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import App
 
-// Opens the shift tools and the settings views from the menus and drawers, each in its frame: a dialog
-// frame, a bottom sheet or the reset dialog. A view is its feature's own file once that exists, otherwise a
-// placeholder (ShellRules.viewSource); a view that emits `done()` closes its frame. Each frame is made
-// afresh and destroyed when it closes. `opened` tells which frame stands.
+// The shell's one host for every dialog, sheet and screen opened over a page: the shift tools and the
+// settings views of the menus and drawers, the order's questions, the persons dialog, the payment screen, the
+// product editor. Its `host` is the window's overlay, so a frame outlives the page, the Loader or the list
+// delegate that asked for it. Pages and stores open a screen through ScreenHost.open(name, properties); a
+// name is one of the frames below or a file of the module whose root is a popup. Each frame is made afresh
+// and destroyed when it closes. `opened` tells which frame stands.
 QtObject {
     id: dialogs
 
@@ -16,11 +18,41 @@ QtObject {
 
     signal opened(var frame)
 
+    Component.onCompleted: ScreenHost.attach(dialogs)
+    Component.onDestruction: ScreenHost.detach(dialogs)
+
     function show(component, properties) {
         const frame = component.createObject(dialogs.host, properties || {})
+        if (!frame) {
+            console.warn("screen host:", component.errorString())
+            return null
+        }
+        // Gone once closed; a frame that goes with its window closes on the way.
+        frame.closed.connect(() => { if (frame && typeof frame.destroy === "function") frame.destroy() })
         frame.open()
         dialogs.opened(frame)
         return frame
+    }
+
+    // Components by file name, made once.
+    property var files: ({})
+
+    // ScreenHost's entry: a named frame of this host, else the module's file of that name.
+    function openScreen(name, properties) {
+        const own = { "EndOfShift": endOfShiftComponent, "AppReset": resetComponent }
+        if (own[name]) return show(own[name], properties)
+        // Only a type name of this module: never a path or an address.
+        if (!/^[A-Z][A-Za-z0-9]*$/.test(name)) return null
+        let component = dialogs.files[name]
+        if (!component) {
+            component = Qt.createComponent("qrc:/App/" + name + ".qml")
+            if (component.status !== Component.Ready) {
+                console.warn("screen host:", name, component.errorString())
+                return null
+            }
+            dialogs.files[name] = component
+        }
+        return show(component, properties)
     }
 
     // A tool entry of the menu by its navType.
@@ -63,7 +95,6 @@ QtObject {
             property url source
             // The menu editor follows the switched-on entries while open.
             property bool followNav: false
-            onClosed: destroy()
             Loader {
                 id: loader
                 anchors.fill: parent
@@ -86,7 +117,6 @@ QtObject {
             id: sheet
             objectName: "toolSheet"
             property url source
-            onClosed: destroy()
             Loader {
                 id: sheetLoader
                 width: parent.width
@@ -110,7 +140,6 @@ QtObject {
             modal: true
             closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
             title: Lang.tool_endofshift_title
-            onClosed: destroy()
             Label {
                 width: 300
                 text: Lang.tool_endofshift_body
@@ -145,7 +174,6 @@ QtObject {
             modal: true
             closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
             title: Lang.drawer_reset
-            onClosed: destroy()
             T.Overlay.modal: Rectangle {
                 color: Qt.rgba(Theme.surfaceContainerHighest.r, Theme.surfaceContainerHighest.g,
                                Theme.surfaceContainerHighest.b, 0.8)

@@ -12,8 +12,8 @@ Item {
 
     // The main screen's settings drawer, opened and closed by the settings button.
     property var endDrawer: null
-    property NavigationGuard guard: NavigationGuard { host: root }
-    property ShellDialogs dialogs: ShellDialogs { host: root }
+    property NavigationGuard guard: NavigationGuard {}
+    readonly property var dialogs: ScreenHost.host
 
     readonly property real fontSize: AppViewModel.preferences.topNavFontSize !== undefined
                                      ? AppViewModel.preferences.topNavFontSize : 16

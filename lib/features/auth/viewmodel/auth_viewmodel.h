@@ -9,9 +9,10 @@
 #include "app_export.h"
 #include "auth_service.h"
 #include "observable.h"
+#include "request_failure_sink.h"
 #include "service_locator.h"
 
-class APP_EXPORT AuthViewModel : public QObject {
+class APP_EXPORT AuthViewModel : public QObject, public RequestFailureSink {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -31,6 +32,7 @@ public:
     // The request function reports every failed request here: the relative path as the caller passed it and
     // the HTTP status in decimal, or "unknown" when no reply came. Only a 404 on the PIN sign-in is kept.
     Q_INVOKABLE void setError(const QString &path, const QString &status);
+    void requestFailed(const QString &path, const QString &status) override { setError(path, status); }
 
     // Checks the address; a pass stores it and asks the router for the sign-in page (loginType "/login").
     QCoro::Task<> validateApiUrl(QString address);

@@ -4,17 +4,21 @@
 // their headings; the takeaway order and receipt lists fill it with theirs. Rows keep their place when the
 // lines change around them, so rows on screen are not made anew.
 
-#include <QAbstractListModel>
 #include <QQmlEngine>
 #include <vector>
 
 #include "app_export.h"
 #include "order_product_model.h"
+#include "record_list_model.h"
 
-class APP_EXPORT OrderLineListModel : public QAbstractListModel {
+struct OrderLineRow {
+    OrderProductModelPtr line;
+    QString heading;
+};
+
+class APP_EXPORT OrderLineListModel : public RecordListModel<OrderLineRow> {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Role {
@@ -43,29 +47,13 @@ public:
     };
     Q_ENUM(Role)
 
-    struct Row {
-        OrderProductModelPtr line;
-        QString heading;
-    };
+    using Row = OrderLineRow;
 
     explicit OrderLineListModel(QObject *parent = nullptr);
 
     void setRows(std::vector<Row> rows);
     // Only the lines, without headings.
     void setLines(const std::vector<OrderProductModelPtr> &lines);
-    int count() const { return int(m_rows.size()); }
-    const std::vector<Row> &rows() const { return m_rows; }
+    const std::vector<Row> &rows() const { return items(); }
     OrderProductModelPtr lineOf(const QString &cartId) const;
-    // Every row reads its line again (lines change in place).
-    void refresh();
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-signals:
-    void countChanged();
-
-private:
-    std::vector<Row> m_rows;
 };

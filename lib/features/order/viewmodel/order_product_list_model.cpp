@@ -5,71 +5,37 @@ template <typename T>
 QVariant opt(const std::optional<T> &v) {
     return v ? QVariant::fromValue(*v) : QVariant();
 }
+
+// A role that reads one optional field of the line.
+template <typename T>
+RecordListModel<OrderProductModelPtr>::RoleEntry field(int role, const char *name, std::optional<T> OrderProductModel::*member) {
+    return {role, name, [member](const OrderProductModelPtr &line) { return opt((*line).*member); }};
+}
 } // namespace
 
-OrderProductListModel::OrderProductListModel(QObject *parent) : QAbstractListModel(parent) {}
-
-int OrderProductListModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(m_lines.size());
-}
-
-QVariant OrderProductListModel::data(const QModelIndex &index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
-    const auto &line = *m_lines[size_t(index.row())];
-    switch (role) {
-    case Qt::DisplayRole:
-    case CartIdRole: return opt(line.cartId);
-    case IdRole: return opt(line.id);
-    case ProductIdRole: return opt(line.productId);
-    case ProductSizeIdRole: return opt(line.productSizeId);
-    case OrderProductStatusRole: return opt(line.orderProductStatus);
-    case QuantityRole: return opt(line.quantity);
-    case WeightRole: return opt(line.weight);
-    case OrderTypeIdRole: return opt(line.orderTypeId);
-    case PlateOrderRole:
-        return line.dineInOrderProductData ? opt(line.dineInOrderProductData->plateOrder) : QVariant();
-    case TagTextRole: return opt(line.tagText);
-    case CommentsRole: return opt(line.comments);
-    case DtInitialRole: return opt(line.dtInitial);
-    case TmpPriceRole: return opt(line.tmpPrice);
-    case TotalProductsPriceRole: return opt(line.totalProductsPrice);
-    case FinalProductPriceRole: return opt(line.finalProductPrice);
-    default: return {};
-    }
-}
-
-QHash<int, QByteArray> OrderProductListModel::roleNames() const {
-    return {{CartIdRole, "cartId"},
-            {IdRole, "lineId"},
-            {ProductIdRole, "productId"},
-            {ProductSizeIdRole, "productSizeId"},
-            {OrderProductStatusRole, "orderProductStatus"},
-            {QuantityRole, "quantity"},
-            {WeightRole, "weight"},
-            {OrderTypeIdRole, "orderTypeId"},
-            {PlateOrderRole, "plateOrder"},
-            {TagTextRole, "tagText"},
-            {CommentsRole, "comments"},
-            {DtInitialRole, "dtInitial"},
-            {TmpPriceRole, "tmpPrice"},
-            {TotalProductsPriceRole, "totalProductsPrice"},
-            {FinalProductPriceRole, "finalProductPrice"}};
-}
-
-void OrderProductListModel::setLines(std::vector<OrderProductModelPtr> lines) {
-    const bool countChanges = lines.size() != m_lines.size();
-    beginResetModel();
-    m_lines = std::move(lines);
-    endResetModel();
-    if (countChanges) emit countChanged();
-}
-
-void OrderProductListModel::refresh() {
-    if (m_lines.empty()) return;
-    emit dataChanged(index(0), index(int(m_lines.size()) - 1));
+OrderProductListModel::OrderProductListModel(QObject *parent) : RecordListModel(parent) {
+    setRoles({field(CartIdRole, "cartId", &OrderProductModel::cartId),
+              field(IdRole, "lineId", &OrderProductModel::id),
+              field(ProductIdRole, "productId", &OrderProductModel::productId),
+              field(ProductSizeIdRole, "productSizeId", &OrderProductModel::productSizeId),
+              field(OrderProductStatusRole, "orderProductStatus", &OrderProductModel::orderProductStatus),
+              field(QuantityRole, "quantity", &OrderProductModel::quantity),
+              field(WeightRole, "weight", &OrderProductModel::weight),
+              field(OrderTypeIdRole, "orderTypeId", &OrderProductModel::orderTypeId),
+              {PlateOrderRole, "plateOrder",
+               [](const OrderProductModelPtr &line) {
+                   return line->dineInOrderProductData ? opt(line->dineInOrderProductData->plateOrder) : QVariant();
+               }},
+              field(TagTextRole, "tagText", &OrderProductModel::tagText),
+              field(CommentsRole, "comments", &OrderProductModel::comments),
+              field(DtInitialRole, "dtInitial", &OrderProductModel::dtInitial),
+              field(TmpPriceRole, "tmpPrice", &OrderProductModel::tmpPrice),
+              field(TotalProductsPriceRole, "totalProductsPrice", &OrderProductModel::totalProductsPrice),
+              field(FinalProductPriceRole, "finalProductPrice", &OrderProductModel::finalProductPrice)},
+             CartIdRole);
 }
 
 OrderProductModelPtr OrderProductListModel::at(int row) const {
-    if (row < 0 || size_t(row) >= m_lines.size()) return nullptr;
-    return m_lines[size_t(row)];
+    if (row < 0 || size_t(row) >= lines().size()) return nullptr;
+    return lines()[size_t(row)];
 }

@@ -9,10 +9,5 @@ InkWellWidget {
     title: Lang.order_comments_caps
     icon: "\u263B"
     iconSize: 30
-    onTapped: {
-        const dialog = alert.createObject(tile)
-        dialog.closed.connect(() => dialog.destroy())
-        dialog.open()
-    }
-    Component { id: alert; CommentsDialog { comments: tile.comments } }
+    onTapped: ScreenHost.open("CommentsDialog", { comments: tile.comments })
 }

@@ -14,16 +14,7 @@ InkWellWidget {
     Component.onCompleted: languages = AppViewModel.languages
     onTapped: {
         if (languages.length === 0) return
-        const dialog = box.createObject(tile)
-        dialog.closed.connect(() => dialog.destroy())
-        dialog.open()
-    }
-    Component {
-        id: box
-        ReceiptLanguageDialog {
-            languages: tile.languages
-            selectedIndex: tile.selectedIndex
-            onChosen: (index) => { tile.selectedIndex = index; selectedIndex = index }
-        }
+        const dialog = ScreenHost.open("ReceiptLanguageDialog", { languages: tile.languages, selectedIndex: tile.selectedIndex })
+        if (dialog) dialog.chosen.connect((index) => { tile.selectedIndex = index; dialog.selectedIndex = index })
     }
 }

@@ -9,10 +9,5 @@ InkWellWidget {
     title: Lang.action_table_name
     icon: "\u263B"
     iconSize: 30
-    onTapped: {
-        const dialog = alert.createObject(tile)
-        dialog.closed.connect(() => dialog.destroy())
-        dialog.open()
-    }
-    Component { id: alert; TableNameAlert { tableName: tile.tableName } }
+    onTapped: ScreenHost.open("TableNameAlert", { tableName: tile.tableName })
 }

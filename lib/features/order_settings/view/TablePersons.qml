@@ -9,10 +9,5 @@ InkWellWidget {
     title: Lang.action_num_of_persons
     icon: "\u263B"
     iconSize: 30
-    onTapped: {
-        const dialog = alert.createObject(tile)
-        dialog.closed.connect(() => dialog.destroy())
-        dialog.open()
-    }
-    Component { id: alert; PersonsAlert { persons: tile.persons; mandatory: false } }
+    onTapped: ScreenHost.open("PersonsAlert", { persons: tile.persons, mandatory: false })
 }

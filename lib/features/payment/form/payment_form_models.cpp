@@ -4,37 +4,23 @@
 
 // ---- PaymentTypeListModel ----------------------------------------------------------------------------------
 
-int PaymentTypeListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : count(); }
-
-QVariant PaymentTypeListModel::data(const QModelIndex &index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
-    const PaymentTypeModel &type = m_types[size_t(index.row())];
-    switch (role) {
-    case IdRole: return type.id.value_or(QString());
-    case Qt::DisplayRole:
-    case NameRole: return string_helper::getLangText(type.text, m_langId);
-    case IsCreditCardRole: return type.isCreditCard;
-    case AllowChangeRole: return type.allowChange;
-    default: return {};
-    }
-}
-
-QHash<int, QByteArray> PaymentTypeListModel::roleNames() const {
-    return {{IdRole, "id"}, {NameRole, "name"}, {IsCreditCardRole, "isCreditCard"}, {AllowChangeRole, "allowChange"}};
+PaymentTypeListModel::PaymentTypeListModel(QObject *parent) : RecordListModel(parent) {
+    using T = const PaymentTypeModel &;
+    setRoles({{IdRole, "id", [](T t) -> QVariant { return t.id.value_or(QString()); }},
+              {NameRole, "name", [this](T t) -> QVariant { return string_helper::getLangText(t.text, m_langId); }},
+              {IsCreditCardRole, "isCreditCard", [](T t) -> QVariant { return t.isCreditCard; }},
+              {AllowChangeRole, "allowChange", [](T t) -> QVariant { return t.allowChange; }}},
+             NameRole);
 }
 
 void PaymentTypeListModel::setTypes(std::vector<PaymentTypeModel> types, qint64 langId) {
-    const bool countChanges = types.size() != m_types.size();
-    beginResetModel();
-    m_types = std::move(types);
     m_langId = langId;
-    endResetModel();
-    if (countChanges) emit countChanged();
+    resetItems(std::move(types));
 }
 
 int PaymentTypeListModel::indexOf(const QString &id) const {
-    for (size_t i = 0; i < m_types.size(); ++i)
-        if (m_types[i].id && *m_types[i].id == id) return int(i);
+    for (size_t i = 0; i < types().size(); ++i)
+        if (types()[i].id && *types()[i].id == id) return int(i);
     return -1;
 }
 
@@ -95,64 +81,34 @@ std::vector<PaymentMethodCell> PaymentMethodsModel::layout(const std::vector<Pay
     return cells;
 }
 
-int PaymentMethodsModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : count(); }
-
-QVariant PaymentMethodsModel::data(const QModelIndex &index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
-    const PaymentMethodCell &cell = m_cells[size_t(index.row())];
-    switch (role) {
-    case KindRole: return cell.kind == PaymentMethodCell::Type ? QStringLiteral("type") : QStringLiteral("terminals");
-    case ColumnSpanRole: return cell.columnSpan;
-    case TypeIdRole: return cell.typeId;
-    case Qt::DisplayRole:
-    case LabelRole: return cell.label;
-    case IsChosenRole: return cell.isChosen;
-    case IsCreditCardRole: return cell.isCreditCard;
-    default: return {};
-    }
-}
-
-QHash<int, QByteArray> PaymentMethodsModel::roleNames() const {
-    return {{KindRole, "kind"},   {ColumnSpanRole, "columnSpan"}, {TypeIdRole, "typeId"},
-            {LabelRole, "label"}, {IsChosenRole, "isChosen"},     {IsCreditCardRole, "isCreditCard"}};
+PaymentMethodsModel::PaymentMethodsModel(QObject *parent) : RecordListModel(parent) {
+    using C = const PaymentMethodCell &;
+    setRoles({{KindRole, "kind",
+               [](C c) -> QVariant {
+                   return c.kind == PaymentMethodCell::Type ? QStringLiteral("type") : QStringLiteral("terminals");
+               }},
+              {ColumnSpanRole, "columnSpan", [](C c) -> QVariant { return c.columnSpan; }},
+              {TypeIdRole, "typeId", [](C c) -> QVariant { return c.typeId; }},
+              {LabelRole, "label", [](C c) -> QVariant { return c.label; }},
+              {IsChosenRole, "isChosen", [](C c) -> QVariant { return c.isChosen; }},
+              {IsCreditCardRole, "isCreditCard", [](C c) -> QVariant { return c.isCreditCard; }}},
+             LabelRole);
 }
 
 void PaymentMethodsModel::setCells(std::vector<PaymentMethodCell> cells) {
-    if (cells == m_cells) return;
-    const bool countChanges = cells.size() != m_cells.size();
-    beginResetModel();
-    m_cells = std::move(cells);
-    endResetModel();
-    if (countChanges) emit countChanged();
+    if (cells == items()) return;
+    resetItems(std::move(cells));
 }
 
 // ---- PartialLinesModel -------------------------------------------------------------------------------------
 
-int PartialLinesModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : count(); }
-
-QVariant PartialLinesModel::data(const QModelIndex &index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
-    const PartialLine &line = m_lines[size_t(index.row())];
-    switch (role) {
-    case TimeRole: return line.time;
-    case PlateOrderRole: return line.plateOrder;
-    case Qt::DisplayRole:
-    case TitleRole: return line.title;
-    case UnitPriceRole: return line.unitPrice;
-    case UnitPriceTextRole: return string_helper::formatCurrency(line.unitPrice);
-    default: return {};
-    }
-}
-
-QHash<int, QByteArray> PartialLinesModel::roleNames() const {
-    return {{TimeRole, "time"}, {PlateOrderRole, "plateOrder"}, {TitleRole, "title"},
-            {UnitPriceRole, "unitPrice"}, {UnitPriceTextRole, "unitPriceText"}};
-}
-
-void PartialLinesModel::setLines(std::vector<PartialLine> lines) {
-    const bool countChanges = lines.size() != m_lines.size();
-    beginResetModel();
-    m_lines = std::move(lines);
-    endResetModel();
-    if (countChanges) emit countChanged();
+PartialLinesModel::PartialLinesModel(QObject *parent) : RecordListModel(parent) {
+    using L = const PartialLine &;
+    setRoles({{TimeRole, "time", [](L l) -> QVariant { return l.time; }},
+              {PlateOrderRole, "plateOrder", [](L l) -> QVariant { return l.plateOrder; }},
+              {TitleRole, "title", [](L l) -> QVariant { return l.title; }},
+              {UnitPriceRole, "unitPrice", [](L l) -> QVariant { return l.unitPrice; }},
+              {UnitPriceTextRole, "unitPriceText",
+               [](L l) -> QVariant { return string_helper::formatCurrency(l.unitPrice); }}},
+             TitleRole);
 }

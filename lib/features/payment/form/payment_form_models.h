@@ -2,40 +2,30 @@
 // The lists the payment form shows: the payment types (narrow drop-down), the buttons of `PaymentMethods`
 // (wide windows) and the lines chosen for a partial payment.
 
-#include <QAbstractListModel>
 #include <QQmlEngine>
 #include <vector>
 
 #include "app_export.h"
 #include "initial_data_model.h"
 #include "pos_model.h"
+#include "record_list_model.h"
 
 // The payment types of the initial data, in server order, named in the current language.
-class APP_EXPORT PaymentTypeListModel : public QAbstractListModel {
+class APP_EXPORT PaymentTypeListModel : public RecordListModel<PaymentTypeModel> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by PaymentForm")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Roles { IdRole = Qt::UserRole + 1, NameRole, IsCreditCardRole, AllowChangeRole };
-    using QAbstractListModel::QAbstractListModel;
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-    int count() const { return int(m_types.size()); }
+    explicit PaymentTypeListModel(QObject *parent = nullptr);
 
     void setTypes(std::vector<PaymentTypeModel> types, qint64 langId);
-    const std::vector<PaymentTypeModel> &types() const { return m_types; }
+    const std::vector<PaymentTypeModel> &types() const { return items(); }
     // -1 when no type has the id.
     int indexOf(const QString &id) const;
 
-signals:
-    void countChanged();
-
 private:
-    std::vector<PaymentTypeModel> m_types;
     qint64 m_langId = 0;
 };
 
@@ -54,20 +44,14 @@ struct APP_EXPORT PaymentMethodCell {
     bool operator==(const PaymentMethodCell &) const = default;
 };
 
-class APP_EXPORT PaymentMethodsModel : public QAbstractListModel {
+class APP_EXPORT PaymentMethodsModel : public RecordListModel<PaymentMethodCell> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by PaymentForm")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Roles { KindRole = Qt::UserRole + 1, ColumnSpanRole, TypeIdRole, LabelRole, IsChosenRole, IsCreditCardRole };
-    using QAbstractListModel::QAbstractListModel;
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-    int count() const { return int(m_cells.size()); }
+    explicit PaymentMethodsModel(QObject *parent = nullptr);
 
     // ⌈n / 2⌉ entries: types 0 and 1 stacked at full width, each followed by the terminals when it is the
     // chosen card type; then pairs of half-width types.
@@ -79,13 +63,7 @@ public:
     static QString typeLabel(const PaymentTypeModel &type, const std::optional<std::vector<PosModel>> &terminals,
                              qint64 langId);
     void setCells(std::vector<PaymentMethodCell> cells);
-    const std::vector<PaymentMethodCell> &cells() const { return m_cells; }
-
-signals:
-    void countChanged();
-
-private:
-    std::vector<PaymentMethodCell> m_cells;
+    const std::vector<PaymentMethodCell> &cells() const { return items(); }
 };
 
 // The lines of a partial payment: one row per chosen entry found in the selected table's order.
@@ -96,26 +74,15 @@ struct APP_EXPORT PartialLine {
     double unitPrice = 0;
 };
 
-class APP_EXPORT PartialLinesModel : public QAbstractListModel {
+class APP_EXPORT PartialLinesModel : public RecordListModel<PartialLine> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by PaymentForm")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Roles { TimeRole = Qt::UserRole + 1, PlateOrderRole, TitleRole, UnitPriceRole, UnitPriceTextRole };
-    using QAbstractListModel::QAbstractListModel;
+    explicit PartialLinesModel(QObject *parent = nullptr);
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-    int count() const { return int(m_lines.size()); }
-    void setLines(std::vector<PartialLine> lines);
-    const std::vector<PartialLine> &lines() const { return m_lines; }
-
-signals:
-    void countChanged();
-
-private:
-    std::vector<PartialLine> m_lines;
+    void setLines(std::vector<PartialLine> lines) { resetItems(std::move(lines)); }
+    const std::vector<PartialLine> &lines() const { return items(); }
 };

@@ -38,43 +38,37 @@ bool above0(const std::optional<double> &value) { return value && *value > 0; }
 
 // ---- PaymentHistoryListModel -------------------------------------------------------------------------------
 
-int PaymentHistoryListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : count(); }
-
-QVariant PaymentHistoryListModel::data(const QModelIndex &index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
-    const PaymentHistoryModel &item = m_items[size_t(index.row())];
-    const double tip = item.tipAmount.value_or(0.0);
-    switch (role) {
-    case Qt::DisplayRole:
-    case TypeNameRole: return string_helper::sanitizeUppercase(item.paymentTypeText.value_or(QString()));
-    case AmountTextRole: return string_helper::formatCurrency(item.amount.value_or(0.0));
-    case TipTextRole:
-        return tip > 0 ? string_helper::sanitizeUppercase(Lang::instance().payment_title_tip()) + QStringLiteral(": ") +
-                             string_helper::formatCurrency(tip)
-                       : QString();
-    case HasStampRole: return item.dtStamp.has_value();
-    case DateTextRole:
-        return item.dtStamp ? string_helper::formatDate(*item.dtStamp, QStringLiteral("dayOnly"), m_localeCode) : QString();
-    case TimeTextRole:
-        return item.dtStamp ? string_helper::formatDate(*item.dtStamp, QStringLiteral("HH:mm"), m_localeCode) : QString();
-    case IsCancelledRole: return item.isCancelled.value_or(false);
-    default: return {};
-    }
-}
-
-QHash<int, QByteArray> PaymentHistoryListModel::roleNames() const {
-    return {{TypeNameRole, "typeName"},   {AmountTextRole, "amountText"}, {TipTextRole, "tipText"},
-            {HasStampRole, "hasStamp"},   {DateTextRole, "dateText"},     {TimeTextRole, "timeText"},
-            {IsCancelledRole, "isCancelled"}};
+PaymentHistoryListModel::PaymentHistoryListModel(QObject *parent) : RecordListModel(parent) {
+    using P = const PaymentHistoryModel &;
+    setRoles({{TypeNameRole, "typeName",
+               [](P p) -> QVariant { return string_helper::sanitizeUppercase(p.paymentTypeText.value_or(QString())); }},
+              {AmountTextRole, "amountText",
+               [](P p) -> QVariant { return string_helper::formatCurrency(p.amount.value_or(0.0)); }},
+              {TipTextRole, "tipText",
+               [](P p) -> QVariant {
+                   const double tip = p.tipAmount.value_or(0.0);
+                   return tip > 0 ? string_helper::sanitizeUppercase(Lang::instance().payment_title_tip()) +
+                                        QStringLiteral(": ") + string_helper::formatCurrency(tip)
+                                  : QString();
+               }},
+              {HasStampRole, "hasStamp", [](P p) -> QVariant { return p.dtStamp.has_value(); }},
+              {DateTextRole, "dateText",
+               [this](P p) -> QVariant {
+                   return p.dtStamp ? string_helper::formatDate(*p.dtStamp, QStringLiteral("dayOnly"), m_localeCode)
+                                    : QString();
+               }},
+              {TimeTextRole, "timeText",
+               [this](P p) -> QVariant {
+                   return p.dtStamp ? string_helper::formatDate(*p.dtStamp, QStringLiteral("HH:mm"), m_localeCode)
+                                    : QString();
+               }},
+              {IsCancelledRole, "isCancelled", [](P p) -> QVariant { return p.isCancelled.value_or(false); }}},
+             TypeNameRole);
 }
 
 void PaymentHistoryListModel::setItems(std::vector<PaymentHistoryModel> items, QString localeCode) {
-    const bool countChanges = items.size() != m_items.size();
-    beginResetModel();
-    m_items = std::move(items);
     m_localeCode = std::move(localeCode);
-    endResetModel();
-    if (countChanges) emit countChanged();
+    resetItems(std::move(items));
 }
 
 // ---- PaymentScreen -----------------------------------------------------------------------------------------

@@ -3,7 +3,6 @@
 // close button and the HISTORY tab show, the order's earlier payments, and what closing the screen does.
 // One instance per opened payment screen; `PaymentView` lays it out.
 
-#include <QAbstractListModel>
 #include <QCoroTask>
 #include <QObject>
 #include <QQmlEngine>
@@ -11,13 +10,13 @@
 
 #include "app_export.h"
 #include "order_model.h"
+#include "record_list_model.h"
 
 // The cards of the HISTORY tab, one per payment of the order, in the server's order.
-class APP_EXPORT PaymentHistoryListModel : public QAbstractListModel {
+class APP_EXPORT PaymentHistoryListModel : public RecordListModel<PaymentHistoryModel> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by PaymentScreen")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Roles {
@@ -29,21 +28,11 @@ public:
         TimeTextRole,
         IsCancelledRole,
     };
-    using QAbstractListModel::QAbstractListModel;
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-    int count() const { return int(m_items.size()); }
+    explicit PaymentHistoryListModel(QObject *parent = nullptr);
 
     void setItems(std::vector<PaymentHistoryModel> items, QString localeCode);
-    const std::vector<PaymentHistoryModel> &items() const { return m_items; }
-
-signals:
-    void countChanged();
 
 private:
-    std::vector<PaymentHistoryModel> m_items;
     QString m_localeCode;
 };
 

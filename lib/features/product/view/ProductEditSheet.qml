@@ -3,17 +3,14 @@ import QtQuick.Controls
 import App
 
 // The editor in the shared bottom sheet of wide windows: a new line in ProductDesktopView, an existing
-// line in ProductView (the narrow layout) on a panel. Made by the product store, it removes itself after
-// closing when `autoDestroy` is set.
+// line in ProductView (the narrow layout) on a panel. The product store opens it in the shell's screen host,
+// which removes it once closed.
 BottomSheet {
     id: sheet
     objectName: "productEditSheet"
 
     property string productId: ""
     property string mode: "view"
-    property bool autoDestroy: false
-
-    onClosed: if (autoDestroy) sheet.destroy()
 
     Item {
         width: parent.width

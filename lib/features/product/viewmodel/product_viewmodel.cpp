@@ -1,10 +1,6 @@
 #include "product_viewmodel.h"
 
 #include <QDateTime>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QTimer>
 #include <QUuid>
 
@@ -14,6 +10,7 @@
 #include "format_helpers.h"
 #include "logger.h"
 #include "order_viewmodel.h"
+#include "screen_host.h"
 #include "state_value.h"
 #include "table_category_viewmodel.h"
 
@@ -396,27 +393,10 @@ void ProductViewModel::openProductEditor(QObject *context, const QString &produc
     openEditor(context, productId, mode, cartId);
 }
 
-void ProductViewModel::openEditor(QObject *context, const QString &productId, const QString &mode, const QString &) {
-    auto *item = qobject_cast<QQuickItem *>(context);
-    QQmlEngine *engine = context ? qmlEngine(context) : nullptr;
-    if (!item || !engine) {
-        qCWarning(lcApp) << "product editor asked for without a screen to open over";
-        return;
-    }
-    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/App/ProductEditSheet.qml")));
-    QObject *sheet = component.beginCreate(qmlContext(item) ? qmlContext(item) : engine->rootContext());
-    if (!sheet) {
-        qCWarning(lcApp) << "product editor sheet:" << component.errorString();
-        return;
-    }
-    // The sheet finds the window through its parent item, and removes itself once closed.
-    sheet->setParent(item->window() ? static_cast<QObject *>(item->window()->contentItem()) : item);
-    sheet->setProperty("productId", productId);
-    sheet->setProperty("mode", mode);
-    sheet->setProperty("autoDestroy", true);
-    component.completeCreate();
-    QJSEngine::setObjectOwnership(sheet, QJSEngine::JavaScriptOwnership);
-    QMetaObject::invokeMethod(sheet, "open");
+void ProductViewModel::openEditor(QObject *, const QString &productId, const QString &mode, const QString &) {
+    // In the shell's host: the panel or catalogue that asked may reload or go while the sheet stands.
+    ScreenHost::instance().open(QStringLiteral("ProductEditSheet"),
+                                {{QStringLiteral("productId"), productId}, {QStringLiteral("mode"), mode}});
 }
 
 // ---- QML entries ----------------------------------------------------------------------------------------------

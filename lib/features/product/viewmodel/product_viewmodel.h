@@ -109,8 +109,8 @@ public:
     // SAVE: hands the line to the order store ("edit" puts it back in place of its original, any other mode
     // adds it) without waiting.
     Q_INVOKABLE void save(const QString &mode);
-    // Opens the editor on the loaded product: the "/product" page when `narrow`, else the bottom sheet over
-    // the window of `context`.
+    // Opens the editor on the loaded product: the "/product" page when `narrow`, else the bottom sheet in the
+    // shell's screen host. `context` is only the caller's screen; the sheet never belongs to it.
     Q_INVOKABLE void openProductEditor(QObject *context, const QString &productId, const QString &mode, bool narrow,
                                        const QString &cartId = QString());
 

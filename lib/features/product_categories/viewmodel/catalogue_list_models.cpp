@@ -26,81 +26,41 @@ QString lastCategoryColor() {
 
 // ---- categories ---------------------------------------------------------------------------------------------
 
-ProductCategoryListModel::ProductCategoryListModel(QObject *parent) : QAbstractListModel(parent) {}
+ProductCategoryListModel::ProductCategoryListModel(QObject *parent) : RecordListModel(parent) {
+    using C = const ProductCategoryModel &;
+    setRoles({{IdRole, "categoryId", [](C c) -> QVariant { return c.id.value_or(QString()); }},
+              {NameRole, "name", [](C c) -> QVariant { return nameOf(c.text); }},
+              {ColorRole, "colorText", [](C c) -> QVariant { return c.color.value_or(QString()); }},
+              {LightTextRole, "lightText",
+               [](C c) -> QVariant { return string_helper::isDark(c.color.value_or(QString())); }}});
+}
 
 void ProductCategoryListModel::setCategories(const std::vector<ProductCategoryModel> &categories) {
-    const int before = count();
-    beginResetModel();
-    m_categories.clear();
-    m_categories.reserve(categories.size());
+    std::vector<ProductCategoryModel> cards;
+    cards.reserve(categories.size());
     // The cards need no products; leaving them out keeps a copy of the catalogue out of the list.
     for (const auto &category : categories) {
         ProductCategoryModel card;
         card.id = category.id;
         card.text = category.text;
         card.color = category.color;
-        m_categories.push_back(std::move(card));
+        cards.push_back(std::move(card));
     }
-    endResetModel();
-    if (before != count()) emit countChanged();
-}
-
-void ProductCategoryListModel::refresh() {
-    if (!m_categories.empty()) emit dataChanged(index(0), index(count() - 1));
-}
-
-int ProductCategoryListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : count(); }
-
-QVariant ProductCategoryListModel::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= count()) return {};
-    const auto &category = m_categories[std::size_t(index.row())];
-    switch (role) {
-    case IdRole: return category.id.value_or(QString());
-    case NameRole: return nameOf(category.text);
-    case ColorRole: return category.color.value_or(QString());
-    case LightTextRole: return string_helper::isDark(category.color.value_or(QString()));
-    default: return {};
-    }
-}
-
-QHash<int, QByteArray> ProductCategoryListModel::roleNames() const {
-    return {{IdRole, "categoryId"}, {NameRole, "name"}, {ColorRole, "colorText"}, {LightTextRole, "lightText"}};
+    resetItems(std::move(cards));
 }
 
 // ---- products -----------------------------------------------------------------------------------------------
 
-CatalogueProductListModel::CatalogueProductListModel(QObject *parent) : QAbstractListModel(parent) {}
-
-void CatalogueProductListModel::setProducts(std::vector<CatalogueProductModel> products) {
-    const int before = count();
-    beginResetModel();
-    m_products = std::move(products);
-    endResetModel();
-    if (before != count()) emit countChanged();
-}
-
-void CatalogueProductListModel::refresh() {
-    if (!m_products.empty()) emit dataChanged(index(0), index(count() - 1));
-}
-
-int CatalogueProductListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : count(); }
-
-QVariant CatalogueProductListModel::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= count()) return {};
-    const auto &product = m_products[std::size_t(index.row())];
-    switch (role) {
-    case IdRole: return product.id.value_or(QString());
-    case NameRole: return nameOf(product.text);
-    case ColorRole: return catalogue_rules::productCardColor(product, lastCategoryColor());
-    case LightTextRole: return string_helper::isDark(catalogue_rules::productCardColor(product, lastCategoryColor()));
-    case HasWeightRole: return optionalFlag(product.hasWeight);
-    case HasModifiersRole: return optionalFlag(product.hasModifiers);
-    default: return {};
-    }
-}
-
-QHash<int, QByteArray> CatalogueProductListModel::roleNames() const {
-    return {{IdRole, "productId"},          {NameRole, "name"},
-            {ColorRole, "colorText"},       {LightTextRole, "lightText"},
-            {HasWeightRole, "hasWeight"},   {HasModifiersRole, "hasModifiers"}};
+CatalogueProductListModel::CatalogueProductListModel(QObject *parent) : RecordListModel(parent) {
+    using P = const CatalogueProductModel &;
+    setRoles({{IdRole, "productId", [](P p) -> QVariant { return p.id.value_or(QString()); }},
+              {NameRole, "name", [](P p) -> QVariant { return nameOf(p.text); }},
+              {ColorRole, "colorText",
+               [](P p) -> QVariant { return catalogue_rules::productCardColor(p, lastCategoryColor()); }},
+              {LightTextRole, "lightText",
+               [](P p) -> QVariant {
+                   return string_helper::isDark(catalogue_rules::productCardColor(p, lastCategoryColor()));
+               }},
+              {HasWeightRole, "hasWeight", [](P p) { return optionalFlag(p.hasWeight); }},
+              {HasModifiersRole, "hasModifiers", [](P p) { return optionalFlag(p.hasModifiers); }}});
 }

@@ -2,19 +2,18 @@
 // The lists the catalogue screens show: category cards and product cards. Names are read in the current
 // language when a card asks for them; a language switch or a new category colour refreshes the cards.
 
-#include <QAbstractListModel>
 #include <QQmlEngine>
 #include <functional>
 #include <vector>
 
 #include "app_export.h"
 #include "product_category_model.h"
+#include "record_list_model.h"
 
-class APP_EXPORT ProductCategoryListModel : public QAbstractListModel {
+class APP_EXPORT ProductCategoryListModel : public RecordListModel<ProductCategoryModel> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the catalogue store")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Role {
@@ -28,26 +27,12 @@ public:
     explicit ProductCategoryListModel(QObject *parent = nullptr);
 
     void setCategories(const std::vector<ProductCategoryModel> &categories);
-    int count() const { return int(m_categories.size()); }
-    // Every card reads its texts again.
-    void refresh();
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-signals:
-    void countChanged();
-
-private:
-    std::vector<ProductCategoryModel> m_categories;
 };
 
-class APP_EXPORT CatalogueProductListModel : public QAbstractListModel {
+class APP_EXPORT CatalogueProductListModel : public RecordListModel<CatalogueProductModel> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the catalogue store")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Role {
@@ -62,18 +47,6 @@ public:
 
     explicit CatalogueProductListModel(QObject *parent = nullptr);
 
-    void setProducts(std::vector<CatalogueProductModel> products);
-    const std::vector<CatalogueProductModel> &products() const { return m_products; }
-    int count() const { return int(m_products.size()); }
-    void refresh();
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-signals:
-    void countChanged();
-
-private:
-    std::vector<CatalogueProductModel> m_products;
+    void setProducts(std::vector<CatalogueProductModel> products) { resetItems(std::move(products)); }
+    const std::vector<CatalogueProductModel> &products() const { return items(); }
 };

@@ -12,48 +12,21 @@ QString firstText(const std::optional<std::vector<TextModel>> &texts) {
 
 // ---- categories -----------------------------------------------------------------------------------------
 
-TableCategoryListModel::TableCategoryListModel(QObject *parent) : QAbstractListModel(parent) {}
-
-void TableCategoryListModel::setCategories(const std::vector<TableCategoryModel> &categories) {
-    const bool countChanges = categories.size() != m_categories.size();
-    beginResetModel();
-    m_categories = categories;
-    endResetModel();
-    if (countChanges) emit countChanged();
-}
-
-void TableCategoryListModel::replaceAt(int row, const TableCategoryModel &category) {
-    if (row < 0 || row >= count()) return;
-    m_categories[size_t(row)] = category;
-    emit dataChanged(index(row), index(row));
-}
-
-int TableCategoryListModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : count();
-}
-
-QVariant TableCategoryListModel::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= count()) return {};
-    const auto &c = m_categories[size_t(index.row())];
-    switch (role) {
-    case IdRole: return c.id.value_or(QString());
-    case NameRole: return firstText(c.text);
-    case ColorRole: return c.color.value_or(QString());
-    case LightTextRole: return string_helper::isDark(c.color.value_or(QString()));
-    case AvailableRole: {
-        int n = 0;
-        if (c.tables)
-            for (const auto &t : *c.tables) n += t.tableStatus == 1 ? 1 : 0;
-        return n;
-    }
-    case TotalRole: return c.tables ? int(c.tables->size()) : 0;
-    }
-    return {};
-}
-
-QHash<int, QByteArray> TableCategoryListModel::roleNames() const {
-    return {{IdRole, "categoryId"}, {NameRole, "name"},           {ColorRole, "colorText"},
-            {LightTextRole, "lightText"}, {AvailableRole, "available"}, {TotalRole, "total"}};
+TableCategoryListModel::TableCategoryListModel(QObject *parent) : RecordListModel(parent) {
+    using C = const TableCategoryModel &;
+    setRoles({{IdRole, "categoryId", [](C c) -> QVariant { return c.id.value_or(QString()); }},
+              {NameRole, "name", [](C c) -> QVariant { return firstText(c.text); }},
+              {ColorRole, "colorText", [](C c) -> QVariant { return c.color.value_or(QString()); }},
+              {LightTextRole, "lightText",
+               [](C c) -> QVariant { return string_helper::isDark(c.color.value_or(QString())); }},
+              {AvailableRole, "available",
+               [](C c) -> QVariant {
+                   int n = 0;
+                   if (c.tables)
+                       for (const auto &t : *c.tables) n += t.tableStatus == 1 ? 1 : 0;
+                   return n;
+               }},
+              {TotalRole, "total", [](C c) -> QVariant { return c.tables ? int(c.tables->size()) : 0; }}});
 }
 
 // ---- table cards ----------------------------------------------------------------------------------------
@@ -86,60 +59,33 @@ TableCard TableCard::of(const TableModel &table, const QDateTime &now) {
 }
 
 TableListModel::TableListModel(QObject *parent)
-    : QAbstractListModel(parent), m_clock([] { return QDateTime::currentDateTime(); }) {}
+    : RecordListModel(parent), m_clock([] { return QDateTime::currentDateTime(); }) {
+    using R = const TableRow &;
+    setRoles({{IdRole, "tableId", [](R r) -> QVariant { return r.table.id.value_or(QString()); }},
+              {TableCategoryIdRole, "tableCategoryId",
+               [](R r) -> QVariant { return r.table.tableCategoryId.value_or(QString()); }},
+              {TableStatusRole, "tableStatus",
+               [](R r) { return r.table.tableStatus ? QVariant(qlonglong(*r.table.tableStatus)) : QVariant(); }},
+              {NumberOfPersonsRole, "numberOfPersons",
+               [](R r) {
+                   return r.table.numberOfPersons ? QVariant(qlonglong(*r.table.numberOfPersons)) : QVariant();
+               }},
+              {ColorRole, "colorText", [](R r) -> QVariant { return r.table.color.value_or(QString()); }},
+              {AvailableRole, "available", [](R r) -> QVariant { return r.card.available; }},
+              {LightTextRole, "lightText", [](R r) -> QVariant { return r.card.lightText; }},
+              {NameRole, "name", [](R r) -> QVariant { return r.card.name; }},
+              {NameIsBoldRole, "nameIsBold", [](R r) -> QVariant { return r.card.nameIsBold; }},
+              {ShowTopBandRole, "showTopBand", [](R r) -> QVariant { return r.card.showTopBand; }},
+              {UnprintedRole, "unprinted", [](R r) -> QVariant { return r.card.unprinted; }},
+              {ElapsedRole, "elapsed", [](R r) -> QVariant { return r.card.elapsed; }},
+              {PlateOrderRole, "plateOrder", [](R r) -> QVariant { return r.card.plateOrder; }},
+              {AmountRole, "amount", [](R r) -> QVariant { return r.card.amount; }}});
+}
 
 void TableListModel::setTables(const std::vector<TableModel> &tables) {
-    const bool countChanges = tables.size() != m_tables.size();
-    beginResetModel();
-    m_tables = tables;
-    m_cards.clear();
-    m_cards.reserve(m_tables.size());
+    std::vector<TableRow> rows;
+    rows.reserve(tables.size());
     const QDateTime now = m_clock();
-    for (const auto &t : m_tables) m_cards.push_back(TableCard::of(t, now));
-    endResetModel();
-    if (countChanges) emit countChanged();
-}
-
-int TableListModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : count();
-}
-
-QVariant TableListModel::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= count()) return {};
-    const auto &t = m_tables[size_t(index.row())];
-    const auto &card = m_cards[size_t(index.row())];
-    switch (role) {
-    case IdRole: return t.id.value_or(QString());
-    case TableCategoryIdRole: return t.tableCategoryId.value_or(QString());
-    case TableStatusRole: return t.tableStatus ? QVariant(qlonglong(*t.tableStatus)) : QVariant();
-    case NumberOfPersonsRole: return t.numberOfPersons ? QVariant(qlonglong(*t.numberOfPersons)) : QVariant();
-    case ColorRole: return t.color.value_or(QString());
-    case AvailableRole: return card.available;
-    case LightTextRole: return card.lightText;
-    case NameRole: return card.name;
-    case NameIsBoldRole: return card.nameIsBold;
-    case ShowTopBandRole: return card.showTopBand;
-    case UnprintedRole: return card.unprinted;
-    case ElapsedRole: return card.elapsed;
-    case PlateOrderRole: return card.plateOrder;
-    case AmountRole: return card.amount;
-    }
-    return {};
-}
-
-QHash<int, QByteArray> TableListModel::roleNames() const {
-    return {{IdRole, "tableId"},
-            {TableCategoryIdRole, "tableCategoryId"},
-            {TableStatusRole, "tableStatus"},
-            {NumberOfPersonsRole, "numberOfPersons"},
-            {ColorRole, "colorText"},
-            {AvailableRole, "available"},
-            {LightTextRole, "lightText"},
-            {NameRole, "name"},
-            {NameIsBoldRole, "nameIsBold"},
-            {ShowTopBandRole, "showTopBand"},
-            {UnprintedRole, "unprinted"},
-            {ElapsedRole, "elapsed"},
-            {PlateOrderRole, "plateOrder"},
-            {AmountRole, "amount"}};
+    for (const auto &t : tables) rows.push_back({t, TableCard::of(t, now)});
+    resetItems(std::move(rows));
 }

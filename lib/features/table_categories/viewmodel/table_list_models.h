@@ -2,20 +2,19 @@
 // The lists the table plan shows: category cards and table cards. Each card's texts and flags are worked out
 // here when the card asks for them, so a card shows the elapsed time of the moment it was built.
 
-#include <QAbstractListModel>
 #include <QDateTime>
 #include <QQmlEngine>
 #include <functional>
 #include <vector>
 
 #include "app_export.h"
+#include "record_list_model.h"
 #include "table_model.h"
 
-class APP_EXPORT TableCategoryListModel : public QAbstractListModel {
+class APP_EXPORT TableCategoryListModel : public RecordListModel<TableCategoryModel> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the table store")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Role {
@@ -30,20 +29,9 @@ public:
 
     explicit TableCategoryListModel(QObject *parent = nullptr);
 
-    void setCategories(const std::vector<TableCategoryModel> &categories);
+    void setCategories(const std::vector<TableCategoryModel> &categories) { resetItems(categories); }
     // Changes one row in place (a category read again).
-    void replaceAt(int row, const TableCategoryModel &category);
-    int count() const { return int(m_categories.size()); }
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-signals:
-    void countChanged();
-
-private:
-    std::vector<TableCategoryModel> m_categories;
+    using RecordListModel::replaceAt;
 };
 
 // The bands of one table card.
@@ -61,11 +49,16 @@ struct APP_EXPORT TableCard {
     static TableCard of(const TableModel &table, const QDateTime &now);
 };
 
-class APP_EXPORT TableListModel : public QAbstractListModel {
+// A table with its card, worked out when the list is set.
+struct TableRow {
+    TableModel table;
+    TableCard card;
+};
+
+class APP_EXPORT TableListModel : public RecordListModel<TableRow> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the table store")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Role {
@@ -89,19 +82,9 @@ public:
     explicit TableListModel(QObject *parent = nullptr);
 
     void setTables(const std::vector<TableModel> &tables);
-    int count() const { return int(m_tables.size()); }
     // The clock the cards read; the current time unless a test sets one.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-signals:
-    void countChanged();
-
 private:
-    std::vector<TableModel> m_tables;
-    std::vector<TableCard> m_cards; // worked out when the list is set
     std::function<QDateTime()> m_clock;
 };

@@ -103,9 +103,13 @@ private slots:
         m_engine->loadData(R"(
             import QtQuick
             import QtQuick.Controls
+            import QtQuick.Templates as T
             import App
             ApplicationWindow {
+                id: window
                 width: 1280; height: 800; visible: true
+                readonly property Item overlayItem: T.Overlay.overlay
+                ShellDialogs { host: window.overlayItem }
                 AppView { objectName: "screen"; anchors.fill: parent }
             })");
         QCOMPARE(m_engine->rootObjects().size(), 1);

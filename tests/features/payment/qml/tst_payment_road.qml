@@ -11,6 +11,8 @@ Item {
     width: 1280
     height: 800
     readonly property var overlayItem: T.Overlay.overlay
+    // The shell's screen host, as the root view holds it.
+    ShellDialogs { host: root.overlayItem }
 
     Component {
         id: screenComponent

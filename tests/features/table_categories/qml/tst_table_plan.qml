@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import QtQuick.Controls
 import QtTest
 import App
@@ -9,6 +10,9 @@ Item {
     id: root
     width: 1280
     height: 800
+    readonly property var overlayItem: T.Overlay.overlay
+    // The shell's screen host, as the root view holds it.
+    ShellDialogs { host: root.overlayItem }
 
     Component {
         id: planComponent

@@ -13,12 +13,7 @@ Item {
     OrderPanel {
         id: panel
         // The editor's store loads the line's product and opens the editor on a copy of the line.
-        onEditorRequested: (productId, cartId) => {
-            if (typeof ProductViewModel.startGetProductById === "function")
-                ProductViewModel.startGetProductById("edit", productId, cartId, root, false)
-            else
-                editor.openFor(productId, cartId)
-        }
+        onEditorRequested: (productId, cartId) => ProductViewModel.startGetProductById("edit", productId, cartId, root, false)
     }
 
     LoaderWidget {
@@ -58,7 +53,7 @@ Item {
                 flat: true
                 Material.foreground: panel.selectedCount > 0 ? Theme.secondary
                                                               : Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.4)
-                onClicked: if (panel.selectedCount > 0) actionsSheet.open()
+                onClicked: if (panel.selectedCount > 0) ScreenHost.open("SelectedActionsSheet", { panel: panel })
             }
         }
 
@@ -104,28 +99,6 @@ Item {
             Layout.fillWidth: true
             visible: !panel.isSelectMode
             panel: panel
-        }
-    }
-
-    SelectedActionsSheet {
-        id: actionsSheet
-        panel: panel
-    }
-
-    // Stands in for the product editor while its feature is not built.
-    BottomSheet {
-        id: editor
-        property string productId: ""
-        property string cartId: ""
-        function openFor(product, cart) { productId = product; cartId = cart; open() }
-        Loader {
-            width: parent.width
-            height: item ? Math.max(item.implicitHeight, 200) : 200
-            active: editor.visible
-            sourceComponent: PartLoader {
-                name: "ProductDesktopView"
-                properties: ({ mode: "edit", productId: editor.productId, cartId: editor.cartId })
-            }
         }
     }
 }

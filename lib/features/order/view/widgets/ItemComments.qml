@@ -20,19 +20,10 @@ Item {
         font.pixelSize: 22
         Material.foreground: Theme.primary
         Accessible.name: Lang.product_comments
-        onClicked: sheet.open()
-    }
-    BottomSheet {
-        id: sheet
-        Loader {
-            width: parent.width
-            height: item ? Math.max(item.implicitHeight, 120) : 120
-            active: sheet.visible
-            sourceComponent: PartLoader {
-                name: "ProductBottomSheet"
-                note: root.comments
-                properties: ({ title: root.productName, label: Lang.product_comments, text: root.comments })
-            }
-        }
+        onClicked: ScreenHost.open("PartSheet", {
+            name: "ProductBottomSheet",
+            note: root.comments,
+            properties: { title: root.productName, label: Lang.product_comments, text: root.comments }
+        })
     }
 }

@@ -33,15 +33,6 @@ Item {
         Material.background: Theme.tertiary
         Material.foreground: Theme.onTertiary
         Material.elevation: 0
-        onClicked: sheet.open()
-    }
-    BottomSheet {
-        id: sheet
-        Loader {
-            width: parent.width
-            height: item ? Math.max(item.implicitHeight, 120) : 120
-            active: sheet.visible
-            sourceComponent: PartLoader { name: "TagBottomSheet"; properties: ({ tagText: root.tagText }) }
-        }
+        onClicked: ScreenHost.open("PartSheet", { name: "TagBottomSheet", properties: { tagText: root.tagText } })
     }
 }

@@ -10,8 +10,6 @@ import App
 Item {
     id: root
     required property OrderPanel panel
-    readonly property real windowWidth: T.Overlay.overlay ? T.Overlay.overlay.width : 1280
-    readonly property real windowHeight: T.Overlay.overlay ? T.Overlay.overlay.height : 800
 
     implicitHeight: panel.barButton !== "" ? 56 : 0
 
@@ -22,7 +20,7 @@ Item {
         text: Lang.order_place_items
         highlighted: true
         Material.background: Theme.primary
-        onClicked: if (root.panel.placeItems() === "printer") printerDialog.open()
+        onClicked: if (root.panel.placeItems() === "printer") root.askPrinter()
     }
     Button {
         objectName: "paymentButton"
@@ -34,79 +32,18 @@ Item {
         onClicked: root.step(root.panel.payment())
     }
 
+    // Each question and the payment screen open in the shell's host: the panel may reload under them.
     function step(name) {
-        if (name === "orderForm") orderForm.open()
-        else if (name === "unsent") unsent.open()
-        else if (name === "navigate") payment.open()
+        if (name === "orderForm") ScreenHost.open("OrderFormQuestion", { panel: root.panel })
+        else if (name === "unsent") ScreenHost.open("UnsentNotice")
+        else if (name === "navigate") ScreenHost.open("PaymentDialog")
+    }
+    function askPrinter() {
+        const dialog = ScreenHost.open("PrinterSelectAlert")
+        if (dialog) dialog.confirmed.connect(OrderViewModel.startPlaceOrder)
     }
     Connections {
         target: root.panel
         function onPaymentStep(name) { root.step(name) }
-    }
-
-    PrinterSelectAlert {
-        id: printerDialog
-        onConfirmed: root.panel.placeOrder()
-    }
-
-    // Whether the order form is to be marked as printed; a tap outside ends the press.
-    Dialog {
-        id: orderForm
-        objectName: "orderFormQuestion"
-        parent: T.Overlay.overlay
-        width: (AppViewModel.isMobile ? root.windowWidth : 400) + leftPadding + rightPadding
-        anchors.centerIn: parent
-        modal: true
-        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-        contentItem: Label {
-            wrapMode: Text.Wrap
-            text: root.panel.orderFormWarning
-        }
-        footer: DialogButtonBox {
-            Button { text: "Όχι"; flat: true; onClicked: { orderForm.close(); root.panel.answerOrderForm(false) } }
-            Button { text: "Ναι"; flat: true; onClicked: { orderForm.close(); root.panel.answerOrderForm(true) } }
-        }
-    }
-
-    // Unsent lines: pay all the same, or not.
-    Dialog {
-        id: unsent
-        objectName: "unsentNotice"
-        parent: T.Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        title: "Info"
-        width: (AppViewModel.isMobile ? root.windowWidth : 300) + leftPadding + rightPadding
-        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-        contentItem: Label {
-            height: 150
-            maximumLineCount: 2
-            wrapMode: Text.Wrap
-            text: "Υπάρχουν μη απεσταλμένα προϊόντα\r\n"
-        }
-        footer: DialogButtonBox {
-            Button { text: Lang.action_cancel; flat: true; onClicked: unsent.close() }
-            Button { text: Lang.payment_payment; flat: true; onClicked: { unsent.close(); payment.open() } }
-        }
-    }
-
-    // The payment screen, 100 smaller than the window each way; a tap outside closes it.
-    Popup {
-        id: payment
-        objectName: "paymentDialog"
-        parent: T.Overlay.overlay
-        anchors.centerIn: parent
-        width: root.windowWidth - 100
-        height: root.windowHeight - 100
-        modal: true
-        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-        T.Overlay.modal: Rectangle {
-            color: Qt.rgba(Theme.surfaceContainer.r, Theme.surfaceContainer.g, Theme.surfaceContainer.b, 0.9)
-        }
-        background: Rectangle { color: Theme.surface }
-        contentItem: Loader {
-            active: payment.visible
-            sourceComponent: PartLoader { name: "PaymentView" }
-        }
     }
 }

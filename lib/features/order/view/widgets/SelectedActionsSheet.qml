@@ -7,15 +7,16 @@ import App
 // The actions for the selected lines: plate order, order type, tag and delete.
 BottomSheet {
     id: root
-    required property OrderPanel panel
+    objectName: "selectedActionsSheet"
+    property OrderPanel panel: null
     property string pending: ""
 
-    // The bulk edits belong to their own dialogs; each runs once the sheet has closed.
+    // The bulk edits belong to their own dialogs in the shell's host; each runs once the sheet has closed.
     onClosed: {
         const name = pending
         pending = ""
-        if (name === "delete") root.panel.deleteSelected()
-        else if (name !== "") bulkEdit.openFor(name)
+        if (name === "delete") { if (root.panel) root.panel.deleteSelected() }
+        else if (name !== "") ScreenHost.open("PartDialog", { name: name })
     }
 
     ColumnLayout {
@@ -26,7 +27,7 @@ BottomSheet {
             Layout.alignment: Qt.AlignHCenter
             font.bold: true
             color: Theme.primary
-            text: { Lang.localeName; return Lang.selected_products_modal_title(root.panel.selectedCount) }
+            text: { Lang.localeName; return Lang.selected_products_modal_title(root.panel ? root.panel.selectedCount : 0) }
         }
         Rectangle { Layout.fillWidth: true; height: 1; color: Theme.outlineVariant }
         GridLayout {
@@ -47,26 +48,6 @@ BottomSheet {
             text: Lang.action_cancel
             flat: true
             onClicked: root.close()
-        }
-    }
-
-    CustomDialog {
-        id: bulkEdit
-        property string name: ""
-        function openFor(n) { name = n; open() }
-        closePolicy: Popup.NoAutoClose
-        Loader {
-            id: bulkPart
-            anchors.fill: parent
-            active: bulkEdit.visible
-            sourceComponent: PartLoader { name: bulkEdit.name }
-        }
-        Button {
-            visible: !(bulkPart.item && bulkPart.item.present)
-            anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-            text: Lang.action_cancel
-            flat: true
-            onClicked: bulkEdit.close()
         }
     }
 }

@@ -21,19 +21,20 @@ Item {
     function tapProduct(productId) {
         const route = ProductCategoryViewModel.tapProduct(productId)
         if (route === "weight")
-            weightDialog.openFor(productId)
+            ScreenHost.open("PartDialog", {
+                name: "WeightItem",
+                properties: { productId: productId, isStandalone: true },
+                followsWeight: true
+            })
         else if (route === "editor")
             openEditor(productId)
     }
 
-    // The editor's store loads the product first; the editor opens once it has it, else the notice.
+    // The editor's store loads the product first (without a context: the store then opens nothing itself);
+    // the editor opens once it has it, else the notice.
     function openEditor(productId) {
-        if (typeof ProductViewModel.startGetProductById !== "function") {
-            editor.openFor(productId)
-            return
-        }
         pendingEditor = productId
-        ProductViewModel.startGetProductById("view", productId, "", root, AppViewModel.mode === "Takeaway")
+        ProductViewModel.startGetProductById("view", productId, "", null, AppViewModel.mode === "Takeaway")
     }
     Connections {
         target: ProductViewModel
@@ -42,7 +43,7 @@ Item {
             if (mode !== "view" || productId !== root.pendingEditor) return
             root.pendingEditor = ""
             if (ok)
-                ProductViewModel.openProductEditor(root, productId, "view", AppViewModel.isMobile)
+                ProductViewModel.openProductEditor(null, productId, "view", AppViewModel.isMobile)
             else
                 AppViewModel.postNotice(Lang.error_action, "error", 4000)
         }
@@ -118,53 +119,6 @@ Item {
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
                 }
-            }
-        }
-    }
-
-    // The weight dialog: a tap outside does not close it; it grows while the weight is asked for.
-    CustomDialog {
-        id: weightDialog
-        property string productId: ""
-        function openFor(id) { productId = id; open() }
-        height: ProductViewModel.showWeight === true ? 620 : 300
-        closePolicy: Popup.NoAutoClose
-        // Made anew for each opening, with the product tapped.
-        Loader {
-            id: weightPart
-            anchors.fill: parent
-            active: weightDialog.visible
-            sourceComponent: PartLoader {
-                name: "WeightItem"
-                properties: ({ productId: weightDialog.productId, isStandalone: true })
-            }
-        }
-        Connections {
-            target: weightPart.item ? weightPart.item.item : null
-            ignoreUnknownSignals: true
-            function onCloseRequested() { weightDialog.close() }
-        }
-        Button {
-            visible: !(weightPart.item && weightPart.item.present)
-            anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-            text: Lang.action_cancel
-            flat: true
-            onClicked: weightDialog.close()
-        }
-    }
-
-    // The product editor, in the bottom sheet of wide windows.
-    BottomSheet {
-        id: editor
-        property string productId: ""
-        function openFor(id) { productId = id; open() }
-        Loader {
-            width: parent.width
-            height: item ? Math.max(item.implicitHeight, 200) : 200
-            active: editor.visible
-            sourceComponent: PartLoader {
-                name: "ProductDesktopView"
-                properties: ({ mode: "view", productId: editor.productId })
             }
         }
     }

@@ -18,14 +18,11 @@ Item {
     property bool personsMandatory: TablePlanRules.personsMandatory
     property var lastDialog: null
 
-    // Opens the persons dialog after a tap on a free table when the branch requires the number of persons.
+    // Opens the persons dialog after a tap on a free table when the branch requires the number of persons,
+    // in the shell's host: the tap switches the page, which removes this grid.
     function openTable(tableId, categoryId, status, persons) {
-        if (TablePlanRules.openTable(tableId, categoryId, status, persons, root.personsMandatory)) {
-            const dialog = personsDialog.createObject(root)
-            dialog.closed.connect(() => dialog.destroy())
-            lastDialog = dialog
-            dialog.open()
-        }
+        if (TablePlanRules.openTable(tableId, categoryId, status, persons, root.personsMandatory))
+            lastDialog = ScreenHost.open("PersonsAlert", { persons: 0, mandatory: true })
     }
 
     LoaderWidget {
@@ -65,10 +62,5 @@ Item {
             fontSize: root.wide && root.prefs.itemFontSize !== undefined ? root.prefs.itemFontSize : 12
             onOpened: root.openTable(tableId, tableCategoryId, tableStatus, numberOfPersons)
         }
-    }
-
-    Component {
-        id: personsDialog
-        PersonsAlert { persons: 0; mandatory: true }
     }
 }

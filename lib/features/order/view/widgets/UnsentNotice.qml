@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import App
+
+// Unsent lines before paying: pay all the same, or not.
+Dialog {
+    id: unsent
+    objectName: "unsentNotice"
+    anchors.centerIn: parent
+    modal: true
+    title: "Info"
+    width: (AppViewModel.isMobile && parent ? parent.width : 300) + leftPadding + rightPadding
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    contentItem: Label {
+        height: 150
+        maximumLineCount: 2
+        wrapMode: Text.Wrap
+        text: "Υπάρχουν μη απεσταλμένα προϊόντα\r\n"
+    }
+    footer: DialogButtonBox {
+        Button { text: Lang.action_cancel; flat: true; onClicked: unsent.close() }
+        Button {
+            objectName: "unsentPay"
+            text: Lang.payment_payment
+            flat: true
+            onClicked: {
+                unsent.close()
+                ScreenHost.open("PaymentDialog")
+            }
+        }
+    }
+}

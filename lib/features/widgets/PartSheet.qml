@@ -1,0 +1,21 @@
+import QtQuick
+import QtQuick.Controls
+import App
+
+// A screen part of another feature (PartLoader) in the shared bottom sheet, opened through the shell's
+// screen host for a control that a reload or a model reset may remove while the sheet stands.
+BottomSheet {
+    id: sheet
+    objectName: "partSheet"
+
+    property string name: ""
+    property var properties: ({})
+    property string note: ""
+    property real minimumHeight: 120
+
+    Loader {
+        width: parent.width
+        height: item ? Math.max(item.implicitHeight, sheet.minimumHeight) : sheet.minimumHeight
+        sourceComponent: PartLoader { name: sheet.name; note: sheet.note; properties: sheet.properties }
+    }
+}
