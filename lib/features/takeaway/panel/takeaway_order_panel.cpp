@@ -84,7 +84,6 @@ void TakeawayOrderPanel::rebuild() {
             m_rows->setLines(*order->orderProducts);
         else
             m_rows->setLines({});
-        m_rows->refresh();
     }
     emit changed();
 }

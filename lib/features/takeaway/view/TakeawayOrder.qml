@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import App
 
 // The current takeaway order: its lines, the totals footer and HOLD and PAYMENT; the call-name form in place
@@ -11,18 +10,6 @@ import App
 Item {
     id: root
     objectName: "TakeawayOrder"
-
-    // The payment screen over the whole window, in the overlay rather than in this page, which a page
-    // switch or a reload may destroy while the payment runs.
-    function openPayment() {
-        const component = Qt.createComponent("qrc:/App/TakeawayPaymentFrame.qml")
-        if (component.status !== Component.Ready) {
-            console.warn("takeaway payment frame:", component.errorString())
-            return
-        }
-        const frame = component.createObject(T.Overlay.overlay)
-        frame.open()
-    }
 
     TakeawayOrderPanel {
         id: panel
@@ -93,7 +80,8 @@ Item {
                 objectName: "takeawayHold"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                text: "⏸" + panel.holdLabel
+                // A pause sign the system font has.
+                text: "\u2016" + panel.holdLabel
                 enabled: panel.holdEnabled
                 onClicked: panel.hold()
             }
@@ -105,7 +93,7 @@ Item {
                 enabled: panel.paymentEnabled
                 highlighted: true
                 Material.background: Theme.primary
-                onClicked: root.openPayment()
+                onClicked: ScreenHost.open(AppViewModel.isMobile ? "TakeawayPaymentSheet" : "TakeawayPaymentDialog")
             }
         }
     }
