@@ -11,8 +11,10 @@
 #include "app_main.h"
 #include "app_router.h"
 #include "app_viewmodel.h"
+#include "lang.h"
 #include "demo_backend.h"
 #include "order_viewmodel.h"
+#include "payment_viewmodel.h"
 #include "service_locator.h"
 #include "screen_host.h"
 #include "test_support.h"
@@ -153,9 +155,11 @@ class TestTakeawayRoad : public QObject {
         QVERIFY2(named(QStringLiteral("takeawayLines")), "the takeaway order's lines are shown");
     }
 
+    // The category cards: on a narrow window the bar's catalogue entry, which loads the catalogue afresh.
     void showCatalogue(bool narrow) {
-        if (narrow && !named(QStringLiteral("categoryGrid")) && !named(QStringLiteral("productGrid")))
-            QVERIFY(tapNamed(QStringLiteral("takeawayEntry_1")));
+        if (!narrow) return;
+        QVERIFY(tapNamed(QStringLiteral("takeawayEntry_1")));
+        QVERIFY2(waitNamed(QStringLiteral("categoryGrid")), "the category cards");
     }
 
     int lineRows() {
@@ -182,6 +186,7 @@ class TestTakeawayRoad : public QObject {
         showCatalogue(narrow);
         openCategory(QStringLiteral("pc-coffee"));
         addAtOnce(QStringLiteral("p-espresso"));
+        showCatalogue(narrow);
         openCategory(QStringLiteral("pc-drinks"));
         addAtOnce(QStringLiteral("p-cola"));
         showOrder(narrow);
@@ -191,6 +196,7 @@ class TestTakeawayRoad : public QObject {
         QTest::qWait(80);
         QVERIFY(tap(startingWith(QStringLiteral("Espresso ("))));
         QVERIFY2(waitNamed(QStringLiteral("editorSave")), "the editor is open on the line");
+        QTest::qWait(500); // the narrow editor page slides in
         QVERIFY2(tapText(QStringLiteral("Double")), "the double size");
         QTest::qWait(150);
         QVERIFY(tapNamed(QStringLiteral("editorSave")));
@@ -199,7 +205,8 @@ class TestTakeawayRoad : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(orders()->totalTakeawayItems() == 3 && !orders()->isLoading(), 5000);
         shot(QStringLiteral("takeaway-%1-lines").arg(tag));
 
-        // HOLD under a call name.
+        // HOLD under a call name, once the notice over the bar has gone.
+        QVERIFY2(QTest::qWaitFor([&] { return !withText(Lang::instance().message_product_updated()); }, 5000), "notice gone");
         QVERIFY(tapNamed(QStringLiteral("takeawayHold")));
         QVERIFY2(tapNamed(QStringLiteral("callNameField")), "the call-name form");
         type(QString::fromStdString(callName));
@@ -225,20 +232,32 @@ class TestTakeawayRoad : public QObject {
         showOrder(narrow);
         QTRY_COMPARE_WITH_TIMEOUT(lineRows(), 2, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!orders()->isLoading() && !orders()->loadingOrder() && !orders()->isCalculating(), 5000);
+        QTest::qWait(500); // the page has settled after its switch
         QVERIFY(tapNamed(QStringLiteral("takeawayPayment")));
-        QVERIFY2(waitNamed(narrow ? QStringLiteral("takeawayPaymentSheet") : QStringLiteral("takeawayPaymentDialog"),
-                           5000) || waitNamed(QStringLiteral("paymentView")),
-                 "the payment screen");
-        QVERIFY2(tapNamed(QStringLiteral("paymentType_pt-cash")), "cash");
+        QVERIFY2(waitNamed(QStringLiteral("paymentHeader")), "the payment screen");
+        // Cash: a button on a wide window; the narrow form's list starts on it, the first type.
+        if (narrow)
+            QVERIFY2(waitText(QStringLiteral("Cash")), "cash chosen");
+        else
+            QVERIFY2(tapNamed(QStringLiteral("paymentType_pt-cash")), "cash");
+        // The keypad takes keys once the form has worked out its amounts.
+        QVERIFY(QTest::qWaitFor([] { return !ServiceLocator::get<PaymentViewModel>()->paymentIsLoading(); }, 5000));
+        QTest::qWait(300);
         for (const QString &key : {QStringLiteral("6"), QStringLiteral("0"), QStringLiteral("0")})
             QVERIFY(tapNamed(QStringLiteral("numPadKey_") + key));
+        QVERIFY2(QTest::qWaitFor([&] {
+                     QQuickItem *amount = named(QStringLiteral("amountButton"));
+                     return amount && amount->property("text").toString().endsWith(QStringLiteral("6.00€"));
+                 }, 3000),
+                 "the amount typed");
         shot(QStringLiteral("takeaway-%1-payment").arg(tag));
         QVERIFY(tapNamed(QStringLiteral("payButton")));
         QVERIFY2(waitNamed(QStringLiteral("paymentCloseButton"), 8000), "payment completed");
         QVERIFY(tapNamed(QStringLiteral("paymentCloseButton")));
-        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("paymentView")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("paymentHeader")), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(noCurrentTakeawayOrder(), 5000);
-        if (narrow) showOrder(narrow);
+        // CLOSE leads a narrow window to the catalogue; the order page then has nothing.
+        if (narrow) QVERIFY(tapNamed(QStringLiteral("takeawayEntry_18")));
         QVERIFY2(waitNamed(QStringLiteral("takeawayEmpty")), "no takeaway order is left");
         shot(QStringLiteral("takeaway-%1-paid").arg(tag));
     }
