@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs the whole test suite headless.
+# Installs what is missing, builds (Debug and Release) and runs the whole test suite headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
+# The Release build too, so that a build type cannot break unseen; the tests run on the Debug build.
+BUILD_TYPE=Release BUILD_DIR=build-release scripts/build.sh
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 (cd build && ctest -j"$(nproc)" --output-on-failure --timeout 300)
 if [ -x fuzz/run.sh ]; then

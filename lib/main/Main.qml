@@ -22,6 +22,7 @@ ApplicationWindow {
     Material.background: Theme.surface
     Material.foreground: Theme.onSurface
     color: Theme.surface
+    font.family: Theme.fontFamily
 
     onWidthChanged: AppViewModel.setIsMobile(Responsive.isMobile(width))
     Component.onCompleted: AppViewModel.setIsMobile(Responsive.isMobile(width))

@@ -61,6 +61,13 @@ ScriptedReply ScriptedReply::dropped() {
     return r;
 }
 
+ScriptedReply ScriptedReply::cut(int status, const QByteArray &body, int sent) {
+    ScriptedReply r = json(nullptr, status);
+    r.body = body;
+    r.cutBodyAt = sent;
+    return r;
+}
+
 TestServer::TestServer(QObject *parent) : QAbstractHttpServer(parent) {}
 
 quint16 TestServer::start(quint16 port) {
@@ -149,6 +156,22 @@ void TestServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *s
 void TestServer::respond(const QHttpServerRequest &request, QTcpSocket *socket, const ScriptedReply &reply) {
     if (reply.drop) {
         socket->abort();
+        return;
+    }
+    if (reply.cutBodyAt >= 0) {
+        // The responder always completes a body, so a cut reply is written by hand.
+        QByteArray raw = "HTTP/1.1 " + QByteArray::number(reply.status) + " Reply\r\n";
+        for (const auto &h : reply.headers) raw += h.first + ": " + h.second + "\r\n";
+        raw += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
+        raw += reply.body.left(reply.cutBodyAt);
+        QPointer<QTcpSocket> guard(socket);
+        QTimer::singleShot(reply.delayMs, this, [guard, raw] {
+            if (!guard) return;
+            guard->write(raw);
+            guard->flush();
+            // Closes once the bytes are out.
+            guard->disconnectFromHost();
+        });
         return;
     }
     auto send = [reply](QHttpServerResponder &&responder) {

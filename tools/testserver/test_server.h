@@ -31,6 +31,9 @@ struct ScriptedReply {
     QByteArray body;
     int delayMs = 0;
     bool drop = false; // close the connection without answering
+    // Written raw: the status line and headers (with the whole body's Content-Length), then only this many
+    // bytes of the body, then the connection closes.
+    int cutBodyAt = -1;
 
     static ScriptedReply json(const nlohmann::json &value, int status = 200);
     static ScriptedReply ordered(const nlohmann::ordered_json &value, int status = 200);
@@ -38,6 +41,8 @@ struct ScriptedReply {
                               const QByteArray &contentType = "text/plain");
     static ScriptedReply empty(int status = 204);
     static ScriptedReply dropped();
+    // A reply whose body breaks off after `sent` bytes (see cutBodyAt).
+    static ScriptedReply cut(int status, const QByteArray &body, int sent);
 };
 
 using RequestHandler = std::function<ScriptedReply(const RecordedRequest &)>;

@@ -9,7 +9,8 @@
 //   server expects and a real stays a real (10.0 is written as 10.0, not 10).
 // - Every readable record has `static std::optional<T> fromJson(const nlohmann::json &)`. It returns
 //   std::nullopt when the value cannot be that record: not an object, a key holding the wrong kind of value,
-//   a required key missing. It never throws. A record nested in another that fails to read fails its holder.
+//   a required key missing. It never throws. A record nested in another that fails to read fails its holder,
+//   unless the holder reads it with readRecordOrUnset (an order's linked customer).
 // - Every writable record has `nlohmann::ordered_json toJson() const`, which never fails.
 // - Members are declared with `{}` so that a record can be built with designated initializers
 //   (OrderProductModel{.productId = id, .quantity = 1}) without -Wmissing-field-initializers noise.
@@ -100,6 +101,16 @@ std::optional<T> readRecord(const json &object, const char *key) {
     if (!record)
         throw JsonFormatError();
     return record;
+}
+
+// A nested record its holder can do without: absent, null or a value the record cannot read all give
+// std::nullopt, and the holder reads on.
+template <class T>
+std::optional<T> readRecordOrUnset(const json &object, const char *key) {
+    const json *v = field(object, key);
+    if (!v)
+        return std::nullopt;
+    return T::fromJson(*v);
 }
 
 template <class T>

@@ -101,6 +101,11 @@ QString Lang::localeName() const
     return m_localeName.isEmpty() ? QStringLiteral("en_US") : m_localeName;
 }
 
+bool Lang::isLoaded() const
+{
+    return !m_localeName.isEmpty();
+}
+
 Lang *Lang::load(const QString &languageCode, const QString &countryCode)
 {
     return load(countryCode.isEmpty() ? languageCode : languageCode + QLatin1Char('_') + countryCode);
@@ -216,7 +221,9 @@ QString Lang::lookup(const char *key, const char *english) const
 QString Lang::lookupPlural(const char *key, int count, const char *englishOne, const char *englishOther) const
 {
     if (const QTranslator *catalogue = currentCatalogue()) {
-        const QString form = catalogue->translate(nullptr, key, nullptr, count);
+        // The catalogue's plural rule reads a negative count by its magnitude (-1 as "one"); every count but
+        // exactly 1 takes "other", so the rule is asked with a count that stands for its form.
+        const QString form = catalogue->translate(nullptr, key, nullptr, count == 1 ? 1 : 2);
         if (!form.isEmpty())
             return withCount(form, count);
     }

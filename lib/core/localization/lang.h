@@ -23,8 +23,9 @@ class QTranslator;
 // its properties re-evaluate on languageChanged, and qsTrId bindings through QQmlEngine::retranslate().
 // A key that the current catalogue lacks, and every key under a language without a catalogue, gives the English
 // text that its accessor carries.
-// A QML binding re-reads a plural method only when one of its properties changes; let it read localeName too:
-// `text: { Lang.localeName; return Lang.results_text(count) }`.
+// A QML binding re-reads a plural method (or a C++ function that reads Lang) only when one of its properties
+// changes, so let it use localeName: `text: Lang.localeName && Lang.results_text(count)` (localeName is never
+// empty). A bare `Lang.localeName;` statement is not enough: the QML compiler drops a read whose value is unused.
 class APP_EXPORT Lang : public QObject
 {
     Q_OBJECT
@@ -370,6 +371,8 @@ public:
     Q_INVOKABLE Lang *load(const QString &languageCode, const QString &countryCode);
 
     QString localeName() const;
+    // Whether any load() ran: until then texts are English but formats would follow the machine's locale.
+    bool isLoaded() const;
 
     // "en-us" -> "en_US": names of more than four characters with a separator get "_" and, when short, an
     // upper-case part after it; other names stay as they are.

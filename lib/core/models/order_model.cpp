@@ -192,7 +192,8 @@ void OrderModel::readOrder(const nlohmann::json &j) {
     tabData = readRecord<TabDataModel>(j, "TabData");
     orderProducts = readSharedList<OrderProductModel>(j, "OrderProducts");
     customerId = readText(j, "CustomerId");
-    customer = readRecord<CustomerModel>(j, "Customer");
+    // An odd linked customer must not make the table impossible to open or pay.
+    customer = readRecordOrUnset<CustomerModel>(j, "Customer");
     paymentTypeHistories = readList<PaymentHistoryModel>(j, "PaymentTypeHistories");
     unsentProductTotal = readAmount(j, "unsentProductTotal");
     paymentTypeID = readText(j, "paymentTypeID");

@@ -60,7 +60,7 @@ std::optional<ReceiptDetailsModel> ReceiptDetailsModel::fromJson(const nlohmann:
         r.customerId = readText(j, "CustomerId");
         r.customerName = readText(j, "CustomerName");
         if (r.customerId)
-            r.customer = readRecord<CustomerModel>(j, "Customer");
+            r.customer = readRecordOrUnset<CustomerModel>(j, "Customer");
         r.totalPrice = readAmount(j, "TotalPrice");
         r.totalNetPrice = readAmount(j, "TotalNetPrice");
         r.totalVatPrice = readAmount(j, "TotalVatPrice");

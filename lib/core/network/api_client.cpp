@@ -49,6 +49,18 @@ nlohmann::json parseBody(const QByteArray &raw, bool declaredJson) {
 bool isHostLookupFailure(QNetworkReply::NetworkError error) {
     return error == QNetworkReply::HostNotFoundError;
 }
+
+// The status arrives with the headers, so a reply that broke off later (reset, time-out) still carries one.
+// Qt raises its own errors for a status of 400 and above; below that, any error means the body did not arrive
+// whole. Connection, proxy and protocol failures count as no reply whatever the status.
+bool isCutOff(const QNetworkReply &reply, int status) {
+    const auto error = reply.error();
+    if (error == QNetworkReply::NoError) return false;
+    if (status < 400) return true;
+    return (error >= QNetworkReply::ConnectionRefusedError && error <= QNetworkReply::UnknownNetworkError) ||
+           (error >= QNetworkReply::ProxyConnectionRefusedError && error <= QNetworkReply::ProxyTimeoutError) ||
+           error == QNetworkReply::UnknownProxyError || error == QNetworkReply::ProtocolFailure;
+}
 } // namespace
 
 const nlohmann::json &ClientResponseModel::body() const { return data ? data->body : kNull; }
@@ -120,8 +132,12 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, ApiOpti
     request.setRawHeader("Accept", "application/json");
     request.setTransferTimeout(60000);
     request.setMaximumRedirectsAllowed(5);
-    if (const auto header = authorizationHeader(token, options.requestAccessToken))
+    if (const auto header = authorizationHeader(token, options.requestAccessToken)) {
         request.setRawHeader("Authorization", header->toUtf8());
+        // Qt sends a raw header again after any redirect: a request carrying a token follows redirects only
+        // within the server's own origin.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    }
 
     const QByteArray verb = method.toUpper().toLatin1();
     const QByteArray body = options.data ? QByteArray::fromStdString(options.data->dump()) : QByteArray();
@@ -141,7 +157,8 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, ApiOpti
 
     const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     auto *failures = RequestFailureSink::current();
-    if (!statusAttr.isValid()) {
+    if (!statusAttr.isValid() || isCutOff(*reply, statusAttr.toInt())) {
+        qCDebug(lcApi).noquote() << "No reply for" << path << "-" << reply->errorString();
         if (failures) failures->requestFailed(path, QStringLiteral("unknown"));
         if (isHostLookupFailure(reply->error()) ||
             reply->errorString().contains(QStringLiteral("Failed host lookup"))) {

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "app_export.h"
+#include "app_fonts.h"
 #include "color_schemes.h"
 
 
@@ -93,6 +94,9 @@ class APP_EXPORT Theme : public QObject {
     Q_PROPERTY(QColor surfaceTint READ surfaceTint NOTIFY colorsChanged)
 
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+    // The icon font and whether it could be loaded; without it icons are drawn with symbols of the text font.
+    Q_PROPERTY(QString iconFontFamily READ iconFontFamily CONSTANT)
+    Q_PROPERTY(bool hasIconFont READ hasIconFont CONSTANT)
 
     // Filled buttons of the theme.
     Q_PROPERTY(double filledButtonRadius READ cornerRadius CONSTANT)
@@ -187,6 +191,8 @@ public:
     QColor surfaceTint() const { return color(ColorRole::surfaceTint); }
 
     QString fontFamily() const { return QStringLiteral("OpenSans"); }
+    QString iconFontFamily() const { return app_fonts::iconFamily(); }
+    bool hasIconFont() const { return app_fonts::hasIconFont(); }
     double cornerRadius() const { return 4; }
     double filledButtonHorizontalPadding() const { return 5; }
     double filledButtonVerticalPadding() const { return 20; }

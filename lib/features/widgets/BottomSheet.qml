@@ -35,6 +35,8 @@ Popup {
     modal: true
     dim: true
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    // Takes the keys while open, so that Esc reaches the close policy.
+    focus: true
     Material.elevation: 4
 
     T.Overlay.modal: Rectangle {

@@ -24,6 +24,8 @@ Popup {
     modal: true
     dim: true
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    // Takes the keys while open, so that Esc reaches the close policy.
+    focus: true
 
     T.Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.7)

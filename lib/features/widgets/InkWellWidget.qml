@@ -13,7 +13,7 @@ Item {
     property string title: ""
     // Overrides the tile's colour when set.
     property var color: undefined
-    // An icon: a text glyph, or an image source.
+    // An icon by its Material name.
     property string icon: ""
     property real iconSize: 24
     property Component widget: null
@@ -62,11 +62,11 @@ Item {
                 anchors.centerIn: parent
                 width: parent.width
                 spacing: 2
-                Label {
+                ShellIcon {
                     objectName: "inkWellIcon"
                     visible: root.icon.length > 0
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: root.icon
+                    name: root.icon
                     font.pixelSize: root.iconSize
                     color: root.textColor
                 }

@@ -29,7 +29,7 @@ CustomDialog {
     Button {
         visible: !(part.item && part.item.present)
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-        text: Lang.action_cancel
+        text: StringHelper.sanitizeUppercase(Lang.action_cancel)
         flat: true
         onClicked: dialog.close()
     }

@@ -31,8 +31,10 @@ Item {
         field.text = ""
     }
 
-    // A tap outside the field takes the keyboard focus away from it.
-    TapHandler {
+    // A tap anywhere in the window outside the field takes the keyboard focus away from it; the tap still
+    // reaches what it lands on.
+    TapOutside {
+        target: field
         enabled: field.activeFocus
         onTapped: field.focus = false
     }
@@ -91,9 +93,9 @@ Item {
             focusPolicy: Qt.NoFocus
             Accessible.name: "Clear"
             onClicked: root.clear()
-            contentItem: Label {
+            contentItem: ShellIcon {
                 objectName: "searchClearIcon"
-                text: "\u2715"
+                name: "close"
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 // Drawn only during a search; otherwise size 0 and transparent.

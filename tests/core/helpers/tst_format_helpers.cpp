@@ -57,6 +57,12 @@ InitialDataModel branchLanguage(std::vector<std::vector<std::pair<QString, QStri
 
 } // namespace
 
+// Declared before the first QFETCH of each type.
+Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(std::optional<InitialDataModel>)
+Q_DECLARE_METATYPE(std::optional<double>)
+Q_DECLARE_METATYPE(std::vector<PaymentHistoryModel>)
+
 class TestFormatHelpers : public QObject {
     Q_OBJECT
 private slots:
@@ -259,6 +265,8 @@ private slots:
         QTest::newRow("capital accents") << "Έλα Ήρα Όλα Ύδρα Ώρα" << "ΕΛΑ ΗΡΑ ΟΛΑ ΥΔΡΑ ΩΡΑ";
         QTest::newRow("sigma in the middle") << "σοκολάτας" << "ΣΟΚΟΛΑΤΑΣ";
         QTest::newRow("latin") << "Coffee 2" << "COFFEE 2";
+        // Button and tab texts: Material sets them in capitals by font, which would keep the accents.
+        QTest::newRow("button texts") << "Πελάτης Κάρτα Όχι Ναι" << "ΠΕΛΑΤΗΣ ΚΑΡΤΑ ΟΧΙ ΝΑΙ";
     }
     void sanitizeUppercase() {
         QFETCH(QString, text);
@@ -394,10 +402,6 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<InitialDataModel>)
-Q_DECLARE_METATYPE(std::optional<double>)
-Q_DECLARE_METATYPE(std::vector<PaymentHistoryModel>)
 
 QTEST_GUILESS_MAIN(TestFormatHelpers)
 #include "tst_format_helpers.moc"

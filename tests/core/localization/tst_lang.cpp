@@ -7,6 +7,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,7 +18,10 @@
 
 namespace {
 
-const int kCounts[] = {0, 1, 2, 7};
+// Only exactly 1 takes the "one" form; negative counts take "other" like 0 and 2.
+const int kCounts[] = {-1, 0, 1, 2, 7};
+// The count column's value for a plain text.
+const int kPlain = std::numeric_limits<int>::min();
 
 QString withCount(const char *form, int count)
 {
@@ -25,10 +29,10 @@ QString withCount(const char *form, int count)
 }
 
 // Reads a key through its accessor: the property of a plain text, the method of a plural one.
-QString readKey(const char *key, int count = -1)
+QString readKey(const char *key, int count = kPlain)
 {
     Lang &lang = Lang::instance();
-    if (count < 0) {
+    if (count == kPlain) {
         const QVariant value = lang.property(key);
         if (!value.isValid())
             return QStringLiteral("<no accessor %1>").arg(QLatin1String(key));
@@ -47,7 +51,7 @@ void addRows(const char *language, const ExpectedText (&table)[N])
     for (const ExpectedText &entry : table) {
         if (entry.text) {
             QTest::addRow("%s/%s", language, entry.key)
-                << QString::fromLatin1(language) << QByteArray(entry.key) << -1 << QString::fromUtf8(entry.text);
+                << QString::fromLatin1(language) << QByteArray(entry.key) << kPlain << QString::fromUtf8(entry.text);
             continue;
         }
         for (int count : kCounts) {
@@ -133,10 +137,10 @@ private slots:
         addRows("el", kGreekFixedTexts);
         addRows("es", kSpanishFixedTexts);
         // The keys a catalogue lacks show the English text.
-        QTest::newRow("el/customer_address_bell") << QStringLiteral("el") << QByteArray("customer_address_bell") << -1 << QStringLiteral("BELL");
-        QTest::newRow("es/action_save") << QStringLiteral("es") << QByteArray("action_save") << -1 << QStringLiteral("SAVE");
-        QTest::newRow("es/app_settings_disabled") << QStringLiteral("es") << QByteArray("app_settings_disabled") << -1 << QStringLiteral("Disabled");
-        QTest::newRow("es/app_settings_enabled") << QStringLiteral("es") << QByteArray("app_settings_enabled") << -1 << QStringLiteral("Enabled");
+        QTest::newRow("el/customer_address_bell") << QStringLiteral("el") << QByteArray("customer_address_bell") << kPlain << QStringLiteral("BELL");
+        QTest::newRow("es/action_save") << QStringLiteral("es") << QByteArray("action_save") << kPlain << QStringLiteral("SAVE");
+        QTest::newRow("es/app_settings_disabled") << QStringLiteral("es") << QByteArray("app_settings_disabled") << kPlain << QStringLiteral("Disabled");
+        QTest::newRow("es/app_settings_enabled") << QStringLiteral("es") << QByteArray("app_settings_enabled") << kPlain << QStringLiteral("Enabled");
     }
     void fixedTranslations()
     {
@@ -196,7 +200,7 @@ private slots:
                 continue;
             if (contains(kSpanishFixedTexts, entry.key) && language == QLatin1String("es"))
                 continue;
-            const QList<int> counts = entry.text ? QList<int>{-1} : QList<int>{1, 2};
+            const QList<int> counts = entry.text ? QList<int>{kPlain} : QList<int>{1, 2};
             for (int count : counts) {
                 const QString english =
                     entry.text ? QString::fromUtf8(entry.text) : withCount(count == 1 ? entry.one : entry.other, count);

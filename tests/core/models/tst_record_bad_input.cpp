@@ -13,6 +13,12 @@ const char *emptyOrder = R"({"Offline":null,"Language":null,"TotalPrice":0.0,"un
                          R"("TotalPriceBeforeDiscounts":0.0,"NetPrice":0.0,"DiscountPercentage":"0.0",)"
                          R"("TotalDiscountAmount":0.0,"paymentTypeHistories":[],"HasTotalOrderDiscount":false,)"
                          R"("IsPercentageDiscount":false,"RemainingPrice":0.0,"PaidAmount":0.0})";
+#define ORDER_WITH_CUSTOMER_ID                                                                                    \
+    R"({"Offline":null,"Language":null,"TotalPrice":0.0,"unsentProductTotal":0.0,)"                                  \
+    R"("TotalPriceBeforeDiscounts":0.0,"NetPrice":0.0,"DiscountPercentage":"0.0","TotalDiscountAmount":0.0,)"         \
+    R"("CustomerId":"c1","paymentTypeHistories":[],"HasTotalOrderDiscount":false,"IsPercentageDiscount":false,)"      \
+    R"("RemainingPrice":0.0,"PaidAmount":0.0})"
+const char *orderWithCustomerId = ORDER_WITH_CUSTOMER_ID;
 } // namespace
 
 class TestRecordBadInput : public QObject {
@@ -39,6 +45,21 @@ private slots:
         QTest::newRow("every key null") << QByteArray(R"({"Id": null, "OrderProducts": null, "User": null, "TotalPrice": null,
             "DineInData": null, "Customer": null, "DiscountPercentage": null, "IsPercentageDiscount": null})")
                                         << "OrderModel" << emptyOrder;
+
+        // A linked customer that cannot be read leaves the order's customer unset; the order reads, and so do
+        // the replies that carry it.
+        QTest::newRow("order: customer with null Notes") << QByteArray(R"({"CustomerId": "c1", "Customer": {"IsCompany": false, "HasInvoice": false, "Notes": null, "Active": true}})")
+                                                         << "OrderModel" << orderWithCustomerId;
+        QTest::newRow("order: customer without Active") << QByteArray(R"({"CustomerId": "c1", "Customer": {"IsCompany": false, "HasInvoice": false, "Notes": ""}})")
+                                                        << "OrderModel" << orderWithCustomerId;
+        QTest::newRow("order: customer of the wrong kind") << QByteArray(R"({"CustomerId": "c1", "Customer": "c1"})")
+                                                           << "OrderModel" << orderWithCustomerId;
+        QTest::newRow("receipt carrying that order") << QByteArray(R"({"Id": "r1", "Order": {"CustomerId": "c1", "Customer": {"Notes": null}}})")
+                                                     << "ReceiptDetailsModel" << R"({"TableText":null})";
+        QTest::newRow("receipt with such a customer of its own") << QByteArray(R"({"Id": "r1", "CustomerId": "c1", "Customer": {"Notes": null}})")
+                                                                 << "ReceiptDetailsModel" << R"({"TableText":null})";
+        QTest::newRow("payment reply carrying that order") << QByteArray(R"({"Order": {"CustomerId": "c1", "Customer": {"Active": true}}})")
+                                                           << "PaymentResponseModel" << "{\"Order\":" ORDER_WITH_CUSTOMER_ID ",\"Receipt\":null}";
 
         // Huge numbers.
         QTest::newRow("largest integer") << QByteArray(R"({"CardPaymentStatus": 9223372036854775807})")

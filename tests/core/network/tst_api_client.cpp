@@ -155,6 +155,78 @@ private slots:
         QCOMPARE(r.statusCode, std::optional<int>(0));
     }
 
+    // The status arrives with the headers: a body that breaks off afterwards is still no reply at all.
+    void cutReplyIsAFailureWithoutReply_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("sent");
+        const QByteArray order = R"({"Id":"o1","TotalPrice":37.0,"OrderProducts":[]})";
+        QTest::newRow("200, half the body") << 200 << order << int(order.size() / 2);
+        QTest::newRow("200, headers only") << 200 << order << 0;
+        QTest::newRow("200, all but the last byte") << 200 << order << int(order.size() - 1);
+        QTest::newRow("200, text body") << 200 << QByteArray("true") << 2;
+    }
+
+    void cutReplyIsAFailureWithoutReply() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(int, sent);
+        auto *authView = ServiceLocator::get<AuthViewModel>();
+        QSignalSpy reported(authView, &AuthViewModel::errorReported);
+        server.on("POST", "User/CashierDeposit", ScriptedReply::cut(status, body, sent));
+        const auto r = call("post", "User/CashierDeposit", {.data = nlohmann::ordered_json{{"Amount", 5.0}}});
+        QVERIFY(!r.ok());
+        QVERIFY(!r.data);
+        QVERIFY(r.error.has_value());
+        QVERIFY(!r.error->isEmpty());
+        QCOMPARE(r.statusCode, std::optional<int>(0));
+        QVERIFY(!r.errorMessage);
+        QCOMPARE(reported.size(), 1);
+        QCOMPARE(reported.at(0).at(1).toString(), QString("unknown"));
+
+        // The same reply sent whole is a success.
+        server.on("POST", "User/CashierDeposit", ScriptedReply::text(body, status, "application/json"));
+        QVERIFY(call("post", "User/CashierDeposit").ok());
+    }
+
+    // A token stays with its server: a redirect within the origin keeps it, one to another origin is not
+    // followed while a token rides along.
+    void redirects_data() {
+        QTest::addColumn<bool>("elsewhere");   // the target is another server (another origin)
+        QTest::addColumn<QString>("token");    // null: none held
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("same origin, token") << false << "T1" << true;
+        QTest::newRow("same origin, no token") << false << QString() << true;
+        QTest::newRow("other origin, token") << true << "T1" << false;
+        QTest::newRow("other origin, no token") << true << QString() << true;
+    }
+
+    void redirects() {
+        QFETCH(bool, elsewhere);
+        QFETCH(QString, token);
+        QFETCH(bool, followed);
+        TestServer other;
+        QVERIFY(other.start() != 0);
+        TestServer &target = elsewhere ? other : server;
+        target.on("GET", "Target", ScriptedReply::json({{"A", 1}}));
+        ScriptedReply moved = ScriptedReply::empty(302);
+        moved.headers = {{"Location", (target.baseUrl() + QStringLiteral("/Target")).toUtf8()}};
+        server.on("GET", "Moved", moved);
+        auth->setToken(token);
+
+        const auto r = call("get", "Moved");
+        QCOMPARE(r.ok(), followed);
+        QCOMPARE(target.count("Target"), followed ? 1 : 0);
+        if (followed) {
+            QCOMPARE(r.body(), json({{"A", 1}}));
+            const auto *req = target.lastRequest("Target");
+            QCOMPARE(req->hasHeader("Authorization"), !token.isNull());
+        } else {
+            QCOMPARE(r.statusCode, std::optional<int>(0));
+        }
+        QVERIFY(!other.lastRequest("Target") || !other.lastRequest("Target")->hasHeader("Authorization"));
+    }
+
     void unresolvableHost() {
         auth->setApiUrl(QStringLiteral("http://no-such-host.invalid"));
         const auto r = call("get", "Initialize");

@@ -50,6 +50,8 @@ private slots:
         QTest::newRow("deposit refused") << "User/CashierDeposit" << 400 << "error" << "Deposit action failed";
         QTest::newRow("fiscal ok") << "FiscalReport/PrintDailyFiscalReport" << 200 << "success" << "Printing completed";
         QTest::newRow("fiscal refused") << "FiscalReport/PrintDailyFiscalReport" << 500 << "error" << "Printing failed";
+        // Status 0 here: a 200 whose body breaks off.
+        QTest::newRow("deposit reply cut") << "User/CashierDeposit" << 0 << "error" << "Deposit action failed";
     }
 
     void notices() {
@@ -57,7 +59,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, type);
         QFETCH(QString, message);
-        server.on("POST", path, ScriptedReply::json(true, status));
+        server.on("POST", path, status ? ScriptedReply::json(true, status) : ScriptedReply::cut(200, "true", 1));
         QSignalSpy posted(app, &AppViewModel::snackMessageChanged);
         if (path == QLatin1String("User/CashierDeposit")) TestSupport::await(app->cashierDeposit(12.5));
         else TestSupport::await(app->fiscalReportPrint(date));
@@ -220,6 +222,28 @@ private slots:
         app->toggleTheme();
         QVERIFY(!app->isDark());
         QCOMPARE(auth_utils::getTheme(), QString("light"));
+    }
+
+    // Until the stored preferences are read the screens lay out with the store's own starting values, not the
+    // machine's stored defaults.
+    void preferencesBeforeTheyAreRead() {
+        AppViewModel fresh;
+        const PreferencesModel p = fresh.preferences();
+        QCOMPARE(p.leftColumnWidth, std::optional<double>(300));
+        QCOMPARE(p.rightColumnWidth, std::optional<double>(300));
+        QCOMPARE(p.categorySize, std::optional<double>(90));
+        QCOMPARE(p.itemSize, std::optional<double>(90));
+        QCOMPARE(p.categoryFontSize, std::optional<double>(13));
+        QCOMPARE(p.itemIconSize, std::optional<double>(35));
+        QCOMPARE(p.itemFontSize, std::optional<double>(13));
+        QCOMPARE(p.topNavFontSize, std::optional<double>(16));
+        QVERIFY(!p.extrasFontSize);
+        QVERIFY(!p.orderItemScale);
+        QCOMPARE(p.categoryIsBold, std::optional<bool>(false));
+        QCOMPARE(p.productIsUppercase, std::optional<bool>(false));
+
+        TestSupport::await(fresh.getPreferences());
+        QCOMPARE(fresh.preferences(), SecureStorage::defaultPreferences());
     }
 
     void settingsAreStoredAndHeld() {

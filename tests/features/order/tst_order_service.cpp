@@ -188,6 +188,18 @@ private slots:
         QCOMPARE(customer->lastVisitAmount, 20.0);
         QCOMPARE(server.requests().back().path, QStringLiteral("customer/GetCustomerInfo/cu-1"));
 
+        // An id stays one segment: neither a "/" nor a "?" in it changes what is requested (the server records
+        // the path decoded; unencoded, ".." would have been resolved and "?" begun a query).
+        TestSupport::await(service.updateStateOfOrderForm(QStringLiteral("../x?y")));
+        QCOMPARE(server.requests().back().path, QStringLiteral("DineIn/UpdateStateOfOrderForm/../x?y"));
+        QVERIFY(server.requests().back().query.isEmpty());
+        TestSupport::await(service.getOrderCustomer(QStringLiteral("a/b#c")));
+        QCOMPARE(server.requests().back().path, QStringLiteral("customer/GetCustomerInfo/a/b#c"));
+        const auto before = server.requests().size();
+        QVERIFY(!TestSupport::await(service.updateStateOfOrderForm(QStringLiteral(".."))));
+        QVERIFY(!TestSupport::await(service.getOrderCustomer(QStringLiteral(""))));
+        QCOMPARE(server.requests().size(), before);
+
         server.on("POST", "Takeaway/CancelOnHoldTakeAwayOrders", ScriptedReply::json(true));
         QVERIFY(TestSupport::await(service.abandonTakeAwayOrder({QStringLiteral("tk-1"), QStringLiteral("tk-2")})));
         QCOMPARE(server.lastRequest("Takeaway/CancelOnHoldTakeAwayOrders")->json(), json::array({"tk-1", "tk-2"}));

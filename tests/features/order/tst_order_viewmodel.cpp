@@ -153,27 +153,120 @@ private slots:
         QCOMPARE(line->totalProductsPrice, std::optional(totalProductsPrice));
     }
 
-    void repeatedQuickAddRaisesTheFirstLineAndRepricesIt() {
+    // A quick add after a first one of p-salad (first size, no weight): only an unsent line of the same
+    // product, size and weight takes one more unit and is priced again; otherwise the add is a line of its own.
+    void repeatedQuickAdd_data() {
+        QTest::addColumn<QVariant>("size");
+        QTest::addColumn<QVariant>("weight");
+        QTest::addColumn<bool>("raised");
+        QTest::newRow("same product, no size or weight") << QVariant() << QVariant() << true;
+        QTest::newRow("the first size named") << QVariant("s-small") << QVariant() << true;
+        QTest::newRow("another size") << QVariant("s-large") << QVariant() << false;
+        QTest::newRow("a weight") << QVariant() << QVariant(0.5) << false;
+    }
+    void repeatedQuickAdd() {
+        QFETCH(QVariant, size);
+        QFETCH(QVariant, weight);
+        QFETCH(bool, raised);
         backend.tables["T1"] = tableReply("T1");
         selectTable(backend, "T1");
 
         TestSupport::await(order()->quickAddToCart(QStringLiteral("p-salad")));
         settle();
-        TestSupport::await(order()->quickAddToCart(QStringLiteral("p-salad"), QStringLiteral("s-large"), 0.4));
+        TestSupport::await(order()->quickAddToCart(
+            QStringLiteral("p-salad"), size.isValid() ? std::optional(size.toString()) : std::nullopt,
+            weight.isValid() ? std::optional(weight.toDouble()) : std::nullopt));
         settle(2);
 
-        const auto local = localOrder("T1");
-        QCOMPARE(local->orderProducts->size(), size_t(1));
-        const auto line = local->orderProducts->front();
-        QCOMPARE(line->quantity, std::optional<qint64>(2));
-        QCOMPARE(line->productSizeId, std::optional<QString>("s-small")); // the given size and weight are not used
-        QVERIFY(!line->weight);
-        QCOMPARE(line->tmpPrice, std::optional(5.0));
+        const auto &lines = *localOrder("T1")->orderProducts;
+        QCOMPARE(lines.size(), raised ? size_t(1) : size_t(2));
+        const auto first = lines.front();
+        QCOMPARE(first->quantity, std::optional<qint64>(raised ? 2 : 1));
+        QCOMPARE(first->productSizeId, std::optional<QString>("s-small"));
+        QVERIFY(!first->weight);
         const auto pricing = backend.requestsTo("Takeaway/PricingOrderProduct");
         QCOMPARE(pricing.size(), size_t(2));
-        QCOMPARE(pricing[1].json()["Quantity"], 2);
-        QCOMPARE(pricing[1].json()["CartId"], pricing[0].json()["CartId"]);
+        if (raised) {
+            QCOMPARE(pricing[1].json()["Quantity"], 2);
+            QCOMPARE(pricing[1].json()["CartId"], pricing[0].json()["CartId"]);
+        } else {
+            const auto second = lines.back();
+            QCOMPARE(second->quantity, std::optional<qint64>(1));
+            QCOMPARE(second->productSizeId, std::optional(size.isValid() ? size.toString() : QString("s-small")));
+            QCOMPARE(second->weight, weight.isValid() ? std::optional(weight.toDouble()) : std::nullopt);
+            QVERIFY(pricing[1].json()["CartId"] != pricing[0].json()["CartId"]);
+        }
         QCOMPARE(order()->totalTableItems(), 2);
+    }
+
+    // 0.5 kg and then 1 kg of a weighed product are two lines, each priced for its own weight.
+    void weighedQuickAddsAreTwoLines() {
+        backend.tables["T1"] = tableReply("T1");
+        selectTable(backend, "T1");
+        TestSupport::await(order()->quickAddToCart(QStringLiteral("p-salad"), QStringLiteral("s-small"), 0.5));
+        settle();
+        TestSupport::await(order()->quickAddToCart(QStringLiteral("p-salad"), QStringLiteral("s-small"), 1.0));
+        settle(2);
+        const auto &lines = *localOrder("T1")->orderProducts;
+        QCOMPARE(lines.size(), size_t(2));
+        QCOMPARE(lines[0]->weight, std::optional(0.5));
+        QCOMPARE(lines[1]->weight, std::optional(1.0));
+        QCOMPARE(lines[0]->quantity, std::optional<qint64>(1));
+        QCOMPARE(lines[1]->quantity, std::optional<qint64>(1));
+        const auto pricing = backend.requestsTo("Takeaway/PricingOrderProduct");
+        QCOMPARE(pricing.size(), size_t(2));
+        QCOMPARE(pricing[1].json()["Weight"], 1.0);
+        QCOMPARE(pricing[1].json()["Quantity"], 1);
+    }
+
+    // ---- removing
+
+    // A swiped unsent line leaves the table's local order without a request, and the order is loaded again;
+    // once the table holds no line here or on the server the table plan comes back.
+    void removeFromCartDropsTheLocalLine_data() {
+        QTest::addColumn<bool>("serverLines");
+        QTest::addColumn<int>("pageAfterLast");
+        QTest::newRow("nothing on the server: the table plan") << false << 0;
+        QTest::newRow("sent lines on the server: the panel stays") << true << 4;
+    }
+    void removeFromCartDropsTheLocalLine() {
+        QFETCH(bool, serverLines);
+        QFETCH(int, pageAfterLast);
+        backend.tables["T1"] = tableReply("T1", serverLines ? json::array({sentLine("srv-a", "c-a", "p-soup")}) : json());
+        selectTable(backend, "T1");
+        app()->setSelectedIndexValue(4);
+        TestSupport::await(order()->quickAddToCart(QStringLiteral("p-salad")));
+        settle();
+        TestSupport::await(order()->quickAddToCart(QStringLiteral("p-water")));
+        settle(2);
+        const QStringList added = cartIds(*localOrder("T1")->orderProducts);
+        QCOMPARE(added.size(), 2);
+        backend.server.clearRequests();
+
+        TestSupport::await(order()->removeFromCart(added[0], false));
+        settle();
+        QCOMPARE(cartIds(*localOrder("T1")->orderProducts), added); // without the flag: only a reload
+        QTRY_COMPARE(order()->orderProducts().size(), serverLines ? size_t(3) : size_t(2));
+
+        backend.server.clearRequests();
+        TestSupport::await(order()->removeFromCart(added[0], true));
+        settle();
+        QCOMPARE(cartIds(*localOrder("T1")->orderProducts), QStringList{added[1]});
+        // The removal's flags fall before its reload is back: wait for the panel's lines themselves.
+        QTRY_COMPARE(order()->orderProducts().size(), serverLines ? size_t(2) : size_t(1));
+        QCOMPARE(productIds(order()->orderProducts()).first(), QStringLiteral("p-water"));
+        QVERIFY(!cartIds(order()->orderProducts()).contains(added[0]));
+        QCOMPARE(app()->selectedIndex(), 4);
+        QTRY_COMPARE(order()->totalTableItems(), serverLines ? 2 : 1);
+
+        TestSupport::await(order()->removeFromCart(added[1], true));
+        QTRY_COMPARE(app()->selectedIndex(), pageAfterLast);
+        QVERIFY(localOrder("T1")->orderProducts->empty());
+        QTRY_VERIFY(!order()->isLoading() && !order()->loadingOrder());
+        for (const auto &request : backend.server.requests()) {
+            QVERIFY2(request.path != QLatin1String("DineIn/Order"), "a local line is dropped without a request");
+            QVERIFY(request.path != QLatin1String("Takeaway/PricingOrderProduct"));
+        }
     }
 
     // Two first adds while the price of the first is awaited: one local order holds both lines.

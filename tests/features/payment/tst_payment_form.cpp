@@ -2,6 +2,8 @@
 // choice of payment type and terminal, the views, and the layout of the payment-type buttons.
 #include <QtTest>
 
+#include <cmath>
+
 #include "amount_keypad.h"
 #include "app_viewmodel.h"
 #include "auth_state_manager.h"
@@ -190,7 +192,7 @@ private slots:
         QTest::addColumn<QString>("tip");
         QTest::newRow("20% of 10.00") << 10.0 << 20 << "200.0";
         QTest::newRow("5% of 10.00") << 10.0 << 5 << "50.0";
-        QTest::newRow("15% of 12.50") << 12.5 << 15 << "187.5"; // a fraction of a cent stays
+        QTest::newRow("15% of 12.50") << 12.5 << 15 << "187.5"; // the text keeps a fraction of a cent
     }
 
     void tipPercentages() {
@@ -210,8 +212,38 @@ private slots:
         form->pay();
         QTRY_VERIFY(server.lastRequest("Payment/OrderPayment"));
         const json body = server.lastRequest("Payment/OrderPayment")->json();
-        QCOMPARE(body["TipAmount"].get<double>(), tip.toDouble() / 100);
+        // The server gets whole cents.
+        QCOMPARE(body["TipAmount"].get<double>(), std::round(tip.toDouble()) / 100);
         QCOMPARE(body["Amount"], json(10.0));
+    }
+
+    // The keypad's texts may hold fractions of a cent (the total key writes total x 100 as a double, digits
+    // then append after its point); what goes to the server is always a whole number of cents.
+    void amountsSentInWholeCents_data() {
+        QTest::addColumn<double>("due");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");   // the keypad's text, as typed
+        QTest::addColumn<QByteArray>("sent"); // "Amount" as the body carries it
+        QTest::newRow("total key, then 5") << 12.5 << "quick1 5" << "1250.05" << QByteArray("12.5");
+        QTest::newRow("total key, then 9") << 12.5 << "quick1 9" << "1250.09" << QByteArray("12.5");
+        QTest::newRow("total key of 0.29") << 0.29 << "quick1" << "28.999999999999996" << QByteArray("0.29");
+        QTest::newRow("plain cents") << 20.0 << "1 2 3 4" << "01234" << QByteArray("12.34");
+    }
+
+    void amountsSentInWholeCents() {
+        QFETCH(double, due);
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, sent);
+        tableOrder->totalPrice = due;
+        auto form = openForm(due);
+        typeKeys(*form, keys);
+        QCOMPARE(form->amount(), text);
+        QVERIFY(form->canPay());
+        form->pay();
+        QTRY_VERIFY(server.lastRequest("Payment/OrderPayment"));
+        const QByteArray body = server.lastRequest("Payment/OrderPayment")->body;
+        QVERIFY2(body.contains("\"Amount\":" + sent + ","), body.constData());
     }
 
     void payNowPaysTheDueAmount() {

@@ -136,12 +136,18 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QByteArray>("contentType");
         QTest::addColumn<int>("expected"); // -1: none
-        QTest::newRow("bare number") << 200 << QByteArray("2") << QByteArray("application/json") << 2;
-        QTest::newRow("succeeded") << 200 << QByteArray("1") << QByteArray("application/json") << 1;
-        QTest::newRow("number as plain text") << 200 << QByteArray("4") << QByteArray("text/plain") << 4;
-        QTest::newRow("error reply") << 500 << QByteArray(R"({"ErrorCode":"X"})") << QByteArray("application/json") << -1;
-        QTest::newRow("no body") << 204 << QByteArray() << QByteArray() << -1;
-        QTest::newRow("an object") << 200 << QByteArray(R"({"Status":1})") << QByteArray("application/json") << -1;
+        QTest::addColumn<bool>("unanswered");
+        QTest::newRow("bare number") << 200 << QByteArray("2") << QByteArray("application/json") << 2 << false;
+        QTest::newRow("succeeded") << 200 << QByteArray("1") << QByteArray("application/json") << 1 << false;
+        QTest::newRow("number as plain text") << 200 << QByteArray("4") << QByteArray("text/plain") << 4 << false;
+        QTest::newRow("server error") << 500 << QByteArray(R"({"ErrorCode":"X"})") << QByteArray("application/json") << -1 << true;
+        QTest::newRow("bad gateway page") << 502 << QByteArray("<html>502</html>") << QByteArray("text/html") << -1 << true;
+        QTest::newRow("refused") << 404 << QByteArray(R"({"ErrorCode":"X"})") << QByteArray("application/json") << -1 << false;
+        QTest::newRow("no body") << 204 << QByteArray() << QByteArray() << -1 << false;
+        QTest::newRow("an object") << 200 << QByteArray(R"({"Status":1})") << QByteArray("application/json") << -1 << false;
+        // httpStatus 0: the reply breaks off after its headers; -1: the connection closes without a reply.
+        QTest::newRow("cut reply") << 0 << QByteArray("1") << QByteArray("application/json") << -1 << true;
+        QTest::newRow("no reply") << -1 << QByteArray() << QByteArray() << -1 << true;
     }
 
     void cardStatus() {
@@ -149,9 +155,14 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QByteArray, contentType);
         QFETCH(int, expected);
-        server.on("POST", "Payment/CardPaymentStatus", ScriptedReply::text(body, httpStatus, contentType));
-        const auto status = TestSupport::await(service.getCardPaymentStatus(handle()));
-        QCOMPARE(status.value_or(-1), expected);
+        QFETCH(bool, unanswered);
+        server.on("POST", "Payment/CardPaymentStatus",
+                  httpStatus > 0    ? ScriptedReply::text(body, httpStatus, contentType)
+                  : httpStatus == 0 ? ScriptedReply::cut(200, body, 0)
+                                    : ScriptedReply::dropped());
+        const auto answer = TestSupport::await(service.getCardPaymentStatus(handle()));
+        QCOMPARE(answer.status.value_or(-1), expected);
+        QCOMPARE(answer.unanswered, unanswered);
         // The handle goes back with all five keys, absent ones as null.
         QCOMPARE(server.lastRequest("Payment/CardPaymentStatus")->body,
                  QByteArray(R"({"OrderId":"o-1","PaymentTypeHistoryId":"h-1","TransactionId":null,)"

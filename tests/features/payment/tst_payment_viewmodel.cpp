@@ -46,7 +46,10 @@ class TestPaymentViewModel : public QObject {
     OrderViewModel *orders = nullptr;
     std::shared_ptr<ManualClock> clock;
     OrderModelPtr tableOrder;
-    QStringList answers; // what the terminal reports, poll by poll: a number, or "x" for a failed request
+    // What the terminal reports, poll by poll: a number; "x" a 500, "503", "cut" a reply that breaks off;
+    // "refused" a 404. (A connection dropped without a reply is sent again by Qt, so it would not count as one
+    // poll: the service's test covers it.)
+    QStringList answers;
 
     // Waits until the polling sleeps between two polls, or has ended.
     bool settle(const QCoro::Task<> &task, int polls) {
@@ -60,6 +63,9 @@ class TestPaymentViewModel : public QObject {
             const int i = server.count("Payment/CardPaymentStatus") - 1;
             const QString answer = i < answers.size() ? answers[i] : answers.last();
             if (answer == QLatin1String("x")) return ScriptedReply::json({{"ErrorCode", "E"}}, 500);
+            if (answer == QLatin1String("cut")) return ScriptedReply::cut(200, "1", 0);
+            if (answer == QLatin1String("503")) return ScriptedReply::text("<html>busy</html>", 503, "text/html");
+            if (answer == QLatin1String("refused")) return ScriptedReply::json({{"ErrorCode", "E"}}, 404);
             return ScriptedReply::text(answer.toUtf8(), 200, "application/json");
         });
     }
@@ -126,8 +132,46 @@ private slots:
             << QStringList{"4", "3"} << -1 << QStringList{"pending", "failed"} << false;
         QTest::newRow("an unknown number ends the polling, status kept")
             << QStringList{"2", "5"} << -1 << QStringList{"pending", "pending"} << false;
-        QTest::newRow("a failed status request fails the payment")
-            << QStringList{"2", "x"} << -1 << QStringList{"pending", "failed"} << false;
+        QTest::newRow("a refused status request fails the payment")
+            << QStringList{"2", "refused"} << -1 << QStringList{"pending", "failed"} << false;
+        QTest::newRow("unanswered status requests are asked again")
+            << QStringList{"2", "x", "cut", "503", "2", "1"} << -1
+            << QStringList{"pending", "pending", "pending", "pending", "pending", "success"} << true;
+        QTest::newRow("unanswered from the start, then declined")
+            << QStringList{"503", "cut", "3"} << -1 << QStringList{"pending", "pending", "failed"} << false;
+        QTest::newRow("limit 2 reached while unanswered: the confirmation is offered")
+            << QStringList{"2", "x", "x", "x", "1"} << 2
+            << QStringList{"pending", "pending", "payManually", "payManually", "success"} << true;
+        {
+            // Asked at 1 s, 2 s, ...: the request that goes out 30 s after the first unanswered one ends it.
+            QStringList terminal{"2"};
+            QStringList statuses{"pending"};
+            for (int i = 0; i < 30; ++i) {
+                terminal << "x";
+                statuses << "pending";
+            }
+            terminal << "x";
+            statuses << "failed";
+            QTest::newRow("30 s of nothing but unanswered requests fail the payment")
+                << terminal << -1 << statuses << false;
+            // One answer between them starts the 30 s again.
+            QStringList broken{"2"};
+            QStringList brokenStatuses{"pending"};
+            for (int i = 0; i < 25; ++i) {
+                broken << "cut";
+                brokenStatuses << "pending";
+            }
+            broken << "4";
+            brokenStatuses << "pending";
+            for (int i = 0; i < 25; ++i) {
+                broken << "x";
+                brokenStatuses << "pending";
+            }
+            broken << "1";
+            brokenStatuses << "success";
+            QTest::newRow("an answer between unanswered runs starts the 30 s again")
+                << broken << -1 << brokenStatuses << true;
+        }
         QTest::newRow("limit 0: the first answer offers the confirmation")
             << QStringList{"2", "2", "1"} << 0 << QStringList{"payManually", "payManually", "success"} << true;
         QTest::newRow("limit 3: offered from the fourth answer, at 3 s")
@@ -238,6 +282,47 @@ private slots:
         QCOMPARE(server.count("Payment/CardPaymentStatus"), 2);
         QVERIFY(!pay->cancelOrder());
         QCOMPARE(statusName(pay), QString("pending"));
+        QVERIFY(!pay->paymentIsLoading());
+    }
+
+    // While the server does not answer the status requests, the cashier can still confirm the payment by hand
+    // once the limit has passed, or cancel it; either ends the polling as it would with answers.
+    void unansweredPollingCanBeConfirmedOrCancelled_data() {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("confirmed by hand") << true;
+        QTest::newRow("cancelled") << false;
+    }
+
+    void unansweredPollingCanBeConfirmedOrCancelled() {
+        QFETCH(bool, confirm);
+        answers = {"x"};
+        if (confirm) app->setCardPaymentTimeLimit(0);
+        server.on("POST", "payment/ConfirmCardPaymentManually",
+                  ScriptedReply::json(paidOrder(42.3, json::array({{{"Amount", 42.3}}}), 2)));
+        server.on("POST", "Payment/CancelCardPayments", ScriptedReply::json(true));
+        auto task = startCardPayment();
+        QVERIFY(settle(task, 1));
+        clock->advance(1000);
+        QVERIFY(settle(task, 2));
+        QVERIFY(!task.isReady());
+        QVERIFY(pay->hasCardPaymentData());
+        QCOMPARE(statusName(pay), confirm ? QString("payManually") : QString("pending"));
+
+        if (confirm) {
+            TestSupport::await(pay->payManually());
+            QCOMPARE(server.lastRequest("payment/ConfirmCardPaymentManually")->json(), kHandle);
+            QCOMPARE(statusName(pay), QString("success"));
+            QVERIFY(pay->paymentFinished());
+        } else {
+            TestSupport::await(pay->cancelPaymentAction());
+            QCOMPARE(server.lastRequest("Payment/CancelCardPayments")->json(), kHandle);
+            QCOMPARE(statusName(pay), QString("none"));
+        }
+        clock->advance(1000);
+        QVERIFY(QTest::qWaitFor([&] { return task.isReady(); }));
+        QCOMPARE(server.count("Payment/CardPaymentStatus"), confirm ? 2 : 3);
+        QCOMPARE(statusName(pay), confirm ? QString("success") : QString("pending"));
+        QVERIFY(!pay->cancelOrder());
         QVERIFY(!pay->paymentIsLoading());
     }
 

@@ -150,8 +150,16 @@ private slots:
         QVERIFY(!store->isSearching());
     }
 
-    // The reload forgets the chosen category at once and chooses it again when its own request answers.
+    // A reload chooses the chosen category again. The list carries every category with its tables, so the
+    // category is taken from it at once without a request of its own; a list that leaves a category's tables
+    // out makes the reload ask for that category, and the choice waits for the answer.
+    void reloadChoosesTheCategoryAgain_data() {
+        QTest::addColumn<bool>("listCarriesTables");
+        QTest::newRow("from the list") << true;
+        QTest::newRow("asked for") << false;
+    }
     void reloadChoosesTheCategoryAgain() {
+        QFETCH(bool, listCarriesTables);
         loadPlan();
         TestSupport::await(store->setSelectedTableCategory(QStringLiteral("c1")));
         QCOMPARE(store->selectedTableCategory(), QStringLiteral("c1"));
@@ -160,21 +168,58 @@ private slots:
 
         json changed = terrace();
         changed["Tables"].push_back(table("t4", "c1", "T4", 1));
+        json listed = changed;
+        if (!listCarriesTables) listed.erase("Tables");
+        server.on("GET", "TableCategory/GetAll", ScriptedReply::json(json::array({listed, hall()})));
         server.on("GET", "TableCategory/GetById/c1", [changed](const RecordedRequest &) {
             auto reply = ScriptedReply::json(changed);
             reply.delayMs = 300;
             return reply;
         });
+        server.clearRequests();
         TestSupport::await(store->getTableCategories());
-        // The loader is gone while the category is still on its way; the old tables stay meanwhile.
-        QVERIFY(store->selectedTableCategory().isNull());
         QVERIFY(!store->loadingTables());
-        QCOMPARE(ids(store->selectedTableCategoryTables()), QStringList({"t1", "t2", "t3"}));
-        QTRY_COMPARE(store->selectedTableCategory(), QStringLiteral("c1"));
-        QCOMPARE(ids(store->selectedTableCategoryTables()), QStringList({"t1", "t2", "t3", "t4"}));
-        // The fetched category replaced its entry in place.
+        if (listCarriesTables) {
+            QCOMPARE(store->selectedTableCategory(), QStringLiteral("c1"));
+            QCOMPARE(ids(store->selectedTableCategoryTables()), QStringList({"t1", "t2", "t3", "t4"}));
+            QTest::qWait(400);
+            QCOMPARE(server.count(QStringLiteral("TableCategory/GetById/c1")), 0);
+        } else {
+            // The loader is gone while the category is still on its way; the old tables stay meanwhile.
+            QVERIFY(store->selectedTableCategory().isNull());
+            QCOMPARE(ids(store->selectedTableCategoryTables()), QStringList({"t1", "t2", "t3"}));
+            QTRY_COMPARE(store->selectedTableCategory(), QStringLiteral("c1"));
+            QCOMPARE(ids(store->selectedTableCategoryTables()), QStringList({"t1", "t2", "t3", "t4"}));
+            QCOMPARE(server.count(QStringLiteral("TableCategory/GetById/c1")), 1);
+        }
+        QCOMPARE(store->selectedTableCategoryName(), QStringLiteral("Terrace"));
         QCOMPARE(store->tableCategories().front().tables->size(), size_t(4));
         QCOMPARE(store->tableCategoriesModel()->index(0).data(TableCategoryListModel::TotalRole).toInt(), 4);
+    }
+
+    // Without a user's token the store asks for nothing, and a reply that comes back after a sign-out is
+    // dropped: the next user starts from an empty plan.
+    void nothingIsAskedOrKeptAfterSignOut() {
+        auto *auth = ServiceLocator::get<AuthStateManager>();
+        auto reply = ScriptedReply::json(json::array({terrace(), hall()}));
+        reply.delayMs = 200;
+        server.on("GET", "TableCategory/GetAll", reply);
+        auto loading = store->getTableCategories();
+        auth->setToken(QString());
+        TestSupport::await(std::move(loading));
+        QVERIFY(store->tableCategories().empty());
+        QVERIFY(!store->loadingTables() && !store->isServiceRequestLoading());
+
+        server.clearRequests();
+        store->setSelectedTable(QStringLiteral("h1"));
+        store->resetTableView(true);
+        TestSupport::await(store->getTableCategories());
+        TestSupport::await(store->setSelectedTableCategory(QStringLiteral("c2")));
+        store->setSelectedTable(QStringLiteral("h1"));
+        TestSupport::await(store->getTableById());
+        QTest::qWait(100);
+        QCOMPARE(server.requests().size(), size_t(0));
+        auth->setToken(QStringLiteral("tok"));
     }
 
     void categoryRequestOutcomes_data() {

@@ -9,6 +9,8 @@ ScreenHost &ScreenHost::instance() {
     return *host;
 }
 
+ScreenHost::ScreenHost(QObject *parent) : QObject(parent) {}
+
 ScreenHost *ScreenHost::create(QQmlEngine *, QJSEngine *) {
     ScreenHost *host = &instance();
     QJSEngine::setObjectOwnership(host, QJSEngine::CppOwnership);

@@ -39,6 +39,7 @@ signals:
     void opened(QObject *frame, const QString &name);
 
 private:
-    using QObject::QObject;
+    // One instance for the stores and every engine: QML reaches it through create().
+    explicit ScreenHost(QObject *parent = nullptr);
     QPointer<QObject> m_host;
 };

@@ -60,7 +60,7 @@ ToolBar {
             Label {
                 objectName: "appBarTitle"
                 Layout.fillWidth: true
-                text: { Lang.localeName; return ShellRules.appTitle(root.page, AppViewModel.selectedIndex, ShellState.productTitle) }
+                text: Lang.localeName && ShellRules.appTitle(root.page, AppViewModel.selectedIndex, ShellState.productTitle)
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 font.pixelSize: Theme.appBarTitleSize

@@ -127,9 +127,14 @@ Page {
             readonly property int index: AppViewModel.selectedIndex
             readonly property url pageUrl: ShellRules.pageSource(index)
             // A page of another kind closes the one shown; pages of one kind (the placeholders 9 to 16) stay.
+            // The address loaded last: the change handler and the completion may both ask for the first page,
+            // and a page made twice sends its first requests twice.
+            property url loadedUrl
             onPageUrlChanged: load()
             Component.onCompleted: load()
             function load() {
+                if (loadedUrl === pageUrl) return
+                loadedUrl = pageUrl
                 if (index === 3) setSource(pageUrl, { type: "main" })
                 else setSource(pageUrl)
             }

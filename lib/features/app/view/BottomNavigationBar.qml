@@ -11,6 +11,6 @@ BottomBarEntries {
     property int selectedIndex: AppViewModel.selectedIndex
 
     namePrefix: "dineInEntry_"
-    entries: { Lang.localeName; return ShellRules.dineInEntries() }
+    entries: Lang.localeName && ShellRules.dineInEntries()
     current: ShellRules.dineInCurrent(pending, selectedIndex)
 }

@@ -9,6 +9,6 @@ BottomBarEntries {
     property int selectedIndex: AppViewModel.selectedIndex
 
     namePrefix: "takeawayEntry_"
-    entries: { Lang.localeName; return ShellRules.takeawayEntries() }
+    entries: Lang.localeName && ShellRules.takeawayEntries()
     current: ShellRules.takeawayCurrent(selectedIndex)
 }

@@ -59,7 +59,7 @@ Item {
             objectName: "breadcrumbBack"
             visible: ShellRules.showOrderActionsBack(root.mode, root.hasTable, AppViewModel.selectedIndex)
             Layout.fillWidth: true
-            text: Lang.action_back
+            text: StringHelper.sanitizeUppercase(Lang.action_back)
             highlighted: true
             Material.accent: Theme.tertiary
             Material.foreground: Theme.onPrimary

@@ -48,13 +48,13 @@ CustomDialog {
             Button {
                 objectName: "confirmNavigateCancel"
                 flat: true
-                text: Lang.alert_unsent_cancel
+                text: StringHelper.sanitizeUppercase(Lang.alert_unsent_cancel)
                 onClicked: dialog.close()
             }
             Item { Layout.fillWidth: true }
             Button {
                 objectName: "confirmNavigateContinue"
-                text: Lang.alert_unsent_continue
+                text: StringHelper.sanitizeUppercase(Lang.alert_unsent_continue)
                 highlighted: true
                 Material.accent: Theme.tertiary
                 Material.foreground: Theme.onTertiary

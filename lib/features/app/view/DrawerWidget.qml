@@ -16,8 +16,7 @@ Drawer {
     readonly property real fontSize: AppViewModel.preferences.topNavFontSize !== undefined
                                      ? AppViewModel.preferences.topNavFontSize : 16
     readonly property var entries: {
-        Lang.localeName
-        return ShellRules.menuEntries(AppViewModel.activeNavItems, AppViewModel.showEndOfShift,
+        return Lang.localeName && ShellRules.menuEntries(AppViewModel.activeNavItems, AppViewModel.showEndOfShift,
                                       AppViewModel.showCashierDeposit, AppViewModel.userRights)
     }
 

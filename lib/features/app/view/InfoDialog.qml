@@ -35,7 +35,7 @@ Dialog {
             objectName: "infoDialogCancel"
             Layout.leftMargin: 16
             Layout.bottomMargin: 8
-            text: " " + Lang.action_cancel + " "
+            text: StringHelper.sanitizeUppercase(" " + Lang.action_cancel + " ")
             highlighted: true
             Material.accent: Theme.onSurface
             Material.foreground: Theme.surface

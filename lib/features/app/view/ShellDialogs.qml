@@ -8,9 +8,9 @@ import App
 // The shell's one host for every dialog, sheet and screen opened over a page: the shift tools and the
 // settings views of the menus and drawers, the order's questions, the persons dialog, the payment screen, the
 // product editor. Its `host` is the window's overlay, so a frame outlives the page, the Loader or the list
-// delegate that asked for it. Pages and stores open a screen through ScreenHost.open(name, properties); a
-// name is one of the frames below or a file of the module whose root is a popup. Each frame is made afresh
-// and destroyed when it closes. `opened` tells which frame stands.
+// delegate that asked for it. Pages and stores open a screen through ScreenHost.open(name, properties), by
+// the name of the module's file; the menus' tools and settings views have their frames below. Each frame
+// is made afresh and destroyed when it closes. `opened` tells which frame stands.
 QtObject {
     id: dialogs
 
@@ -37,10 +37,8 @@ QtObject {
     // Components by file name, made once.
     property var files: ({})
 
-    // ScreenHost's entry: a named frame of this host, else the module's file of that name.
+    // ScreenHost's entry: the module's file of that name, whose root is a popup.
     function openScreen(name, properties) {
-        const own = { "EndOfShift": endOfShiftComponent, "AppReset": resetComponent }
-        if (own[name]) return show(own[name], properties)
         // Only a type name of this module: never a path or an address.
         if (!/^[A-Z][A-Za-z0-9]*$/.test(name)) return null
         let component = dialogs.files[name]
@@ -148,12 +146,12 @@ QtObject {
             footer: DialogButtonBox {
                 Button {
                     flat: true
-                    text: Lang.tool_endofshift_no
+                    text: StringHelper.sanitizeUppercase(Lang.tool_endofshift_no)
                     onClicked: endOfShift.close()
                 }
                 Button {
                     objectName: "endOfShiftYes"
-                    text: Lang.tool_endofshift_yes
+                    text: StringHelper.sanitizeUppercase(Lang.tool_endofshift_yes)
                     highlighted: true
                     onClicked: {
                         endOfShift.close()

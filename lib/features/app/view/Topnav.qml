@@ -18,8 +18,7 @@ Item {
     readonly property real fontSize: AppViewModel.preferences.topNavFontSize !== undefined
                                      ? AppViewModel.preferences.topNavFontSize : 16
     readonly property var entries: {
-        Lang.localeName
-        return ShellRules.menuEntries(AppViewModel.activeNavItems, AppViewModel.showEndOfShift,
+        return Lang.localeName && ShellRules.menuEntries(AppViewModel.activeNavItems, AppViewModel.showEndOfShift,
                                       AppViewModel.showCashierDeposit, AppViewModel.userRights)
     }
 

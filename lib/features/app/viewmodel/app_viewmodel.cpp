@@ -19,6 +19,23 @@
 
 using namespace std::chrono_literals;
 
+PreferencesModel AppViewModel::initialPreferences() {
+    PreferencesModel p;
+    p.leftColumnWidth = 300.0;
+    p.rightColumnWidth = 300.0;
+    p.categorySize = 90.0;
+    p.categoryFontSize = 13.0;
+    p.itemSize = 90.0;
+    p.itemIconSize = 35.0;
+    p.itemFontSize = 13.0;
+    p.topNavFontSize = 16.0;
+    p.categoryIsBold = false;
+    p.productIsBold = false;
+    p.categoryIsUppercase = false;
+    p.productIsUppercase = false;
+    return p;
+}
+
 AppViewModel::AppViewModel(QObject *parent) : QObject(parent) {
     // The plate-order labels read the initial data of whichever store the locator holds.
     setInitialDataSource([]() -> std::optional<InitialDataModel> {

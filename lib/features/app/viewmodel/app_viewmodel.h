@@ -125,6 +125,8 @@ public:
 
     AppSettingsModel appSettings() const { return m_appSettings; }
     PreferencesModel preferences() const { return m_preferences; }
+    // What the screens lay out with before the machine's stored preferences are read.
+    static PreferencesModel initialPreferences();
     std::optional<int> cardPaymentTimeLimit() const { return m_cardPaymentTimeLimit; }
     void setCardPaymentTimeLimit(std::optional<int> seconds);
     QVariantList languages() const;
@@ -259,7 +261,7 @@ private:
     std::optional<LanguageListModel> m_defaultLanguage;
     std::optional<QList<int>> m_activeNavItems;
     AppSettingsModel m_appSettings = SecureStorage::defaultAppSettings();
-    PreferencesModel m_preferences = SecureStorage::defaultPreferences();
+    PreferencesModel m_preferences = initialPreferences();
     std::optional<int> m_cardPaymentTimeLimit;
     QPointer<AuthStateManager> m_auth;
 

@@ -29,8 +29,8 @@ Page {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             Accessible.name: "Settings"
-            contentItem: Label {
-                text: "\u2699"
+            contentItem: ShellIcon {
+                name: "settings"
                 font.pixelSize: 24
                 color: Theme.onPrimary
                 horizontalAlignment: Text.AlignHCenter

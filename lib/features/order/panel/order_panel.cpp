@@ -1,6 +1,7 @@
 #include "order_panel.h"
 
 #include <QFile>
+#include <QTimer>
 
 #include "app_viewmodel.h"
 #include "cart_state.h"
@@ -120,9 +121,8 @@ bool OrderPanel::showHeader() const { return !(orders() && orders()->needAccess(
 bool OrderPanel::tagEntryOffered() const { return order_panel::tagEntryOffered(storeLines()); }
 
 bool OrderPanel::showFooter() const {
-    std::optional<QString> card;
-    if (auto *payment = ServiceLocator::get<PaymentViewModel>(); payment && payment->cardPaymentStatus())
-        card = CardPaymentEnum::toString(*payment->cardPaymentStatus());
+    std::optional<CardPaymentEnum::Value> card;
+    if (auto *payment = ServiceLocator::get<PaymentViewModel>()) card = payment->cardPaymentStatus();
     return order_panel::footerShown(isLoading(), card, serverOrder() != nullptr);
 }
 
@@ -217,8 +217,12 @@ bool OrderPanel::swipeRight(const QString &cartId) {
     auto *o = orders();
     const QString productId = line->productId.value_or(QString());
     switch (outcome.action) {
-    case order_panel::SwipeAction::QuickAdd: STORE_CALL(o, quickAddToCart(productId)); break;
-    case order_panel::SwipeAction::CopyExisting: STORE_CALL(o, copyExistingProduct(cartId)); break;
+    case order_panel::SwipeAction::QuickAdd:
+        if (o) store_calls::start([&] { return o->quickAddToCart(productId); });
+        break;
+    case order_panel::SwipeAction::CopyExisting:
+        if (o) store_calls::start([&] { return o->copyExistingProduct(cartId); });
+        break;
     default: break;
     }
     return outcome.dismissed;
@@ -226,17 +230,37 @@ bool OrderPanel::swipeRight(const QString &cartId) {
 
 bool OrderPanel::swipeLeft(const QString &cartId) {
     const auto line = storeLine(cartId);
-    if (!line) return false;
-    const auto outcome = order_panel::swipeLeft(order_panel::ListKind::Panel, *line, swipeContext());
     auto *o = orders();
+    if (!line || !o) return false;
+    const auto outcome = order_panel::swipeLeft(order_panel::ListKind::Panel, *line, swipeContext());
+    bool started = false;
     switch (outcome.action) {
     case order_panel::SwipeAction::Remove:
-        if (o) store_calls::start([o, cartId] { return o->removeFromCart(cartId, true); });
+        store_calls::start([&] { return settleAfter(o->removeFromCart(cartId, true), cartId); });
+        started = true;
         break;
-    case order_panel::SwipeAction::RemoveSent: STORE_CALL(o, removeSelectedFromCart(QStringList{cartId})); break;
+    case order_panel::SwipeAction::RemoveSent:
+        [&](auto *store) {
+            if constexpr (requires { store->removeSelectedFromCart(QStringList{}); }) {
+                store_calls::start([&] { return settleAfter(store->removeSelectedFromCart(QStringList{cartId}), cartId); });
+                started = true;
+            } else {
+                store_calls::missing("removeSelectedFromCart");
+            }
+        }(o);
+        break;
     default: break;
     }
-    return outcome.dismissed;
+    // A row whose removal never started stays.
+    return outcome.dismissed && started;
+}
+
+QCoro::Task<> OrderPanel::settleAfter(QCoro::Task<> action, QString cartId) {
+    QPointer<OrderPanel> self(this);
+    co_await std::move(action);
+    if (!self) co_return;
+    // After the store's changes of this turn have rebuilt the rows: a row still there comes back.
+    QTimer::singleShot(0, this, [this, cartId] { emit swipeSettled(cartId); });
 }
 
 bool OrderPanel::showsDeleteBackground(const QString &cartId) const {
@@ -293,9 +317,11 @@ double OrderPanelRules::dineInAmountDue() const {
     auto *o = orders();
     const auto local = o ? o->tableLocalOrder() : nullptr;
     const OrderModel *server = selectedServerOrder();
+    order_panel::ServerAmounts amounts;
+    if (server) amounts = {server->remainingPrice, server->paymentTypeHistories};
     return order_panel::dineInAmountDue(local && local->orderProducts ? *local->orderProducts : noLines(),
                                         server && server->orderProducts ? *server->orderProducts : noLines(),
-                                        hiddenCartIds());
+                                        hiddenCartIds(), amounts);
 }
 
 double OrderPanelRules::otherModeAmountDue(double orderDue, double orderTotal, const QVariant &unpaidTotal) const {
@@ -326,7 +352,7 @@ QString OrderPanelRules::takeawayTitle() const {
         title = order->customer->lastName + QLatin1Char(' ') + order->customer->firstName.value_or(QString());
     else if (order->takeAwayData && order->takeAwayData->callName)
         title = *order->takeAwayData->callName;
-    return title.trimmed().isEmpty() ? QString() : title.toUpper();
+    return title.trimmed().isEmpty() ? QString() : string_helper::sanitizeUppercase(title);
 }
 
 bool OrderPanelRules::takeawayInvoice() const {

@@ -72,7 +72,9 @@ public:
     // ---- rows
     // A tap: ticks the line in select mode, otherwise opens it in the product editor ("editorRequested").
     Q_INVOKABLE void tapRow(const QString &cartId);
-    // Swipes; true when the row slides out, false when it springs back.
+    // Swipes; true when the row slides out, false when it springs back. A row slides out only when the
+    // swipe's action was started; "swipeSettled" follows once that action is over, for a row that is still
+    // there to come back.
     Q_INVOKABLE bool swipeRight(const QString &cartId);
     Q_INVOKABLE bool swipeLeft(const QString &cartId);
     Q_INVOKABLE bool showsDeleteBackground(const QString &cartId) const;
@@ -99,6 +101,7 @@ signals:
     // The product editor is to open on the line.
     void editorRequested(const QString &productId, const QString &cartId);
     void paymentStep(const QString &step);
+    void swipeSettled(const QString &cartId);
 
 private:
     void rebuild();
@@ -106,6 +109,7 @@ private:
     const OrderModel *serverOrder() const;
     order_panel::SwipeContext swipeContext() const;
     QCoro::Task<> markOrderForm(QString orderId);
+    QCoro::Task<> settleAfter(QCoro::Task<> action, QString cartId);
 
     OrderLineListModel *m_rows;
     bool m_isSelectMode = false;

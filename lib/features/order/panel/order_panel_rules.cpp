@@ -1,6 +1,7 @@
 #include "order_panel_rules.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "format_helpers.h"
 
@@ -111,9 +112,9 @@ GroupChoice chooseGroup(const QString &entry) {
 
 // ---- the footer ---------------------------------------------------------------------------------------------
 
-bool footerShown(bool isLoading, const std::optional<QString> &cardPaymentStatus, bool hasServerOrder) {
+bool footerShown(bool isLoading, std::optional<CardPaymentEnum::Value> cardPaymentStatus, bool hasServerOrder) {
     if (isLoading || !hasServerOrder) return false;
-    return !cardPaymentStatus || *cardPaymentStatus == QLatin1String("success");
+    return !cardPaymentStatus || *cardPaymentStatus == CardPaymentEnum::success;
 }
 
 bool footerShowInfo(const std::optional<std::vector<PaymentHistoryModel>> &payments) {
@@ -123,22 +124,40 @@ bool footerShowInfo(const std::optional<std::vector<PaymentHistoryModel>> &payme
 }
 
 double dineInAmountDue(const std::vector<OrderProductModelPtr> &localLines,
-                       const std::vector<OrderProductModelPtr> &serverLines, const QStringList &hidden) {
-    double due = 0.0;
+                       const std::vector<OrderProductModelPtr> &serverLines, const QStringList &hidden,
+                       const ServerAmounts &server) {
+    double unsent = 0.0;
     QStringList replaced;
     const auto isHidden = [&hidden](const OrderProductModel &l) { return l.cartId && hidden.contains(*l.cartId); };
     for (const auto &line : localLines) {
         if (!line) continue;
         const qint64 quantity = line->quantity.value_or(0);
-        if (quantity > 0 && status(*line, 0) && !isHidden(*line)) due += line->tmpPrice.value_or(0.0);
+        if (quantity > 0 && status(*line, 0) && !isHidden(*line)) unsent += line->tmpPrice.value_or(0.0);
         if (quantity == 0 && line->quantity && status(*line, 3) && line->cartId) replaced.append(*line->cartId);
     }
+    double due = unsent;
     for (const auto &line : serverLines) {
         if (!line || status(*line, 5) || isHidden(*line)) continue;
         if (line->cartId && replaced.contains(*line->cartId)) continue;
         due += line->totalProductsPrice.value_or(0.0);
     }
-    return due;
+
+    double paidByAmount = 0.0;
+    double paidInAll = 0.0;
+    if (server.payments) {
+        for (const auto &payment : *server.payments) {
+            if (payment.isCancelled.value_or(false)) continue;
+            paidInAll += payment.amount.value_or(0.0);
+            if (!payment.isPartialPayment.value_or(false)) paidByAmount += payment.amount.value_or(0.0);
+        }
+    }
+    due -= paidByAmount;
+    // Discounts and lines paid in part are in the server's remaining price only. A remaining price of 0 on an
+    // order that nothing was paid on says nothing yet.
+    if (server.remainingPrice && (*server.remainingPrice > 0 || paidInAll > 0))
+        due = std::min(due, *server.remainingPrice + unsent);
+    // Whole cents: the sums of decimals above drift below them.
+    return std::max(0.0, std::round(due * 100.0) / 100.0);
 }
 
 double otherModeAmountDue(double orderDue, double orderTotal, std::optional<double> unpaidTotal) {

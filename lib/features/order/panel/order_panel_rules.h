@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app_export.h"
+#include "enums.h"
 #include "initial_data_model.h"
 #include "order_model.h"
 #include "order_product_model.h"
@@ -59,14 +60,23 @@ APP_EXPORT GroupChoice chooseGroup(const QString &entry);
 // ---- the footer
 
 // Shown while the order is not loading, no card payment is under way (or it succeeded) and the table has a
-// server order. `cardPaymentStatus` is the payment status's name ("success" ...), absent when none runs.
-APP_EXPORT bool footerShown(bool isLoading, const std::optional<QString> &cardPaymentStatus, bool hasServerOrder);
+// server order. `cardPaymentStatus` is absent when no card payment runs.
+APP_EXPORT bool footerShown(bool isLoading, std::optional<CardPaymentEnum::Value> cardPaymentStatus, bool hasServerOrder);
 // The totals pop-up is offered when the order has payments and none of them is partial.
 APP_EXPORT bool footerShowInfo(const std::optional<std::vector<PaymentHistoryModel>> &payments);
+// What the server's order of the table says has been paid and is left to pay.
+struct ServerAmounts {
+    std::optional<double> remainingPrice;
+    std::optional<std::vector<PaymentHistoryModel>> payments;
+};
 // The dine-in amount due: the table's unsent local lines at their last price, and the server's lines that
-// are not paid, not replaced by a local line of quantity 0 and not hidden.
+// are not paid, not replaced by a local line of quantity 0 and not hidden; less what payments not tied to
+// lines (not partial, not cancelled) have paid. Paid lines leave the sum by their status, an amount paid
+// leaves none, so it is taken away here. Never more than the server's remaining price with the unsent
+// lines on top, once the server counts a payment or a remaining price; never below 0.
 APP_EXPORT double dineInAmountDue(const std::vector<OrderProductModelPtr> &localLines,
-                                  const std::vector<OrderProductModelPtr> &serverLines, const QStringList &hidden);
+                                  const std::vector<OrderProductModelPtr> &serverLines, const QStringList &hidden,
+                                  const ServerAmounts &server = {});
 // Every other mode: the due amount while above 0, else the total, each with the unpaid total on top.
 APP_EXPORT double otherModeAmountDue(double orderDue, double orderTotal, std::optional<double> unpaidTotal);
 

@@ -1,6 +1,6 @@
 #pragma once
-// Calls into the order store's line actions, made through templates so that each call compiles against the
-// members the store has; an asynchronous action is started and not awaited.
+// Starting store actions from the panel: a started task is left to finish on its own. `STORE_CALL` is for
+// members of the order store not built yet: it calls the member once it exists and warns until then.
 
 #include <QLoggingCategory>
 #include <type_traits>

@@ -4,6 +4,7 @@
 
 #include "api_client.h"
 #include "logger.h"
+#include "path_segment.h"
 
 namespace {
 // Options are built into a named value first: GCC 12 mishandles a braced temporary inside a co_await
@@ -62,14 +63,18 @@ QCoro::Task<Either<OrderModelPtr>> OrderService::placeOrder(OrderModel order,
 }
 
 QCoro::Task<bool> OrderService::updateStateOfOrderForm(QString orderId) const {
+    const auto segment = pathSegment(orderId);
+    if (!segment) co_return false;
     const auto response =
-        co_await apiClient(QStringLiteral("get"), QStringLiteral("DineIn/UpdateStateOfOrderForm/") + orderId);
+        co_await apiClient(QStringLiteral("get"), QStringLiteral("DineIn/UpdateStateOfOrderForm/") + *segment);
     co_return !response.error;
 }
 
 QCoro::Task<std::optional<CustomerOrderModel>> OrderService::getOrderCustomer(QString customerId) const {
+    const auto segment = pathSegment(customerId);
+    if (!segment) co_return std::nullopt;
     const auto response =
-        co_await apiClient(QStringLiteral("get"), QStringLiteral("customer/GetCustomerInfo/") + customerId);
+        co_await apiClient(QStringLiteral("get"), QStringLiteral("customer/GetCustomerInfo/") + *segment);
     if (response.error) co_return std::nullopt;
     co_return CustomerOrderModel::fromJson(response.body());
 }

@@ -371,33 +371,36 @@ QCoro::Task<> OrderViewModel::quickAddToCart(QString productId, std::optional<QS
         co_return;
     }
 
+    const std::optional<SizeModel> firstSize =
+        product->sizes && !product->sizes->empty() ? std::optional(product->sizes->front()) : std::nullopt;
+    const std::optional<QString> size = productSizeId ? productSizeId : (firstSize ? firstSize->productSizeId : std::nullopt);
     const auto local = localOrderOf(tableId);
     OrderProductModelPtr existing;
     if (local && local->orderProducts) {
+        // Only a line not sent yet of the same product, size and weight takes one more unit: 0.5 kg and then
+        // 1 kg of a product are two lines, and a sent line is never changed by an add.
         for (const auto &line : *local->orderProducts)
-            if (line->productId == productId) {
+            if (line->orderProductStatus == 0 && line->productId == productId && line->productSizeId == size &&
+                line->weight == weight) {
                 existing = line;
                 break;
             }
     }
 
     if (existing) {
-        // The same product again: one more unit of its first line, whatever size or weight was given.
         existing->quantity = existing->quantity.value_or(0) + 1;
         const auto price = co_await m_service.calculateProductPrice(*existing);
         if (!self) co_return;
         if (price) existing->tmpPrice = *price;
         emit currentOrdersChanged();
     } else {
-        const std::optional<SizeModel> firstSize =
-            product->sizes && !product->sizes->empty() ? std::optional(product->sizes->front()) : std::nullopt;
         auto line = std::make_shared<OrderProductModel>();
         line->productId = productId;
         line->orderProductStatus = 0;
         line->cartId = newCartId();
         line->orderTypeId = defaultOrderType(table);
         line->quantity = 1;
-        line->productSizeId = productSizeId ? productSizeId : (firstSize ? firstSize->productSizeId : std::nullopt);
+        line->productSizeId = size;
         line->dineInOrderProductData = DineInOrderProductDataModel{.plateOrder = defaultPlateOrder(product)};
         if (firstSize) line->totalProductsPrice = firstSize->price;
         line->dtInitial = nowIso();
@@ -555,6 +558,13 @@ void OrderViewModel::completeEdit() {
     }
 }
 
+void OrderViewModel::resetNeedAccess() {
+    setIsLoadingValue(true);
+    setPendingOrder(nullptr);
+    if (auto *a = access()) a->clearAccess();
+    setIsLoadingValue(false);
+}
+
 void OrderViewModel::setIsNavigate() {
     if (auto *c = cart()) c->setIsNavigate(true);
 }
@@ -647,6 +657,40 @@ QCoro::Task<> OrderViewModel::placeOrder() {
     setIsCalculating(false);
     completeEdit();
 }
+
+// ---- removing lines -------------------------------------------------------------------------------------
+
+QCoro::Task<> OrderViewModel::removeFromCart(QString cartId, bool dropLocally) {
+    QPointer<OrderViewModel> self(this);
+    setIsLoadingValue(true);
+    setIsLoadingOrder(true);
+    if (currentMode() == kTakeaway) {
+        co_await removeTakeawayLine(cartId);
+        if (!self) co_return;
+    } else {
+        const auto table = selectedTableData();
+        const bool serverHasLines = table && table->dineInOrder && table->dineInOrder->orderProducts &&
+                                    !table->dineInOrder->orderProducts->empty();
+        const OrderModelPtr local = tableLocalOrder();
+        if (dropLocally && local && local->orderProducts) {
+            auto &lines = *local->orderProducts;
+            const auto before = lines.size();
+            std::erase_if(lines, [&cartId](const OrderProductModelPtr &l) { return l && l->cartId == cartId; });
+            if (lines.size() != before) emit currentOrdersChanged();
+            if (lines.empty() && !serverHasLines)
+                if (auto *a = app()) a->setSelectedIndex(0);
+        }
+        if (auto *t = tables()) t->getTableById();
+        getOrder();
+        calculateTableItems();
+    }
+    // The takeaway order, if any, is priced again after any removal.
+    reCaclulateTakeawayOrder();
+    setIsLoadingValue(false);
+    setIsLoadingOrder(false);
+}
+
+void OrderViewModel::startRemoveFromCart(const QString &cartId, bool dropLocally) { removeFromCart(cartId, dropLocally); }
 
 void OrderViewModel::setCurrentOrderPrinter(const QString &printerId) {
     const QString tableId = selectedTableId();
@@ -1118,38 +1162,7 @@ QCoro::Task<> OrderViewModel::resetCurrentTakeawayOrders() {
     co_await reCaclulateTakeawayOrder();
 }
 
-// ---- removing lines -----------------------------------------------------------------------------------
-
-QCoro::Task<> OrderViewModel::removeFromCart(QString cartId, bool dropLocally) {
-    QPointer<OrderViewModel> self(this);
-    setIsLoadingValue(true);
-    setIsLoadingOrder(true);
-    if (currentMode() == kTakeaway) {
-        co_await removeTakeawayLine(cartId);
-        if (!self) co_return;
-    } else {
-        // A table's line: dropped from the table's local order when asked, then the table is shown afresh.
-        const auto table = selectedTableData();
-        const bool serverHasLines = table && table->dineInOrder && table->dineInOrder->orderProducts &&
-                                    !table->dineInOrder->orderProducts->empty();
-        if (dropLocally)
-            if (const auto local = tableLocalOrder(); local && local->orderProducts) {
-                auto &lines = *local->orderProducts;
-                lines.erase(std::remove_if(lines.begin(), lines.end(),
-                                           [&](const OrderProductModelPtr &l) { return l->cartId == cartId; }),
-                            lines.end());
-                emit currentOrdersChanged();
-                if (lines.empty() && !serverHasLines)
-                    if (auto *a = app()) a->setSelectedIndex(0);
-            }
-        if (auto *t = tables()) t->getTableById();
-        getOrder();
-        calculateTableItems();
-    }
-    reCaclulateTakeawayOrder();
-    setIsLoadingValue(false);
-    setIsLoadingOrder(false);
-}
+// ---- the takeaway road of removing lines ---------------------------------------------------------------
 
 QCoro::Task<> OrderViewModel::removeTakeawayLine(QString cartId) {
     QPointer<OrderViewModel> self(this);
@@ -1238,7 +1251,6 @@ void OrderViewModel::startUpdateStateOfOrderForm(const QString &orderId) { updat
 void OrderViewModel::startGetOnHoldTakeAwayOrders() { getOnHoldTakeAwayOrders(); }
 void OrderViewModel::startSetOrderOnHold(const QString &callName) { setOrderOnHold(callName); }
 void OrderViewModel::startUpdateOrderOnHold() { updateOrderOnHold(); }
-void OrderViewModel::startRemoveFromCart(const QString &cartId, bool dropLocally) { removeFromCart(cartId, dropLocally); }
 void OrderViewModel::startUpdateTakeawayOrderType(const QString &orderTypeId) { updateTakeawayOrderType(orderTypeId); }
 
 QString OrderViewModel::toString() const {

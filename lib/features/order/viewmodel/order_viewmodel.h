@@ -143,8 +143,18 @@ public:
     QCoro::Task<> copyExistingProduct(QString cartId);
     QCoro::Task<> updateEditedProductDineIn();
     Q_INVOKABLE void completeEdit();
+    // Ends the access-required state of a refused line deletion; the phone order screen runs it on opening.
+    Q_INVOKABLE void resetNeedAccess();
     Q_INVOKABLE void setIsNavigate();
     QCoro::Task<std::optional<CustomerOrderModel>> getOrderCustomer(QString customerId);
+
+    // ---- removing lines
+    // Dine-in: with `dropLocally` the line leaves the table's local order (no request; the table plan when the
+    // table is left with no line here or on the server); then the table and its order are loaded again.
+    // Takeaway: the line of an order never held is dropped; a held order is saved again without it, or
+    // cancelled when it was its only line.
+    QCoro::Task<> removeFromCart(QString cartId, bool dropLocally);
+    Q_INVOKABLE void startRemoveFromCart(const QString &cartId, bool dropLocally);
 
     // ---- placing the order
     QCoro::Task<> placeOrder();
@@ -183,11 +193,6 @@ public:
     QCoro::Task<> setCurrentTakeawayOrders(std::vector<OrderModelPtr> orders);
     QCoro::Task<> resetCurrentTakeawayOrders();
 
-    // ---- removing lines
-    // `dropLocally` matters only for a table's line; a takeaway line is dropped, saved away or cancelled by
-    // whether its order was held.
-    QCoro::Task<> removeFromCart(QString cartId, bool dropLocally);
-
     // ---- small actions
     // The payment store and the order actions call it around their requests; it changes nothing.
     Q_INVOKABLE void setIsLoading(bool value);
@@ -207,7 +212,6 @@ public:
     Q_INVOKABLE void startGetOnHoldTakeAwayOrders();
     Q_INVOKABLE void startSetOrderOnHold(const QString &callName);
     Q_INVOKABLE void startUpdateOrderOnHold();
-    Q_INVOKABLE void startRemoveFromCart(const QString &cartId, bool dropLocally);
     Q_INVOKABLE void startCopyTakeawayProduct(const QString &cartId) { copyTakeawayProduct(cartId); }
     Q_INVOKABLE void startUpdateTakeawayOrderType(const QString &orderTypeId);
 

@@ -29,11 +29,11 @@ ColumnLayout {
     }
     RowLayout {
         Layout.fillWidth: true
-        Button { text: Lang.action_cancel; flat: true; onClicked: root.done() }
+        Button { text: StringHelper.sanitizeUppercase(Lang.action_cancel); flat: true; onClicked: root.done() }
         Item { Layout.fillWidth: true }
         Button {
             objectName: "commentsUpdate"
-            text: Lang.action_update
+            text: StringHelper.sanitizeUppercase(Lang.action_update)
             highlighted: true
             onClicked: {
                 OrderSettingsViewModel.startUpdateOrderComments(field.text)

@@ -7,7 +7,7 @@ InkWellWidget {
     property string comments: ""
     colorText: "#3E96B6"
     title: Lang.order_comments_caps
-    icon: "\u263B"
+    icon: "group"
     iconSize: 30
     onTapped: ScreenHost.open("CommentsDialog", { comments: tile.comments })
 }

@@ -53,14 +53,14 @@ CustomDialog {
             Button {
                 objectName: "personsCancel"
                 visible: !dialog.mandatory
-                text: Lang.action_cancel
+                text: StringHelper.sanitizeUppercase(Lang.action_cancel)
                 flat: true
                 onClicked: dialog.close()
             }
             Item { Layout.fillWidth: true }
             Button {
                 objectName: "personsUpdate"
-                text: Lang.action_update
+                text: StringHelper.sanitizeUppercase(Lang.action_update)
                 highlighted: true
                 onClicked: dialog.update()
             }

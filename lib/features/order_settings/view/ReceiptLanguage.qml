@@ -9,7 +9,7 @@ InkWellWidget {
     property int selectedIndex: 0
     colorText: "#91127f"
     title: Lang.action_receipt_lang
-    icon: "\u263B"
+    icon: "group"
     iconSize: 30
     Component.onCompleted: languages = AppViewModel.languages
     onTapped: {

@@ -40,11 +40,11 @@ CustomDialog {
         Item { Layout.fillHeight: true }
         RowLayout {
             Layout.fillWidth: true
-            Button { text: Lang.action_cancel; flat: true; onClicked: dialog.close() }
+            Button { text: StringHelper.sanitizeUppercase(Lang.action_cancel); flat: true; onClicked: dialog.close() }
             Item { Layout.fillWidth: true }
             Button {
                 objectName: "receiptLanguageUpdate"
-                text: Lang.action_update
+                text: StringHelper.sanitizeUppercase(Lang.action_update)
                 highlighted: true
                 enabled: dialog.languages.length > 0
                 onClicked: {

@@ -7,7 +7,7 @@ InkWellWidget {
     property string tableName: ""
     colorText: "#6A725A"
     title: Lang.action_table_name
-    icon: "\u263B"
+    icon: "group"
     iconSize: 30
     onTapped: ScreenHost.open("TableNameAlert", { tableName: tile.tableName })
 }

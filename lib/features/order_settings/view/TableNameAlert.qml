@@ -43,11 +43,11 @@ CustomDialog {
         }
         RowLayout {
             Layout.fillWidth: true
-            Button { text: Lang.action_cancel; flat: true; onClicked: dialog.close() }
+            Button { text: StringHelper.sanitizeUppercase(Lang.action_cancel); flat: true; onClicked: dialog.close() }
             Item { Layout.fillWidth: true }
             Button {
                 objectName: "tableNameUpdate"
-                text: Lang.action_update
+                text: StringHelper.sanitizeUppercase(Lang.action_update)
                 highlighted: true
                 onClicked: {
                     OrderSettingsViewModel.startUpdateTableName(field.text, TableCategoryViewModel.selectedTableIsFree)

@@ -7,7 +7,7 @@ InkWellWidget {
     property int persons: 0
     colorText: "#5BAE70"
     title: Lang.action_num_of_persons
-    icon: "\u263B"
+    icon: "group"
     iconSize: 30
     onTapped: ScreenHost.open("PersonsAlert", { persons: tile.persons, mandatory: false })
 }

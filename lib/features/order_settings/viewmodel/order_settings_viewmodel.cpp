@@ -5,6 +5,7 @@
 
 #include "app_viewmodel.h"
 #include "lang.h"
+#include "logger.h"
 #include "order_settings_service.h"
 #include "order_viewmodel.h"
 #include "product_category_viewmodel.h"

@@ -23,7 +23,11 @@ std::optional<double> parseDecimal(const QString &text) {
     return value;
 }
 
-double centsToEuros(const QString &cents) { return parseDecimal(cents).value_or(0.0) / 100.0; }
+// A text such as "1250.05" (the total key, then a digit) is not a whole number of cents: the server only
+// ever receives whole cents.
+double centsToEuros(const QString &cents) { return std::round(parseDecimal(cents).value_or(0.0)) / 100.0; }
+
+double wholeCents(double euros) { return std::isfinite(euros) ? std::round(euros * 100.0) / 100.0 : euros; }
 
 qint64 toCents(double euros) { return qint64(std::llround(euros * 100.0)); }
 

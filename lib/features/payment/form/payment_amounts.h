@@ -16,8 +16,11 @@ APP_EXPORT QString shortestDecimal(double value);
 // The text read as a decimal number; nothing when it is not one.
 APP_EXPORT std::optional<double> parseDecimal(const QString &text);
 
-// Euros of a text of cents; 0 for a text that is not a number.
+// Euros of a text of cents, rounded to a whole cent; 0 for a text that is not a number.
 APP_EXPORT double centsToEuros(const QString &cents);
+
+// Euros rounded to a whole cent.
+APP_EXPORT double wholeCents(double euros);
 
 // Money compared in whole cents, so that sums of payments match the order's total despite binary fractions.
 APP_EXPORT qint64 toCents(double euros);

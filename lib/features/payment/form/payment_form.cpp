@@ -5,6 +5,7 @@
 #include "app_viewmodel.h"
 #include "format_helpers.h"
 #include "lang.h"
+#include "logger.h"
 #include "order_viewmodel.h"
 #include "payment_amounts.h"
 #include "payment_viewmodel.h"
@@ -491,16 +492,16 @@ void PaymentForm::payNow() {
     auto *payStore = store();
     if (!payStore || !canPayNow()) return;
     if (modeIs("dineIn"))
-        payStore->startDineInOrderPayment(m_paymentMethod, m_selectedPOS, m_totalPrice, 0);
+        payStore->startDineInOrderPayment(m_paymentMethod, m_selectedPOS, payment_amounts::wholeCents(m_totalPrice), 0);
     else
-        payStore->startTakeawayOrderPayment(m_paymentMethod, m_selectedPOS, m_totalPrice, 0);
+        payStore->startTakeawayOrderPayment(m_paymentMethod, m_selectedPOS, payment_amounts::wholeCents(m_totalPrice), 0);
 }
 
 void PaymentForm::payPartial() {
     auto *payStore = store();
     if (!payStore || !canPayPartial()) return;
     payStore->startPartialPayment(m_paymentMethod, m_selectedPOS,
-                                  payment_amounts::parseDecimal(m_totalAmount).value_or(0));
+                                  payment_amounts::wholeCents(payment_amounts::parseDecimal(m_totalAmount).value_or(0)));
 }
 
 void PaymentForm::confirmManually() {

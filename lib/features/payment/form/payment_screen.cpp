@@ -3,6 +3,7 @@
 #include "app_viewmodel.h"
 #include "format_helpers.h"
 #include "lang.h"
+#include "logger.h"
 #include "order_viewmodel.h"
 #include "payment_viewmodel.h"
 #include "service_locator.h"
@@ -132,7 +133,7 @@ double PaymentScreen::amountToPay() const {
 
 QString PaymentScreen::headerText() const {
     const Lang &lang = Lang::instance();
-    QString text = lang.payment_payment().toUpper() + QStringLiteral(" - ");
+    QString text = string_helper::sanitizeUppercase(lang.payment_payment()) + QStringLiteral(" - ");
     auto *store = tables();
     if (mode() == QLatin1String("Takeaway")) {
         text += lang.appbar_takeaway();

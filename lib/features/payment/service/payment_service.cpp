@@ -110,11 +110,18 @@ QCoro::Task<std::optional<std::vector<PosModel>>> PaymentService::getPosDevices(
     co_return devices;
 }
 
-QCoro::Task<std::optional<int>> PaymentService::getCardPaymentStatus(CardPaymentResponseModel handle) {
+QCoro::Task<PaymentService::CardStatusAnswer> PaymentService::getCardPaymentStatus(CardPaymentResponseModel handle) {
     const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("Payment/CardPaymentStatus"),
                                              withBody(handle.toJson()));
-    if (!hasBody(response)) co_return std::nullopt;
-    co_return readStatus(response.body());
+    CardStatusAnswer answer;
+    if (!hasBody(response)) {
+        // 0: no reply at all; 10022: the host could not be looked up.
+        const int code = response.statusCode.value_or(-1);
+        answer.unanswered = response.error && (code == 0 || code == 10022 || code >= 500);
+        co_return answer;
+    }
+    answer.status = readStatus(response.body());
+    co_return answer;
 }
 
 QCoro::Task<OrderModelPtr> PaymentService::manualPayment(CardPaymentResponseModel handle) {

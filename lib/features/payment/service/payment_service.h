@@ -27,7 +27,13 @@ public:
     QCoro::Task<std::optional<PartialPaymentResponseModel>> partialPayOrder(PartialPaymentModel request);
     QCoro::Task<std::optional<std::vector<PosModel>>> getPosDevices();
     // The server's status number of the card payment: 1 succeeded, 2 and 4 in progress, 3 failed.
-    QCoro::Task<std::optional<int>> getCardPaymentStatus(CardPaymentResponseModel handle);
+    struct CardStatusAnswer {
+        std::optional<int> status;
+        // No number because the request got no whole reply (no connection, a cut reply, a 5xx): the terminal
+        // may still be charging the card, so the question is worth asking again.
+        bool unanswered = false;
+    };
+    QCoro::Task<CardStatusAnswer> getCardPaymentStatus(CardPaymentResponseModel handle);
     // The order after the confirmation.
     QCoro::Task<OrderModelPtr> manualPayment(CardPaymentResponseModel handle);
     QCoro::Task<bool> cancelCardPayment(CardPaymentResponseModel handle);

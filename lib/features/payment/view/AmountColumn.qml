@@ -64,7 +64,7 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.preferredHeight: 64
-            text: Lang.payment_title_amount + "\n" + (root.form ? root.form.amountText : "")
+            text: StringHelper.sanitizeUppercase(Lang.payment_title_amount + "\n" + (root.form ? root.form.amountText : ""))
             Material.background: !root.form ? Theme.secondary
                 : root.form.amountButtonTone === "neutral" ? Theme.surfaceContainerHigh
                 : root.form.amountButtonTone === "error" ? Theme.error : Theme.secondary
@@ -76,7 +76,7 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.preferredHeight: 64
-            text: Lang.payment_title_tip + "\n" + (root.form ? root.form.tipText : "")
+            text: StringHelper.sanitizeUppercase(Lang.payment_title_tip + "\n" + (root.form ? root.form.tipText : ""))
             Material.background: root.form && root.form.isTipSelected ? Theme.secondary : Theme.surfaceContainerHigh
             Material.foreground: root.form && root.form.isTipSelected ? Theme.onSecondary : Theme.onSurface
             onClicked: root.form.isTipSelected = true
@@ -123,7 +123,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: 64
         visible: !root.partial
-        text: Lang.payment_payment
+        text: StringHelper.sanitizeUppercase(Lang.payment_payment)
         font.pixelSize: 18
         Material.background: root.form && root.form.canPay ? Theme.primary : root.offColor
         Material.foreground: "white"
@@ -135,7 +135,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: 64
         visible: root.partial
-        text: Lang.payment_payment
+        text: StringHelper.sanitizeUppercase(Lang.payment_payment)
         font.pixelSize: 18
         Material.background: root.form && root.form.canPayPartial ? Theme.primary : root.offColor
         Material.foreground: "white"

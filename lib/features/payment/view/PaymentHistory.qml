@@ -30,7 +30,7 @@ Item {
             Layout.fillWidth: true
             visible: root.screen && root.screen.hasHistoryOrder
             spacing: 10
-            Label { text: Lang.order_total.toUpperCase() + ": " + (root.screen ? root.screen.historyTotalText : "") }
+            Label { text: StringHelper.sanitizeUppercase(Lang.order_total) + ": " + (root.screen ? root.screen.historyTotalText : "") }
             Rectangle { width: 1; height: 18; color: Theme.outlineVariant }
             Label { text: Lang.payment_title_paid + ": " + (root.screen ? root.screen.historyPaidText : "") }
             Rectangle { width: 1; height: 18; color: Theme.outlineVariant }
@@ -43,7 +43,8 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            readonly property real maxExtent: root.width < 500 ? 300 : 200
+            // By the window's width, not the tab's.
+            readonly property real maxExtent: root.Window.width < 500 ? 300 : 200
             readonly property var layout: Responsive.gridDelegate(width, maxExtent)
             cellWidth: layout.cellExtent
             cellHeight: layout.cellExtent

@@ -47,7 +47,7 @@ ColumnLayout {
                     id: typeButton
                     PaymentMethodItem {
                         objectName: "paymentType_" + typeId
-                        text: label
+                        text: StringHelper.sanitizeUppercase(label)
                         typeId: parent ? parent.typeId : ""
                         paymentMethod: root.paymentMethod
                         onSetPaymentMethod: (id) => root.setPaymentMethod(id)

@@ -75,7 +75,7 @@ Item {
                     objectName: "confirmPaymentButton"
                     Layout.alignment: Qt.AlignHCenter
                     Layout.preferredHeight: 64
-                    text: "  " + Lang.payment_manually.toUpperCase() + "  "
+                    text: StringHelper.sanitizeUppercase("  " + Lang.payment_manually + "  ")
                     font.pixelSize: 18
                     highlighted: true
                     onClicked: confirmDialog.open()
@@ -89,9 +89,9 @@ Item {
             ColumnLayout {
                 anchors.centerIn: parent
                 spacing: 16
-                Label {
+                ShellIcon {
                     Layout.alignment: Qt.AlignHCenter
-                    text: "\u2714"
+                    name: "check_circle"
                     font.pixelSize: 80
                     color: Theme.tertiary
                 }
@@ -105,14 +105,14 @@ Item {
                     spacing: 12
                     Button {
                         objectName: "paymentCloseButton"
-                        text: "  " + Lang.action_close.toUpperCase() + "  "
+                        text: StringHelper.sanitizeUppercase("  " + Lang.action_close + "  ")
                         onClicked: form.close()
                     }
                     Button {
                         objectName: "paymentContinueButton"
                         visible: form.showContinue
                         highlighted: true
-                        text: "  " + Lang.payment_continue.toUpperCase() + "  "
+                        text: StringHelper.sanitizeUppercase("  " + Lang.payment_continue + "  ")
                         onClicked: form.continuePayment()
                     }
                 }
@@ -125,9 +125,9 @@ Item {
             ColumnLayout {
                 anchors.centerIn: parent
                 spacing: 16
-                Label {
+                ShellIcon {
                     Layout.alignment: Qt.AlignHCenter
-                    text: "\u26A0"
+                    name: "warning"
                     font.pixelSize: 80
                     color: Theme.error
                 }
@@ -211,7 +211,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 64
                     visible: !root.isPartialPayment
-                    text: Lang.payment_now + " " + form.payNowAmountText
+                    text: StringHelper.sanitizeUppercase(Lang.payment_now + " " + form.payNowAmountText)
                     font.pixelSize: 18
                     Material.background: form.canPayNow ? Theme.primary : Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.6)
                     Material.foreground: "white"
@@ -227,7 +227,7 @@ Item {
                 RowLayout {
                     ToolButton {
                         objectName: "terminalListBack"
-                        text: "\u2190"
+                        contentItem: ShellIcon { name: "back" }
                         Accessible.name: "Back"
                         onClicked: form.closeTerminalList()
                     }
@@ -292,7 +292,7 @@ Item {
                 Layout.alignment: Qt.AlignRight
                 Button {
                     flat: true
-                    text: Lang.action_cancel
+                    text: StringHelper.sanitizeUppercase(Lang.action_cancel)
                     onClicked: confirmDialog.close()
                 }
                 Button {

@@ -60,7 +60,7 @@ Page {
                 ToolButton {
                     objectName: "paymentViewClose"
                     visible: screen.showCloseButton
-                    text: "\u2715"
+                    contentItem: ShellIcon { name: "close"; size: 20 }
                     font.pixelSize: 20
                     Accessible.name: Lang.action_close
                     onClicked: screen.startCloseButton()
@@ -68,22 +68,19 @@ Page {
             }
         }
 
+        // HISTORY only once the order has payments; the bar shares its width out between the tabs it has.
         TabBar {
             id: tabs
             Layout.fillWidth: true
             Layout.preferredHeight: 50
-            TabButton {
-                objectName: "paymentTab"
-                height: 50
-                width: screen.showHistoryTab ? tabs.width / 2 : tabs.width
-                text: "\u20AC " + Lang.payment_payment
-            }
-            TabButton {
-                objectName: "historyTab"
-                height: 50
-                visible: screen.showHistoryTab
-                width: visible ? tabs.width / 2 : 0
-                text: "\u21BA " + Lang.payment_title_history
+            Repeater {
+                model: screen.showHistoryTab ? ["payment", "history"] : ["payment"]
+                TabButton {
+                    required property string modelData
+                    objectName: modelData + "Tab"
+                    height: 50
+                    text: StringHelper.sanitizeUppercase(modelData === "payment" ? "\u20AC " + Lang.payment_payment : "\u21BA " + Lang.payment_title_history)
+                }
             }
         }
 

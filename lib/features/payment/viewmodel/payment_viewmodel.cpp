@@ -294,6 +294,8 @@ QCoro::Task<> PaymentViewModel::paymentResponse(OrderModelPtr order) {
 QCoro::Task<std::optional<int>> PaymentViewModel::getCardPaymentStatus(CardPaymentResponseModel handle,
                                                                        OrderModelPtr order) {
     const quint64 generation = m_pollGeneration;
+    // When the first of an unbroken run of unanswered status requests went out.
+    std::optional<QDateTime> unansweredSince;
     // One pass per poll; the chain of polls is a loop rather than nested calls.
     for (;;) {
         setPaymentIsLoading(true);
@@ -301,7 +303,9 @@ QCoro::Task<std::optional<int>> PaymentViewModel::getCardPaymentStatus(CardPayme
                                                                                  : CardPaymentEnum::pending);
         if (!m_cardPaymentStartTime) m_cardPaymentStartTime = m_clock->now();
 
-        const std::optional<int> answer = co_await m_service.getCardPaymentStatus(handle);
+        const QDateTime asked = m_clock->now();
+        const auto reply = co_await m_service.getCardPaymentStatus(handle);
+        const std::optional<int> answer = reply.status;
         // Confirmed by hand while the request was out: that confirmation applied the order.
         if (generation != m_pollGeneration) co_return answer;
 
@@ -318,11 +322,31 @@ QCoro::Task<std::optional<int>> PaymentViewModel::getCardPaymentStatus(CardPayme
             setShowCardPaymentButton(false);
         }
 
+        // The terminal may still charge the card while the server is out of reach: giving up at once would
+        // have the cashier take the payment again. Ask again, and only give up after a while of no answers.
+        if (!answer && reply.unanswered) {
+            if (!unansweredSince) unansweredSince = asked;
+            // The handle is known from the payment's reply: the cashier can still confirm or cancel by it.
+            setCardPaymentData(handle);
+            const bool givenUp = unansweredSince->msecsTo(m_clock->now()) >= kCardStatusUnansweredLimitMs;
+            if (!givenUp && !m_cancelOrder) {
+                co_await m_clock->sleep(1000);
+                if (generation != m_pollGeneration) co_return answer;
+                continue;
+            }
+            if (!givenUp) {
+                // An accepted cancellation ends the polling at the next answer, as it would with a number.
+                clearCardTimer();
+                setCancelOrder(false);
+                co_return answer;
+            }
+        }
         if (!answer) {
             clearCardTimer();
             setCardPaymentStatus(CardPaymentEnum::failed);
             co_return std::nullopt;
         }
+        unansweredSince.reset();
 
         setCardPaymentData(handle);
 

@@ -85,6 +85,8 @@ public:
     QCoro::Task<> paymentResponse(OrderModelPtr order);
 
     // ---- card payments
+    // A status request without a whole reply is asked again until this long has gone by without an answer.
+    static constexpr int kCardStatusUnansweredLimitMs = 30000;
     // One poll, then the next ones while the terminal reports the payment in progress.
     QCoro::Task<std::optional<int>> getCardPaymentStatus(CardPaymentResponseModel handle, OrderModelPtr order);
     QCoro::Task<> payManually();

@@ -3,8 +3,10 @@
 #include "api_client.h"
 
 QCoro::Task<std::vector<ProductCategoryModel>> ProductCategoriesService::fetchAllProductCategories(int langId) const {
-    const auto response =
-        co_await apiClient(QStringLiteral("get"), QStringLiteral("ProductCategory/GetAll"), {.langId = langId});
+    // A named value, not a braced temporary: GCC 12 destroys a temporary inside a co_await expression twice.
+    ApiOptions options;
+    options.langId = langId;
+    const auto response = co_await apiClient(QStringLiteral("get"), QStringLiteral("ProductCategory/GetAll"), std::move(options));
     std::vector<ProductCategoryModel> categories;
     if (response.error || !response.body().is_array()) co_return categories;
     categories.reserve(response.body().size());

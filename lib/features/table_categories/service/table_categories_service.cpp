@@ -4,8 +4,10 @@
 #include "path_segment.h"
 
 QCoro::Task<std::vector<TableCategoryModel>> TableCategoriesService::fetchAllTableCategories(int langId) const {
-    const auto response =
-        co_await apiClient(QStringLiteral("get"), QStringLiteral("TableCategory/GetAll"), {.langId = langId});
+    // A named value, not a braced temporary: GCC 12 destroys a temporary inside a co_await expression twice.
+    ApiOptions options;
+    options.langId = langId;
+    const auto response = co_await apiClient(QStringLiteral("get"), QStringLiteral("TableCategory/GetAll"), std::move(options));
     std::vector<TableCategoryModel> categories;
     if (response.error || !response.body().is_array()) co_return categories;
     for (const auto &element : response.body()) {

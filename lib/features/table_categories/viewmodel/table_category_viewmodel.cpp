@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "app_viewmodel.h"
+#include "auth_state_manager.h"
 #include "format_helpers.h"
 #include "order_viewmodel.h"
 #include "table_categories_service.h"
@@ -18,6 +19,13 @@ QString firstText(const std::optional<std::vector<TextModel>> &texts) {
 template <typename T>
 void detach(QCoro::Task<T> &&task) {
     auto started = std::move(task);
+}
+
+// The store asks the server only under a user's token. After a sign-out nothing more is asked, and replies
+// that arrive afterwards are dropped, so that the next user starts from an empty plan and loads it afresh.
+bool signedIn() {
+    auto *auth = ServiceLocator::get<AuthStateManager>();
+    return auth && !auth->token().isEmpty();
 }
 } // namespace
 
@@ -102,6 +110,7 @@ void TableCategoryViewModel::recountTableItems() const {
 
 QCoro::Task<> TableCategoryViewModel::getTableCategories() {
     QPointer<TableCategoryViewModel> self(this);
+    if (!signedIn()) co_return;
     setIsServiceRequestLoading(true);
     setLoadingTables(true);
     setIsSearchingValue(true);
@@ -110,35 +119,57 @@ QCoro::Task<> TableCategoryViewModel::getTableCategories() {
 
     auto categories = co_await m_service->fetchAllTableCategories(int(langId()));
     if (!self) co_return;
-    if (!categories.empty()) {
+    if (!signedIn()) {
+        setIsServiceRequestLoading(false);
+        setIsSearchingValue(false);
+        setLoadingTables(false);
+        co_return;
+    }
+    const bool loaded = !categories.empty();
+    if (loaded) {
         setTableCategories(std::move(categories));
         recountTableItems();
         setIsServiceRequestLoading(false);
     }
-    // Runs up to its request before the flags below are lowered.
-    detach(setSelectedTableCategory(previous));
+    // The category chosen before is chosen again. The reply carries every category with its tables, so the
+    // chosen one is taken from it rather than asked for a second time (a table tap asks for it already).
+    const TableCategoryModel *fresh = nullptr;
+    if (loaded && !previous.isNull())
+        for (const auto &category : m_tableCategories)
+            if (category.id == previous && category.tables) fresh = &category;
+    if (fresh) {
+        showCategory(*fresh);
+        setSelectedTableCategoryValue(previous);
+    } else {
+        // Runs up to its request before the flags below are lowered.
+        detach(setSelectedTableCategory(previous));
+    }
     setIsServiceRequestLoading(false);
     setIsSearchingValue(false);
     setLoadingTables(false);
+}
+
+void TableCategoryViewModel::showCategory(const TableCategoryModel &category) {
+    setSelectedTableCategoryTables(category.tables.value_or(std::vector<TableModel>{}));
+    const auto text = string_helper::getText(category.text, app() ? app()->langId() : 0);
+    setSelectedTableCategoryName(text ? text->text.value_or(QString()) : QString());
+    recountTableItems();
 }
 
 QCoro::Task<> TableCategoryViewModel::setSelectedTableCategory(QString categoryId) {
     QPointer<TableCategoryViewModel> self(this);
     setLoadingTables(true);
     setIsServiceRequestLoading(true);
-    if (!categoryId.isNull()) {
+    if (!categoryId.isNull() && signedIn()) {
         auto category = co_await m_service->fetchTableCategoryById(categoryId);
         if (!self) co_return;
-        if (category) {
+        if (category && signedIn()) {
             for (size_t i = 0; i < m_tableCategories.size(); ++i) {
                 if (m_tableCategories[i].id != categoryId) continue;
                 m_tableCategories[i] = *category;
                 m_tableCategoriesModel->replaceAt(int(i), *category);
                 emit tableCategoriesChanged();
-                setSelectedTableCategoryTables(category->tables.value_or(std::vector<TableModel>{}));
-                const auto text = string_helper::getText(category->text, app() ? app()->langId() : 0);
-                setSelectedTableCategoryName(text ? text->text.value_or(QString()) : QString());
-                recountTableItems();
+                showCategory(*category);
                 setIsServiceRequestLoading(false);
                 break;
             }
@@ -152,10 +183,10 @@ QCoro::Task<> TableCategoryViewModel::setSelectedTableCategory(QString categoryI
 QCoro::Task<> TableCategoryViewModel::getTableById() {
     QPointer<TableCategoryViewModel> self(this);
     setIsServiceRequestLoading(true);
-    if (!m_selectedTable.isNull()) {
+    if (!m_selectedTable.isNull() && signedIn()) {
         auto table = co_await m_service->fetchTableById(m_selectedTable);
         if (!self) co_return;
-        if (table) {
+        if (table && signedIn()) {
             QStringList tags;
             for (const auto &tag : table->tagTexts.value_or(std::vector<QString>{}))
                 if (!tags.contains(tag)) tags << tag;
@@ -250,6 +281,7 @@ void TableCategoryViewModel::resetTableView(bool full) {
         setTableCategories({});
         setSelectedTableData(std::nullopt);
         setSelectedTableCategoryName(QString());
+        // At a sign-out the token is gone: the plan is listed again when the next user opens it.
         detach(getTableCategories());
         return;
     }

@@ -114,6 +114,8 @@ private:
     QVariant qmlTableTags() const;
     qint64 langId() const;
     void recountTableItems() const;
+    // The category's tables and name as the chosen category's.
+    void showCategory(const TableCategoryModel &category);
 
     std::vector<TableCategoryModel> m_tableCategories;
     std::optional<std::vector<TableModel>> m_selectedTableCategoryTables;

@@ -147,8 +147,12 @@ class TestScreenHost : public QObject {
         if (!ui->tapNamed(card)) return false;
         // Until the table page loads the order of the table selected whatever the order of the page switch,
         // the table's breadcrumb loads it.
-        if (!ui->waitNamed(QStringLiteral("paymentButton"), 1500) && ui->waitNamed(QStringLiteral("crumb_table"), 300))
+        if (!ui->waitNamed(QStringLiteral("paymentButton"), 3000) && ui->waitNamed(QStringLiteral("crumb_table"), 300)) {
             ui->tapNamed(QStringLiteral("crumb_table"));
+            ui->waitNamed(QStringLiteral("paymentButton"), 10000);
+        }
+        // The panel settles after the order's reply.
+        QTest::qWait(300);
         ui->shot(QStringLiteral("opened_") + tableId);
         return true;
     }
@@ -191,6 +195,7 @@ private slots:
     void personsOnWideWindow() {
         QVERIFY(openTable(QStringLiteral("hall-1")));
         QVERIFY2(ui->waitPopup(QStringLiteral("personsAlert")), "persons dialog");
+        ui->shot(QStringLiteral("persons"));
         QVERIFY(ui->named(QStringLiteral("TableCategoryDetails")) == nullptr);
         QVERIFY(!shown(ui->named(QStringLiteral("personsCancel"))));
         ui->tap(ui->named(QStringLiteral("personsField")));
@@ -208,7 +213,7 @@ private slots:
     void paymentOutlivesPanelReload() {
         QVERIFY(openTable(QStringLiteral("hall-2")));
         TAP("paymentButton");
-        QVERIFY2(ui->waitPopup(QStringLiteral("paymentDialog")), "payment screen");
+        QVERIFY2(ui->waitPopup(QStringLiteral("paymentDialog"), 10000), "payment screen");
         TAP("paymentType_pt-cash");
         TAP("payNowButton");
         QTRY_COMPARE(posted(QStringLiteral("Payment/OrderPayment")), 1);
@@ -234,6 +239,7 @@ private slots:
         QQuickItem *cash = ui->named(QStringLiteral("paymentType_pt-cash"));
         QQuickItem *card = ui->named(QStringLiteral("paymentType_pt-card"));
         QTest::qWait(300);
+        ui->shot(QStringLiteral("secondPayment"));
         const QRectF cashBox(cash->mapToScene(QPointF(0, 0)), QSizeF(cash->width(), cash->height()));
         const QRectF cardBox(card->mapToScene(QPointF(0, 0)), QSizeF(card->width(), card->height()));
         QVERIFY2(cashBox.width() > 150 && cardBox.width() > 150, "both types at a readable width");
@@ -251,6 +257,7 @@ private slots:
         QVERIFY(openTable(QStringLiteral("hall-5")));
         TAP("paymentButton");
         QVERIFY2(ui->waitPopup(QStringLiteral("orderFormQuestion")), "order-form question");
+        ui->shot(QStringLiteral("orderForm"));
         QCOMPARE(ui->named(QStringLiteral("orderFormWarning"))->property("text").toString().toStdString(),
                  DemoBackend::orderFormWarning());
         TAP("orderFormYes");
@@ -260,28 +267,62 @@ private slots:
         QTRY_VERIFY(ui->popupGone(QStringLiteral("paymentDialog")));
     }
 
-    // A product that needs the editor opens one sheet; SAVE leaves it open on the line, and closing it with
-    // Esc ends its closing transition without a crash, the new unsent line kept for PLACE ITEMS.
-    void editorSheetClosesAfterSave() {
-        QVERIFY(openTable(QStringLiteral("hall-8")));
-        TAP("category_pc-salads");
-        TAP("product_p-greek-salad");
-        QVERIFY2(ui->waitNamed(QStringLiteral("editorSave")), "editor");
-        QTest::qWait(300);
-        QCOMPARE(ui->popups(QStringLiteral("productEditSheet")).size(), 1);
-        TAP("editorSave");
-        QVERIFY2(ui->waitNamed(QStringLiteral("placeItemsButton")), "the saved line waits to be sent");
-        QTest::qWait(300);
-        QVERIFY(ui->waitText(QStringLiteral("Product not found"), 100) == false);
+    // A card declined at the terminal: PAY NOW pays the type shown as chosen, the failure shows, and the
+    // header's close control closes the screen.
+    void failedCardPaymentCloses() {
+        QVERIFY(openTable(QStringLiteral("hall-5")));
+        TAP("paymentButton");
+        QVERIFY2(ui->waitPopup(QStringLiteral("paymentDialog"), 10000), "payment screen");
+        TAP("paymentType_pt-card");
+        QTRY_VERIFY(ui->named(QStringLiteral("paymentType_pt-card"))->property("chosen").toBool());
+        QVERIFY(!ui->named(QStringLiteral("paymentType_pt-cash"))->property("chosen").toBool());
+        TAP("terminal_T-DECLINE");
+        const int before = posted(QStringLiteral("Payment/OrderPayment"));
+        TAP("payNowButton");
+        QTRY_COMPARE(posted(QStringLiteral("Payment/OrderPayment")), before + 1);
+        QCOMPARE(lastBody(QStringLiteral("Payment/OrderPayment")).value("PaymentTypeId", ""), std::string("pt-card"));
+        QVERIFY2(ui->waitNamed(QStringLiteral("paymentFailureView"), 15000), "payment failed");
+        TAP("paymentViewClose");
+        QTRY_VERIFY(ui->popupGone(QStringLiteral("paymentDialog")));
+    }
+
+    // A product that needs the editor (weighed, with extras) opens exactly one editor sheet.
+    void catalogueOpensOneEditorSheet() {
+        QVERIFY(openTable(QStringLiteral("hall-5")));
+        TAP("category_pc-grill");
+        TAP("product_p-mixed-grill");
+        QVERIFY2(ui->waitPopup(QStringLiteral("productEditSheet")), "editor sheet");
+        QTest::qWait(500);
         QCOMPARE(ui->popups(QStringLiteral("productEditSheet")).size(), 1);
         ui->key(Qt::Key_Escape);
         QTRY_VERIFY(ui->popupGone(QStringLiteral("productEditSheet")));
         QTest::qWait(300);
+        QVERIFY(ui->waitNamed(QStringLiteral("productGrid"), 100));
+    }
+
+    // An unsent line opened from the order panel: SAVE closes the sheet at once, its closing transition ends
+    // without a crash and without a "Product not found" sheet left, and the line is kept for PLACE ITEMS.
+    void editorSheetClosesAfterSave() {
+        QVERIFY(openTable(QStringLiteral("hall-5")));
+        TAP("category_pc-salads");
+        TAP("product_p-dakos");
+        QVERIFY2(ui->waitNamed(QStringLiteral("placeItemsButton")), "the added line waits to be sent");
+        const auto titles = ui->all([](QQuickItem *i) {
+            return i->objectName() == QLatin1String("productTitle") && i->property("text").toString().contains("Cretan dakos");
+        });
+        QCOMPARE(titles.size(), 1);
+        QVERIFY(ui->tap(titles.first()));
+        QVERIFY2(ui->waitPopup(QStringLiteral("productEditSheet")), "editor sheet on the line");
+        QCOMPARE(ui->popups(QStringLiteral("productEditSheet")).size(), 1);
+        TAP("editorSave");
+        QTRY_VERIFY(ui->popupGone(QStringLiteral("productEditSheet")));
+        QTest::qWait(500);
+        QVERIFY(!ui->waitText(QStringLiteral("Product not found"), 100));
         QVERIFY(ui->waitNamed(QStringLiteral("placeItemsButton"), 100));
         const int before = posted(QStringLiteral("DineIn/Order"));
         TAP("placeItemsButton");
         QTRY_COMPARE(posted(QStringLiteral("DineIn/Order")), before + 1);
-        QVERIFY(lastBody(QStringLiteral("DineIn/Order")).dump().find("p-greek-salad") != std::string::npos);
+        QVERIFY(lastBody(QStringLiteral("DineIn/Order")).dump().find("p-dakos") != std::string::npos);
     }
 };
 

@@ -42,15 +42,23 @@ class TestMainScreen : public QObject {
     OrderViewModel *orders() { return ServiceLocator::get<OrderViewModel>(); }
 
     // Repeater delegates have a visual parent only, so the item tree is searched as well as the object tree.
-    static QQuickItem *search(QObject *root, const QString &name) {
+    // Each object is visited once: an item is usually both a visual and an object child of its parent, and
+    // walking both trees without a mark takes exponential time in the depth.
+    static QQuickItem *search(QObject *root, const QString &name, QSet<QObject *> &seen) {
+        if (seen.contains(root)) return nullptr;
+        seen.insert(root);
         if (auto *item = qobject_cast<QQuickItem *>(root)) {
             if (item->objectName() == name) return item;
             for (QQuickItem *child : item->childItems())
-                if (auto *found = search(child, name)) return found;
+                if (auto *found = search(child, name, seen)) return found;
         }
         for (QObject *child : root->children())
-            if (auto *found = search(child, name)) return found;
+            if (auto *found = search(child, name, seen)) return found;
         return nullptr;
+    }
+    static QQuickItem *search(QObject *root, const QString &name) {
+        QSet<QObject *> seen;
+        return search(root, name, seen);
     }
     QQuickItem *find(const char *name) {
         if (auto *found = search(m_window->contentItem(), QString::fromLatin1(name))) return found;

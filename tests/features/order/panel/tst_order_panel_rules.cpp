@@ -178,28 +178,64 @@ private slots:
         QTest::addColumn<std::vector<OrderProductModelPtr>>("local");
         QTest::addColumn<std::vector<OrderProductModelPtr>>("server");
         QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<QVariant>("remaining");
+        QTest::addColumn<std::vector<PaymentHistoryModel>>("payments");
         QTest::addColumn<double>("due");
+        using Payments = std::vector<PaymentHistoryModel>;
+        const QVariant none;
         // A local unsent line at 4.5, a sent line the local order takes away (quantity 0) that the server
         // prices at 10, and a paid line at 7: only the unsent line is due.
         QTest::newRow("replaced and paid lines do not count")
             << std::vector{priced("n", 0, 1, 4.5, {}), priced("s", 3, 0, {}, {})}
-            << std::vector{priced("s", 3, 1, {}, 10.0), priced("p", 5, 1, {}, 7.0)} << QStringList() << 4.5;
+            << std::vector{priced("s", 3, 1, {}, 10.0), priced("p", 5, 1, {}, 7.0)} << QStringList() << none
+            << Payments{} << 4.5;
         QTest::newRow("sent lines on the server count")
             << std::vector<OrderProductModelPtr>{} << std::vector{priced("s", 3, 2, {}, 10.0), priced("t", 3, 1, {}, 2.5)}
-            << QStringList() << 12.5;
+            << QStringList() << none << Payments{} << 12.5;
         QTest::newRow("hidden lines do not count, wherever they are")
             << std::vector{priced("n", 0, 1, 4.0, {})} << std::vector{priced("s", 3, 1, {}, 10.0)}
-            << QStringList({"n", "s"}) << 0.0;
+            << QStringList({"n", "s"}) << none << Payments{} << 0.0;
         QTest::newRow("absent prices count as 0; quantity 0 and status 1 are not due")
             << std::vector{priced("n", 0, 1, {}, {}), priced("z", 0, 0, 3.0, {}), priced("o", 1, 1, 6.0, {})}
-            << std::vector{priced("s", 3, 1, {}, {})} << QStringList() << 0.0;
+            << std::vector{priced("s", 3, 1, {}, {})} << QStringList() << none << Payments{} << 0.0;
+
+        // A table of 37 on which 10 was paid as an amount: 27 is due, with a new line of 3 on top.
+        const auto table37 = std::vector{priced("a", 3, 1, {}, 8.5), priced("b", 3, 3, {}, 28.5)};
+        QTest::newRow("an amount paid is taken away")
+            << std::vector{priced("n", 0, 1, 3.0, {})} << table37 << QStringList() << QVariant(27.0)
+            << Payments{{.amount = 10.0}} << 30.0;
+        QTest::newRow("a cancelled payment paid nothing")
+            << std::vector<OrderProductModelPtr>{} << table37 << QStringList() << QVariant(37.0)
+            << Payments{{.amount = 10.0, .isCancelled = true}} << 37.0;
+        // The paid line is out of the sum by its status already.
+        QTest::newRow("a payment of lines is not taken away again")
+            << std::vector<OrderProductModelPtr>{} << std::vector{priced("a", 5, 1, {}, 8.5), priced("b", 3, 3, {}, 28.5)}
+            << QStringList() << QVariant(28.5) << Payments{{.amount = 8.5, .isPartialPayment = true}} << 28.5;
+        QTest::newRow("paid with no payment listed: the server's remaining price")
+            << std::vector{priced("n", 0, 1, 3.0, {})} << table37 << QStringList() << QVariant(27.0) << Payments{}
+            << 30.0;
+        QTest::newRow("a discount in the remaining price")
+            << std::vector<OrderProductModelPtr>{} << table37 << QStringList() << QVariant(33.3) << Payments{} << 33.3;
+        QTest::newRow("nothing paid and no remaining price yet: the lines")
+            << std::vector<OrderProductModelPtr>{} << table37 << QStringList() << QVariant(0.0) << Payments{} << 37.0;
+        QTest::newRow("paid in full: only new lines")
+            << std::vector{priced("n", 0, 1, 2.0, {})} << table37 << QStringList() << QVariant(0.0)
+            << Payments{{.amount = 37.0}} << 2.0;
+        QTest::newRow("never below 0")
+            << std::vector<OrderProductModelPtr>{} << std::vector{priced("a", 3, 1, {}, 5.0)} << QStringList()
+            << none << Payments{{.amount = 8.0}} << 0.0;
     }
     void dineInAmountDue() {
         QFETCH(std::vector<OrderProductModelPtr>, local);
         QFETCH(std::vector<OrderProductModelPtr>, server);
         QFETCH(QStringList, hidden);
+        QFETCH(QVariant, remaining);
+        QFETCH(std::vector<PaymentHistoryModel>, payments);
         QFETCH(double, due);
-        QCOMPARE(order_panel::dineInAmountDue(local, server, hidden), due);
+        ServerAmounts amounts;
+        if (remaining.isValid()) amounts.remainingPrice = remaining.toDouble();
+        amounts.payments = payments;
+        QCOMPARE(order_panel::dineInAmountDue(local, server, hidden, amounts), due);
     }
 
     void otherModeAmountDue_data() {
@@ -223,8 +259,10 @@ private slots:
 
     void footer() {
         QVERIFY(footerShown(false, std::nullopt, true));
-        QVERIFY(footerShown(false, QString("success"), true));
-        QVERIFY(!footerShown(false, QString("pending"), true));
+        QVERIFY(footerShown(false, CardPaymentEnum::success, true));
+        for (const auto other : {CardPaymentEnum::pending, CardPaymentEnum::failed, CardPaymentEnum::payManually,
+                                 CardPaymentEnum::cancelled})
+            QVERIFY(!footerShown(false, other, true));
         QVERIFY(!footerShown(true, std::nullopt, true));
         QVERIFY(!footerShown(false, std::nullopt, false));
 

@@ -101,7 +101,8 @@ Item {
             verify(PaymentViewModel.paymentFinished)
             // The order is paid: no CONTINUE, and no HISTORY tab.
             compare(findChild(view, "paymentContinueButton").visible, false)
-            compare(findChild(view, "historyTab").visible, false)
+            const history = findChild(view, "historyTab")
+            verify(history === null || !history.visible)
 
             key(view, "paymentCloseButton")
             tryCompare(AppViewModel, "selectedIndex", 0, 5000)

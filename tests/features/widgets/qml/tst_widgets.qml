@@ -30,6 +30,19 @@ Item {
         }
     }
 
+    // What lies beside a search field: a button that counts its clicks, and bare ground.
+    Component {
+        id: besideSearchComponent
+        Item {
+            anchors.fill: parent
+            property alias search: search
+            property alias button: button
+            SearchWidget { id: search; width: 400 }
+            Button { id: button; y: 200; text: "other"; property int clicks: 0; onClicked: clicks++ }
+            Rectangle { objectName: "ground"; x: 600; y: 400; width: 100; height: 100; color: "grey" }
+        }
+    }
+
     Component {
         id: dialogComponent
         CustomDialog {
@@ -133,6 +146,25 @@ Item {
             compare(field.text, "")
             compare(search.calls, ["searching:false", "action:"])
             verify(!field.activeFocus)
+        }
+
+        // A tap outside the field, on bare ground or on a button, takes the focus away; the button still
+        // gets its click. A tap in the field keeps the focus.
+        function test_searchWidgetTapOutsideRemovesFocus() {
+            const page = createTemporaryObject(besideSearchComponent, root)
+            const field = findChild(page.search, "searchField")
+            mouseClick(field)
+            verify(field.activeFocus)
+            mouseClick(field, 10, field.height / 2)
+            verify(field.activeFocus)
+            mouseClick(page, 650, 450)
+            verify(!field.activeFocus)
+
+            mouseClick(field)
+            verify(field.activeFocus)
+            mouseClick(page.button)
+            verify(!field.activeFocus)
+            compare(page.button.clicks, 1)
         }
 
         function test_customDialogFrame_data() {

@@ -44,14 +44,14 @@ Item {
             Layout.fillWidth: true
             Button {
                 flat: true
-                text: Lang.action_cancel
+                text: StringHelper.sanitizeUppercase(Lang.action_cancel)
                 onClicked: root.done()
             }
             Item { Layout.fillWidth: true }
             Button {
                 objectName: "appResetAction"
                 visible: root.typed === root.code
-                text: Lang.drawer_reset_action
+                text: StringHelper.sanitizeUppercase(Lang.drawer_reset_action)
                 highlighted: true
                 onClicked: {
                     root.done()

@@ -25,7 +25,7 @@ Item {
             font.pixelSize: 18
         }
         Repeater {
-            model: { Lang.localeName; return AppConstants.topNav() }
+            model: Lang.localeName && AppConstants.topNav()
             Switch {
                 required property var modelData
                 Layout.fillWidth: true
@@ -38,7 +38,7 @@ Item {
         Button {
             Layout.alignment: Qt.AlignRight
             flat: true
-            text: "\u2715"
+            contentItem: ShellIcon { name: "close" }
             Accessible.name: "Close"
             onClicked: root.done()
         }

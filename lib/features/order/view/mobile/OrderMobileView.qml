@@ -10,6 +10,9 @@ Item {
     id: root
     objectName: "OrderMobileView"
 
+    // The line list, for a page that reloads the order when it is pulled down.
+    readonly property alias lineList: list
+
     OrderPanel {
         id: panel
         // The editor's store loads the line's product and opens the editor on a copy of the line.
@@ -44,12 +47,12 @@ Item {
                 Layout.fillWidth: true
                 font.bold: true
                 color: Theme.onSurface
-                text: { Lang.localeName; return panel.selectedCount === 0 ? Lang.select_products
-                                                                         : Lang.selected_products_title(panel.selectedCount) }
+                text: Lang.localeName && (panel.selectedCount === 0 ? Lang.select_products
+                                                                         : Lang.selected_products_title(panel.selectedCount))
             }
             Button {
                 objectName: "selectedActionsButton"
-                text: "▦ " + Lang.dinein_actions_cap
+                text: StringHelper.sanitizeUppercase("▦ " + Lang.dinein_actions_cap)
                 flat: true
                 Material.foreground: panel.selectedCount > 0 ? Theme.secondary
                                                               : Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.4)
@@ -74,6 +77,7 @@ Item {
                     text: row.model.heading
                 }
                 ListProduct {
+                    id: product
                     width: parent.width
                     row: row.model
                     rows: panel.rows
@@ -81,6 +85,11 @@ Item {
                     onTapped: panel.tapRow(row.model.cartId)
                     swipeRight: function() { return panel.swipeRight(row.model.cartId) }
                     swipeLeft: function() { return panel.swipeLeft(row.model.cartId) }
+                }
+                // The line outlived its removal (refused, or nothing was removed): the row comes back.
+                Connections {
+                    target: panel
+                    function onSwipeSettled(cartId) { if (cartId === row.model.cartId) product.swipe.close() }
                 }
             }
         }

@@ -16,7 +16,7 @@ Item {
         width: 25
         height: 25
         padding: 0
-        text: "▤"
+        contentItem: ShellIcon { name: "notes"; size: 22 }
         font.pixelSize: 22
         Material.foreground: Theme.primary
         Accessible.name: Lang.product_comments

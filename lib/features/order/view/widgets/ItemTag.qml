@@ -28,7 +28,7 @@ Item {
         padding: 0
         leftPadding: 8
         rightPadding: 8
-        text: root.tagText
+        text: StringHelper.sanitizeUppercase(root.tagText)
         font.pixelSize: 11
         Material.background: Theme.tertiary
         Material.foreground: Theme.onTertiary

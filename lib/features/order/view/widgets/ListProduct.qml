@@ -31,9 +31,9 @@ SwipeDelegate {
         width: root.width
         height: root.height
         color: Theme.tertiary
-        Label {
+        ShellIcon {
             anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
-            text: "↻"
+            name: "repeat"
             font.pixelSize: 26
             color: Theme.onTertiary
         }
@@ -45,9 +45,9 @@ SwipeDelegate {
             width: root.width
             height: root.height
             color: Theme.error
-            Label {
+            ShellIcon {
                 anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-                text: "✕"
+                name: "delete"
                 font.pixelSize: 24
                 color: Theme.onError
             }

@@ -17,7 +17,7 @@ Item {
         objectName: "placeItemsButton"
         anchors { fill: parent; margins: 4 }
         visible: root.panel.barButton === "place"
-        text: Lang.order_place_items
+        text: StringHelper.sanitizeUppercase(Lang.order_place_items)
         highlighted: true
         Material.background: Theme.primary
         onClicked: if (root.panel.placeItems() === "printer") root.askPrinter()
@@ -26,7 +26,7 @@ Item {
         objectName: "paymentButton"
         anchors { fill: parent; margins: 4 }
         visible: root.panel.barButton === "payment"
-        text: Lang.payment_payment
+        text: StringHelper.sanitizeUppercase(Lang.payment_payment)
         highlighted: true
         Material.background: Theme.primary
         onClicked: root.step(root.panel.payment())

@@ -33,7 +33,7 @@ Dialog {
     }
 
     footer: DialogButtonBox {
-        Button { objectName: "orderFormNo"; text: "Όχι"; flat: true; onClicked: orderForm.answer(false) }
-        Button { objectName: "orderFormYes"; text: "Ναι"; flat: true; onClicked: orderForm.answer(true) }
+        Button { objectName: "orderFormNo"; text: StringHelper.sanitizeUppercase("Όχι"); flat: true; onClicked: orderForm.answer(false) }
+        Button { objectName: "orderFormYes"; text: StringHelper.sanitizeUppercase("Ναι"); flat: true; onClicked: orderForm.answer(true) }
     }
 }

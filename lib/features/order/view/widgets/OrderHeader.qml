@@ -15,7 +15,6 @@ Item {
     implicitHeight: 75
 
     readonly property var entries: {
-        Lang.localeName
         const list = [{ key: "-", text: Lang.sorting_order }, { key: "time", text: Lang.sorting_time },
                       { key: "plate", text: Lang.sorting_plate }]
         if (panel.tagEntryOffered) list.push({ key: "tag", text: Lang.sorting_tag })
@@ -43,7 +42,7 @@ Item {
         }
         ToolButton {
             objectName: "selectModeSwitch"
-            text: root.panel.isSelectMode ? "☑" : "☐"
+            contentItem: ShellIcon { name: root.panel.isSelectMode ? "check_box" : "check_box_outline_blank"; size: 32 }
             font.pixelSize: 32
             Material.foreground: root.panel.isSelectMode ? Theme.secondary : Theme.onSurface
             Accessible.name: Lang.select_products

@@ -28,14 +28,14 @@ Item {
         ToolButton {
             objectName: "totalsButton"
             visible: root.showInfo
-            text: "ⓘ"
+            contentItem: ShellIcon { name: "info"; size: 22 }
             font.pixelSize: 22
             Accessible.name: Lang.order_total
             onClicked: totals.open()
             Menu {
                 id: totals
                 width: 320
-                MenuItem { height: 48; text: Lang.order_total.toUpperCase() + ": " + StringHelper.formatCurrency(root.orderTotal) }
+                MenuItem { height: 48; text: StringHelper.sanitizeUppercase(Lang.order_total) + ": " + StringHelper.formatCurrency(root.orderTotal) }
                 MenuItem { height: 48; text: Lang.payment_title_paid + ": " + StringHelper.formatCurrency(root.paid) }
                 MenuItem {
                     height: 48

@@ -27,25 +27,25 @@ BottomSheet {
             Layout.alignment: Qt.AlignHCenter
             font.bold: true
             color: Theme.primary
-            text: { Lang.localeName; return Lang.selected_products_modal_title(root.panel ? root.panel.selectedCount : 0) }
+            text: Lang.localeName && Lang.selected_products_modal_title(root.panel ? root.panel.selectedCount : 0)
         }
         Rectangle { Layout.fillWidth: true; height: 1; color: Theme.outlineVariant }
         GridLayout {
             Layout.fillWidth: true
             columns: 3
-            InkWellWidget { Layout.fillWidth: true; colorText: "#3E96B6"; title: Lang.product_plate_order; icon: "▤"; iconSize: 30
+            InkWellWidget { Layout.fillWidth: true; colorText: "#3E96B6"; title: Lang.product_plate_order; icon: "notes"; iconSize: 30
                             onTapped: { root.pending = "modalPlateOrder"; root.close() } }
-            InkWellWidget { Layout.fillWidth: true; colorText: "#6A725A"; title: Lang.product_order_type; icon: "↵"; iconSize: 30
+            InkWellWidget { Layout.fillWidth: true; colorText: "#6A725A"; title: Lang.product_order_type; icon: "keyboard_return"; iconSize: 30
                             onTapped: { root.pending = "modalOrderType"; root.close() } }
-            InkWellWidget { Layout.fillWidth: true; colorText: "#3E96B6"; title: Lang.tag_update; icon: "▤"; iconSize: 30
+            InkWellWidget { Layout.fillWidth: true; colorText: "#3E96B6"; title: Lang.tag_update; icon: "notes"; iconSize: 30
                             onTapped: { root.pending = "modalOrderTag"; root.close() } }
-            InkWellWidget { objectName: "deleteTile"; Layout.fillWidth: true; colorText: "#EA5455"; title: Lang.action_delete; icon: "✕"; iconSize: 30
+            InkWellWidget { objectName: "deleteTile"; Layout.fillWidth: true; colorText: "#EA5455"; title: Lang.action_delete; icon: "delete"; iconSize: 30
                             onTapped: { root.pending = "delete"; root.close() } }
         }
         Item { Layout.fillHeight: true }
         Button {
             Layout.alignment: Qt.AlignHCenter
-            text: Lang.action_cancel
+            text: StringHelper.sanitizeUppercase(Lang.action_cancel)
             flat: true
             onClicked: root.close()
         }

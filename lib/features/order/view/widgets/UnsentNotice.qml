@@ -19,10 +19,10 @@ Dialog {
         text: "Υπάρχουν μη απεσταλμένα προϊόντα\r\n"
     }
     footer: DialogButtonBox {
-        Button { text: Lang.action_cancel; flat: true; onClicked: unsent.close() }
+        Button { text: StringHelper.sanitizeUppercase(Lang.action_cancel); flat: true; onClicked: unsent.close() }
         Button {
             objectName: "unsentPay"
-            text: Lang.payment_payment
+            text: StringHelper.sanitizeUppercase(Lang.payment_payment)
             flat: true
             onClicked: {
                 unsent.close()

@@ -36,10 +36,10 @@ ComboBox {
         verticalAlignment: Text.AlignVCenter
         color: Theme.primary
     }
-    indicator: Label {
+    indicator: ShellIcon {
         x: root.width - width
         anchors.verticalCenter: parent.verticalCenter
-        text: "\u25BE"
+        name: "arrow_drop_down"
         font.pixelSize: 30
         color: Theme.primary
     }

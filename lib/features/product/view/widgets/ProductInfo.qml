@@ -22,7 +22,7 @@ ColumnLayout {
         ToolButton {
             objectName: "productInfoClose"
             Accessible.name: "close"
-            contentItem: Label { text: "\u2715"; font.pixelSize: 20; color: Theme.onSurface }
+            contentItem: ShellIcon { name: "close"; size: 20; color: Theme.onSurface }
             onClicked: root.closeRequested()
         }
     }

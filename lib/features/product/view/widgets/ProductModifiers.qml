@@ -27,7 +27,7 @@ ColumnLayout {
                 flat: true
                 onClicked: root.selectedQualifierId = chosen ? "" : qualifierId
                 contentItem: Label {
-                    text: name.toUpperCase()
+                    text: StringHelper.sanitizeUppercase(name)
                     horizontalAlignment: Text.AlignHCenter
                     color: chosen ? Theme.onPrimary : Theme.onSurface
                 }

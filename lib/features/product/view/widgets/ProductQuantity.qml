@@ -17,8 +17,8 @@ RowLayout {
     ToolButton {
         objectName: "quantityMinus"
         Accessible.name: "minus"
-        contentItem: Label {
-            text: "\u2212"
+        contentItem: ShellIcon {
+            name: "remove"
             font.pixelSize: 30
             horizontalAlignment: Text.AlignHCenter
             color: root.lineQuantity <= 1 ? "grey" : Theme.primary

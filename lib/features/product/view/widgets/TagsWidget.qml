@@ -28,7 +28,7 @@ ColumnLayout {
         ToolButton {
             objectName: "tagsClose"
             Accessible.name: "close"
-            contentItem: Label { text: "\u2715"; font.pixelSize: 20; color: Theme.onSurface }
+            contentItem: ShellIcon { name: "close"; size: 20; color: Theme.onSurface }
             onClicked: root.closeRequested()
         }
     }
@@ -68,9 +68,9 @@ ColumnLayout {
                         anchors.centerIn: parent
                         spacing: 4
                         Label { text: modelData; color: "white"; anchors.verticalCenter: parent.verticalCenter }
-                        Label {
+                        ShellIcon {
                             objectName: "tagChipRemove"
-                            text: "\u2297"
+                            name: "cancel"
                             font.pixelSize: 14
                             color: "lightgrey"
                             anchors.verticalCenter: parent.verticalCenter

@@ -79,7 +79,7 @@ Item {
             spacing: 10
             Button {
                 objectName: "weightCancel"
-                text: Lang.action_cancel
+                text: StringHelper.sanitizeUppercase(Lang.action_cancel)
                 flat: true
                 onClicked: root.closeRequested()
             }

@@ -51,9 +51,9 @@ Item {
         TabBar {
             id: tabs
             Layout.fillWidth: true
-            TabButton { height: 30; text: " " + Lang.products; font.pixelSize: 12 }
-            TabButton { height: 30; text: " " + Lang.order_cap; font.pixelSize: 12 }
-            TabButton { height: 30; text: " " + Lang.order_customer.toUpperCase(); font.pixelSize: 12 }
+            TabButton { height: 30; text: StringHelper.sanitizeUppercase(" " + Lang.products); font.pixelSize: 12 }
+            TabButton { height: 30; text: StringHelper.sanitizeUppercase(" " + Lang.order_cap); font.pixelSize: 12 }
+            TabButton { height: 30; text: StringHelper.sanitizeUppercase(" " + Lang.order_customer); font.pixelSize: 12 }
         }
 
         StackLayout {
@@ -61,18 +61,11 @@ Item {
             Layout.fillHeight: true
             currentIndex: tabs.currentIndex
 
-            // Products of the order.
-            Item {
-                LoaderWidget {
-                    anchors.centerIn: parent
-                    visible: root.mode === "dineIn" && OrderViewModel.isLoading
-                    color: Theme.primary
-                }
-                Loader {
-                    anchors.fill: parent
-                    active: root.mode === "dineIn" ? !OrderViewModel.isLoading : root.mode === "Takeaway"
-                    sourceComponent: root.mode === "dineIn" ? panel : takeawayOrder
-                }
+            // Products of the order. The panel stays while the order reloads and shows its own loading
+            // indicator meanwhile: made anew at every load it would ask for the discounts each time.
+            Loader {
+                active: root.mode === "dineIn" || root.mode === "Takeaway"
+                sourceComponent: root.mode === "dineIn" ? panel : takeawayOrder
             }
             // The order's information.
             Loader {

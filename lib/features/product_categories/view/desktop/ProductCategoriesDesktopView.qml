@@ -16,12 +16,12 @@ Item {
     readonly property bool chosen: !!ProductCategoryViewModel.selectedProductCategory
 
     Component.onCompleted: {
-        if (mode === "dineIn") {
-            OrderViewModel.startGetOrder()
-            TableCategoryViewModel.startGetTableCategories()
-        }
+        if (mode === "dineIn") TableCategoryViewModel.startGetTableCategories()
         ProductCategoryViewModel.startGetProductCategories()
     }
+
+    // The table's order, for the table selected now and for every table selected while the screen shows.
+    SelectedTableOrder { active: root.mode === "dineIn" }
 
     RowLayout {
         anchors.fill: parent

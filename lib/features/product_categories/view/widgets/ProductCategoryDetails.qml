@@ -38,7 +38,6 @@ Item {
     }
     Connections {
         target: ProductViewModel
-        ignoreUnknownSignals: true
         function onProductLoaded(ok, productId, mode) {
             if (mode !== "view" || productId !== root.pendingEditor) return
             root.pendingEditor = ""

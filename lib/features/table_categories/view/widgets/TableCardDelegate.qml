@@ -48,10 +48,10 @@ Rectangle {
             visible: !card.available
             Layout.fillWidth: true
             Layout.preferredHeight: 20
-            Label {
+            ShellIcon {
                 objectName: "unprintedWarning"
                 visible: card.showTopBand && card.unprinted
-                text: "\u26A0"
+                name: "warning"
                 color: card.textColor
                 font.pixelSize: 16
             }
