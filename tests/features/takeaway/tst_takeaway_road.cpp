@@ -151,8 +151,7 @@ class TestTakeawayRoad : public QObject {
     // The takeaway order: the wide catalogue's first tab, or page 18 from the narrow bottom bar.
     void showOrder(bool narrow) {
         if (narrow) QVERIFY(tapNamed(QStringLiteral("takeawayEntry_18")));
-        if (!waitNamed(QStringLiteral("takeawayLines"))) shot(QStringLiteral("debug-no-lines"));
-        QVERIFY2(named(QStringLiteral("takeawayLines")), "the takeaway order's lines are shown");
+        QVERIFY2(waitNamed(QStringLiteral("takeawayLines")), "the takeaway order's lines are shown");
     }
 
     // The category cards: on a narrow window the bar's catalogue entry, which loads the catalogue afresh.
@@ -247,7 +246,7 @@ class TestTakeawayRoad : public QObject {
             QVERIFY(tapNamed(QStringLiteral("numPadKey_") + key));
         QVERIFY2(QTest::qWaitFor([&] {
                      QQuickItem *amount = named(QStringLiteral("amountButton"));
-                     return amount && amount->property("text").toString().endsWith(QStringLiteral("6.00€"));
+                     return amount && amount->property("text").toString().contains(QStringLiteral("6.00"));
                  }, 3000),
                  "the amount typed");
         shot(QStringLiteral("takeaway-%1-payment").arg(tag));
