@@ -56,11 +56,6 @@ void setup() {
     // The module's types first: a registration into App before its first import would stand for the whole
     // module and hide every other type.
     qml_register_types_App();
-    // The screen host too: Qt 6.4 would make QML its own, to which the shell attaches while C++ opens
-    // screens through the empty one.
-    qmlRegisterSingletonType<ScreenHost>("App", 1, 0, "ScreenHost", [](QQmlEngine *e, QJSEngine *j) {
-        return ScreenHost::create(e, j);
-    });
     registerStore<AppViewModel>();
     registerStore<AuthStateManager>();
     registerStore<TableCategoryViewModel>();
