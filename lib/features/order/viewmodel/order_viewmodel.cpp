@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "settings_rules.h"
 #include "app_viewmodel.h"
 #include "cart_state.h"
 #include "dine_in_order_state.h"
@@ -585,7 +586,7 @@ QCoro::Task<> OrderViewModel::placeOrder() {
                 }
                 setCurrentOrdersValue(std::move(orders));
 
-                const bool redirect = app() ? app()->appSettings().placeOrderRedirectToCategories.value_or(true) : true;
+                const bool redirect = app() ? settings_rules::effective(app()->appSettings(), settings_rules::AppSetting::PlaceOrderRedirectToCategories) : true;
                 if (redirect) {
                     setOrderProducts({});
                     if (auto *c = cart()) c->clearCart();
