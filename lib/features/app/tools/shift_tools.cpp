@@ -6,6 +6,7 @@
 #include "amount_keypad.h"
 #include "app_viewmodel.h"
 #include "auth_utils.h"
+#include "date_picker_rules.h"
 #include "format_helpers.h"
 #include "payment_amounts.h"
 
@@ -34,11 +35,6 @@ QDate lastPickableDay(const QDate &today, bool upToToday) { return upToToday ? t
 
 QDateTime pickedDay(const QDate &day) { return QDateTime(day, QTime(0, 0)); }
 
-QString pickerLocaleName(const QString &storedCode) {
-    const QString code = storedCode.isEmpty() ? QStringLiteral("el") : storedCode.toLower();
-    return code + QLatin1Char('_') + code.toUpper();
-}
-
 std::vector<qint64> revenueTotalsInCents(const std::vector<RevenueByUserModel> &rows) {
     std::vector<qint64> sums(7, 0);
     for (const RevenueByUserModel &row : rows) {
@@ -66,16 +62,22 @@ QString ShiftTools::depositLabel(const QString &amount) {
 
 QString ShiftTools::dayText(const QDateTime &date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
 
-QDate ShiftTools::firstPickableDay() { return shift_tools::firstPickableDay(QDate::currentDate()); }
-
-QDate ShiftTools::lastPickableDay(bool upToToday) {
-    return shift_tools::lastPickableDay(QDate::currentDate(), upToToday);
+QString ShiftTools::firstPickableDay() {
+    return date_picker_rules::dayText(shift_tools::firstPickableDay(QDate::currentDate()));
 }
 
-QDateTime ShiftTools::pickedDay(const QDate &day) { return shift_tools::pickedDay(day); }
+QString ShiftTools::lastPickableDay(bool upToToday) {
+    return date_picker_rules::dayText(shift_tools::lastPickableDay(QDate::currentDate(), upToToday));
+}
+
+QString ShiftTools::dayOf(const QDateTime &date) { return date_picker_rules::dayText(date.date()); }
+
+QDateTime ShiftTools::pickedDay(const QString &day) {
+    return shift_tools::pickedDay(date_picker_rules::parseDay(day));
+}
 
 QString ShiftTools::pickerLocaleName() {
-    return shift_tools::pickerLocaleName(auth_utils::getLang().code.value_or(QString()));
+    return date_picker_rules::pickerLocale(auth_utils::getLang().code.value_or(QString()));
 }
 
 // ---- RevenueRowsModel -----------------------------------------------------------------------------------------
@@ -124,6 +126,8 @@ QStringList RevenueByUserState::totals() const {
 }
 
 void RevenueByUserState::search() { getRevenueData(m_selectedDate); }
+
+void RevenueByUserState::pickDay(const QString &day) { pickDay(date_picker_rules::parseDay(day)); }
 
 void RevenueByUserState::pickDay(const QDate &day) {
     if (!day.isValid()) return;

@@ -28,8 +28,6 @@ APP_EXPORT QDate firstPickableDay(const QDate &today);
 APP_EXPORT QDate lastPickableDay(const QDate &today, bool upToToday);
 // A picked day stands for its midnight.
 APP_EXPORT QDateTime pickedDay(const QDate &day);
-// The picker's locale: the stored language code (or "el") as language, the same in capitals as country.
-APP_EXPORT QString pickerLocaleName(const QString &storedCode);
 
 // The column sums in whole cents, in the order total, card, cash, credit, deposit, Iris, tip.
 APP_EXPORT std::vector<qint64> revenueTotalsInCents(const std::vector<RevenueByUserModel> &rows);
@@ -48,9 +46,12 @@ public:
     Q_INVOKABLE static double depositEuros(const QString &amount);
     Q_INVOKABLE static QString depositLabel(const QString &amount);
     Q_INVOKABLE static QString dayText(const QDateTime &date);
-    Q_INVOKABLE static QDate firstPickableDay();
-    Q_INVOKABLE static QDate lastPickableDay(bool upToToday);
-    Q_INVOKABLE static QDateTime pickedDay(const QDate &day);
+    // Days as the day picker takes them, "yyyy-MM-dd".
+    Q_INVOKABLE static QString firstPickableDay();
+    Q_INVOKABLE static QString lastPickableDay(bool upToToday);
+    Q_INVOKABLE static QString dayOf(const QDateTime &date);
+    Q_INVOKABLE static QDateTime pickedDay(const QString &day);
+    // The picker's locale from the stored language choice.
     Q_INVOKABLE static QString pickerLocaleName();
 };
 
@@ -106,7 +107,8 @@ public:
     const std::vector<qint64> &totalsInCents() const { return m_totals; }
 
     Q_INVOKABLE void search();
-    Q_INVOKABLE void pickDay(const QDate &day);
+    Q_INVOKABLE void pickDay(const QString &day);
+    void pickDay(const QDate &day);
     Q_INVOKABLE void print();
 
     // Loads one day; searches are not queued, and only the answer to the latest one is shown.

@@ -94,12 +94,7 @@ private slots:
         const QDate today(2026, 2, 28);
         QCOMPARE(shift_tools::firstPickableDay(today), today.addDays(-356));
         QCOMPARE(shift_tools::lastPickableDay(today, upToToday), today.addDays(lastOffset));
-        QCOMPARE(ShiftTools::lastPickableDay(upToToday), QDate::currentDate().addDays(lastOffset));
-    }
-
-    void pickerLocale() {
-        QCOMPARE(shift_tools::pickerLocaleName(QString()), QString("el_EL"));
-        QCOMPARE(shift_tools::pickerLocaleName(QStringLiteral("en")), QString("en_EN"));
+        QCOMPARE(ShiftTools::lastPickableDay(upToToday), QDate::currentDate().addDays(lastOffset).toString(Qt::ISODate));
     }
 
     void fiscalDateSent_data() {
@@ -178,9 +173,9 @@ private slots:
             return reply;
         });
         RevenueByUserState state;
-        state.pickDay(QDate(2025, 3, 13));
+        state.pickDay(QStringLiteral("2025-03-13"));
         QVERIFY(state.isLoading());
-        state.pickDay(QDate(2025, 3, 14));
+        state.pickDay(QStringLiteral("2025-03-14"));
         QCOMPARE(state.selectedDate(), shift_tools::pickedDay(QDate(2025, 3, 14)));
         QTRY_VERIFY(state.hasRows());
         QVERIFY(!state.isLoading());
@@ -196,7 +191,7 @@ private slots:
         server.on("POST", "FiscalReport/RevenueByUser", ScriptedReply::json(json::array()));
         RevenueByUserState state;
         QSignalSpy posted(app, &AppViewModel::snackMessageChanged);
-        state.pickDay(QDate(2025, 1, 2));
+        state.pickDay(QStringLiteral("2025-01-02"));
         state.print();
         QTRY_VERIFY(server.lastRequest("FiscalReport/PrintRevenueByUser"));
         QCOMPARE(server.lastRequest("FiscalReport/PrintRevenueByUser")->body, QByteArray(R"({"Date":"2025-01-02T00:00:00"})"));
