@@ -132,9 +132,12 @@ class TestToolsRoad : public QObject {
     static QString day(const QDate &d) { return d.toString(Qt::ISODate); }
 
     bool openTool(const QString &navType) {
-        if (!ui->tapNamed(QStringLiteral("topnavEntry_9"))) return false;
-        QTest::qWait(300);
-        return ui->tapNamed(QStringLiteral("topnavTool_") + navType);
+        const QString tool = QStringLiteral("topnavTool_") + navType;
+        // The menu may open before the page under it settles; a second tap opens it then.
+        for (int attempt = 0; attempt < 2 && !ui->waitNamed(tool, 1500); ++attempt) {
+            if (!ui->tapNamed(QStringLiteral("topnavEntry_9"))) return false;
+        }
+        return ui->tapNamed(tool);
     }
     bool openFromDrawer(const QString &entry) {
         if (!ui->tapNamed(QStringLiteral("topnavSettings"))) return false;
@@ -147,7 +150,9 @@ class TestToolsRoad : public QObject {
         const QString cell = QStringLiteral("datePickerDay_") + day(d);
         if (!ui->waitNamed(cell, 500)) ui->tapNamed(QStringLiteral("datePickerPrevious"));
         if (!ui->tapNamed(cell)) return false;
-        return ui->tapNamed(QStringLiteral("datePickerOk"));
+        if (!ui->tapNamed(QStringLiteral("datePickerOk"))) return false;
+        for (int waited = 0; waited < 3000 && !ui->popupGone(QStringLiteral("datePicker")); waited += 50) QTest::qWait(50);
+        return ui->popupGone(QStringLiteral("datePicker"));
     }
 
 private slots:
