@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "settings_rules.h"
 #include "app_viewmodel.h"
 #include "cart_state.h"
 #include "dine_in_order_state.h"
@@ -619,7 +620,7 @@ QCoro::Task<> OrderViewModel::placeOrder() {
                 }
                 setCurrentOrdersValue(std::move(orders));
 
-                const bool redirect = app() ? app()->appSettings().placeOrderRedirectToCategories.value_or(true) : true;
+                const bool redirect = app() ? settings_rules::effective(app()->appSettings(), settings_rules::AppSetting::PlaceOrderRedirectToCategories) : true;
                 if (redirect) {
                     setOrderProducts({});
                     if (auto *c = cart()) c->clearCart();
