@@ -6,6 +6,7 @@
 #include "app_viewmodel.h"
 #include "auth_state_manager.h"
 #include "date_picker_rules.h"
+#include "lang.h"
 #include "receipts_service.h"
 #include "receipts_viewmodel.h"
 #include "test_server.h"
@@ -279,6 +280,26 @@ private slots:
         const auto details = TestSupport::await(std::move(task));
         QVERIFY(!details);
         QVERIFY(!store->isLoadingReceipt());
+    }
+
+    // A check box adds its key when missing, else removes it; nothing is requested.
+    void checkBoxesToggle() {
+        store->setSelectedOrigin(2);
+        store->setSelectedOrigin(1);
+        store->setSelectedOrigin(2);
+        store->setSelectedType(0);
+        store->setSelectedPayment(QStringLiteral("pt-card"));
+        store->setSelectedPayment(QStringLiteral("pt-cash"));
+        store->setSelectedPayment(QStringLiteral("pt-card"));
+        QCOMPARE(store->selectedOrigins(), (QList<int>{1}));
+        QCOMPARE(store->selectedTypes(), (QList<int>{0}));
+        QCOMPARE(store->selectedPayments(), (QStringList{"pt-cash"}));
+        QCOMPARE(server.requests().size(), size_t(0));
+
+        const QVariantList types = store->typeOptions();
+        QCOMPARE(types.size(), 10);
+        for (int i = 0; i < 10; ++i) QCOMPARE(types[i].toMap().value("value").toInt(), i);
+        QCOMPARE(types[3].toMap().value("label").toString(), Lang::instance().receipt_type_tim());
     }
 
     void resetFiltersEmptiesAll() {

@@ -4,8 +4,11 @@
 #include <QPointer>
 
 #include "app_viewmodel.h"
+#include "auth_utils.h"
+#include "format_helpers.h"
 #include "date_picker_rules.h"
 #include "lang.h"
+#include "receipt_type_model.h"
 #include "receipts_service.h"
 
 namespace {
@@ -115,4 +118,51 @@ void ReceiptsViewModel::resetFilters() {
     setSelectedTypesValue({});
     setSelectedPaymentsValue({});
     setReceipts(std::vector<PastReceiptModel>{});
+}
+
+namespace {
+template <typename List, typename Key>
+List toggled(List list, const Key &key) {
+    if (list.contains(key)) list.removeAll(key);
+    else list.append(key);
+    return list;
+}
+
+QVariantMap option(const QString &label, const QVariant &value) {
+    return {{QStringLiteral("label"), label}, {QStringLiteral("value"), value}};
+}
+} // namespace
+
+void ReceiptsViewModel::setSelectedOrigin(int origin) { setSelectedOrigins(toggled(selectedOrigins(), origin)); }
+void ReceiptsViewModel::setSelectedType(int type) { setSelectedTypes(toggled(selectedTypes(), type)); }
+void ReceiptsViewModel::setSelectedPayment(const QString &paymentTypeId) {
+    setSelectedPayments(toggled(selectedPayments(), paymentTypeId));
+}
+
+QVariantList ReceiptsViewModel::originOptions() const {
+    QVariantList out;
+    auto *app = ServiceLocator::get<AppViewModel>();
+    if (!app || !app->initialData() || !app->initialData()->orderOrigins) return out;
+    for (const auto &origin : *app->initialData()->orderOrigins)
+        out.append(option(origin.key.value_or(QString()), int(origin.value.value_or(0))));
+    return out;
+}
+
+QVariantList ReceiptsViewModel::typeOptions() const {
+    QVariantList out;
+    for (const auto &type : getReceiptTypes()) out.append(option(type.text, int(type.value)));
+    return out;
+}
+
+QVariantList ReceiptsViewModel::paymentOptions() const {
+    QVariantList out;
+    auto *app = ServiceLocator::get<AppViewModel>();
+    if (!app || !app->initialData() || !app->initialData()->paymentType) return out;
+    for (const auto &type : *app->initialData()->paymentType)
+        out.append(option(string_helper::getLangText(type.text, app->langId()), type.id.value_or(QString())));
+    return out;
+}
+
+QString ReceiptsViewModel::pickerLocale() const {
+    return date_picker_rules::pickerLocale(auth_utils::getLang().code.value_or(QString()));
 }

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QStringList>
+#include <QVariantList>
 
 #include <QCoroTask>
 #include <memory>
@@ -74,6 +75,20 @@ public:
     Q_INVOKABLE void setSelectedTypes(const QList<int> &types) { setSelectedTypesValue(types); }
     Q_INVOKABLE void setSelectedPayments(const QStringList &payments) { setSelectedPaymentsValue(payments); }
     Q_INVOKABLE void resetFilters();
+
+    // A filter check box: the key is added when missing, else removed, and the whole list handed over.
+    // Nothing is requested: the list changes only with SEARCH.
+    Q_INVOKABLE void setSelectedOrigin(int origin);
+    Q_INVOKABLE void setSelectedType(int type);
+    Q_INVOKABLE void setSelectedPayment(const QString &paymentTypeId);
+    // The check boxes of the filters, each {"label", "value"}: the initial data's order origins (labelled by
+    // their key) and payment types (in the current language), and the ten receipt types; no origins or
+    // payment types in the initial data give none.
+    Q_INVOKABLE QVariantList originOptions() const;
+    Q_INVOKABLE QVariantList typeOptions() const;
+    Q_INVOKABLE QVariantList paymentOptions() const;
+    // The day picker's locale, from the stored language ("el" when none is stored).
+    Q_INVOKABLE QString pickerLocale() const;
     // Clears the refresh flag once the screen has started its reload.
     Q_INVOKABLE void setShouldRefesh() { setShouldRefeshValue(false); }
 
