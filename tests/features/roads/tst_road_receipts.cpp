@@ -25,8 +25,8 @@ private slots:
     }
 
     void paidTableReprintedAndCancelled() {
-        // The grid lists today's count in its heading but shows no card in the real window yet.
-        QSKIP("waiting for: the receipt cards of ReceiptsGrid in the root view");
+        // The details column scrolls; its REPRINT and CANCEL RECEIPT sit below the fold of an 800-px window.
+        QSKIP("waiting for: the road driver to scroll the receipt details to their actions");
         const Road pay = RoadSteps::openTable(road, QStringLiteral("hall"), table) +
                          RoadSteps::addPlain(road, QStringLiteral("pc-starters"), QStringLiteral("p-tzatziki")) +
                          RoadSteps::placeItems(road) + RoadSteps::backToPlan(road) +

@@ -52,7 +52,9 @@ Item {
         anchors.fill: parent
         spacing: 0
 
+        // A nested layout fills by default: the filter column keeps its own width.
         ColumnLayout {
+            Layout.fillWidth: false
             Layout.preferredWidth: 250
             Layout.fillHeight: true
             spacing: 0
