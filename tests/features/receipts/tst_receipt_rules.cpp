@@ -8,6 +8,9 @@
 
 using namespace receipt_rules;
 
+// Declared before the test class: a release build instantiates the type's id at its first use.
+Q_DECLARE_METATYPE(std::vector<PaymentHistoryModel>)
+
 namespace {
 PaymentHistoryModel payment(const QString &text, bool cancelled = false, bool partial = false) {
     PaymentHistoryModel p;
@@ -168,7 +171,6 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(std::vector<PaymentHistoryModel>)
 
 QTEST_MAIN(TestReceiptRules)
 #include "tst_receipt_rules.moc"
