@@ -103,11 +103,10 @@ void seedOrders(DemoBackend &b) {
     };
     link("hall-8", {{"Id", "cu-papadopoulou"}, {"FirstName", "Maria"}, {"LastName", "Papadopoulou"},
                     {"Email", "maria@example.com"}, {"Phone", ""}, {"Mobile", "6971234567"}, {"IsCompany", false},
-                    {"Notes", ""}});
+                    {"Notes", ""}, {"Active", true}});
     link("terrace-3", {{"Id", "cu-lemoni"}, {"FirstName", ""}, {"LastName", "Kafeneio Lemoni"},
                        {"Email", "info@lemoni.example"}, {"Phone", "2310123456"}, {"IsCompany", true}, {"Notes", ""},
-                       {"CustomerInvoiceInfo", {{"Id", "ci-lemoni"}, {"CompanyName", "Kafeneio Lemoni"},
-                                                {"Afm", "098765432"}, {"Doy", "Thessaloniki"}}}});
+                       {"Active", true}});
 }
 
 std::string str(const json &o, const char *key) {

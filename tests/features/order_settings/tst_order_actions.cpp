@@ -230,7 +230,8 @@ private slots:
                  expected);
         QTRY_VERIFY(!store->isLoading());
         QTRY_VERIFY(!orders->loadingOrder());
-        QVERIFY(!store->hasDiscount());
+        // The rules go with the reset; the next sheet asks again.
+        QTRY_VERIFY(!store->hasDiscount());
         orders->setCurrentTakeawayOrdersValue({});
     }
 

@@ -54,7 +54,8 @@ Cards cards(const std::optional<TableModel> &table) {
         }
     }
 
-    c.discountSet = order && order->totalDiscountAmount;
+    // A missing amount reads as 0, and a removed discount comes back as 0: either is no discount.
+    c.discountSet = order && order->totalDiscountAmount.value_or(0.0) != 0.0;
     if (c.discountSet) {
         c.discount = string_helper::formatCurrency(*order->totalDiscountAmount);
         if (order->totalDiscountPercentage && !order->totalDiscountPercentage->isEmpty()) c.discount += QStringLiteral(" (") + *order->totalDiscountPercentage + QLatin1Char(')');

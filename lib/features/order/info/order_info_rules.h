@@ -36,7 +36,7 @@ struct Cards {
     Button commentsButton = Button::None;
     QString total = QStringLiteral("-");
     QString totalBeforeDiscounts; // "" unless it is above 0 and differs from the total
-    bool discountSet = false;
+    bool discountSet = false; // an amount other than 0
     QString discount; // the amount, then " (<percentage>)" when the server gave a percentage text
     Button discountButton = Button::None;
     QString customerName; // "" unless the order has lines and a customer

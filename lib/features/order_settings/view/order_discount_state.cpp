@@ -89,7 +89,8 @@ QStringList OrderDiscountState::texts() const {
 }
 
 void OrderDiscountState::choose(int index) {
-    if (!rulesLoaded()) return;
+    // Only from the list the sheet shows.
+    if (!listShown()) return;
     const auto &list = settings()->discount()->discountTypes;
     if (index < 0 || index >= int(list.size())) return;
     m_selected = list[std::size_t(index)];

@@ -36,12 +36,12 @@ std::optional<TableModel> table(const std::string &kind, json extraTable = json:
             order["TotalDiscountPercentage"] = "20";
             order["Comments"] = "no salt";
             order["CustomerId"] = "cu-1";
-            order["Customer"] = {{"FirstName", "Anna"}, {"LastName", "Kosta"}, {"IsCompany", false}};
+            order["Customer"] = {{"FirstName", "Anna"}, {"LastName", "Kosta"}, {"IsCompany", false}, {"Notes", ""}, {"Active", true}};
         }
-        order.update(extraOrder);
+        if (extraOrder.is_object()) order.update(extraOrder);
         t["DineInOrder"] = order;
     }
-    t.update(extraTable);
+    if (extraTable.is_object()) t.update(extraTable);
     return TableModel::fromJson(t);
 }
 ScriptedReply delayed(const json &body, int ms, int status = 200) {
@@ -84,15 +84,25 @@ private slots:
         QTest::newRow("free table: no buttons, dashes, a discount of 0")
             << table("free", {{"NumberOfPersons", 0}}) << true
             << QStringList{"H5", "", "-", "-", "-", "", "-", "", eur0, ""} << none;
-        QTest::newRow("order without lines: only the comments button")
+        QTest::newRow("order without lines: only the comments button; a missing total reads as 0")
             << table("empty", {{"NumberOfPersons", 2}}) << true
-            << QStringList{"H5", "", "-", "-", "2", "", "-", "", eur0, ""}
+            << QStringList{"H5", "", "-", "-", "2", "", eur0, "", eur0, ""}
             << QList<Button>{Button::None, Button::None, Button::Add, Button::None, Button::None};
         QTest::newRow("full order: every value and remove buttons")
             << table("full", {{"NumberOfPersons", 4}, {"TempText", "Maria"}}) << true
             << QStringList{"H5", "Maria", "41", "7", "4", "no salt", string_helper::formatCurrency(20),
                            string_helper::formatCurrency(25), string_helper::formatCurrency(5) + " (20)", "Kosta Anna"}
             << QList<Button>{Button::Refresh, Button::Delete, Button::Delete, Button::Delete, Button::Delete};
+        QTest::newRow("an amount discount without a percentage text, and a discount of 0 is none")
+            << table("full", {}, {{"TotalPriceBeforeDiscounts", 20.0}, {"TotalDiscountPercentage", ""}}) << true
+            << QStringList{"H5", "", "41", "7", "-", "no salt", string_helper::formatCurrency(20), "",
+                           string_helper::formatCurrency(5), "Kosta Anna"}
+            << QList<Button>{Button::Add, Button::Add, Button::Delete, Button::Delete, Button::Delete};
+        QTest::newRow("a removed discount (0) offers the add button again")
+            << table("full", {}, {{"TotalDiscountAmount", 0.0}}) << true
+            << QStringList{"H5", "", "41", "7", "-", "no salt", string_helper::formatCurrency(20),
+                           string_helper::formatCurrency(25), eur0, "Kosta Anna"}
+            << QList<Button>{Button::Add, Button::Add, Button::Delete, Button::Add, Button::Delete};
         QTest::newRow("lines without facts: add buttons, 0 persons shows a dash")
             << table("empty", {{"NumberOfPersons", 0}}, {{"OrderProducts", kLines}, {"TotalPrice", 20.0}, {"TotalPriceBeforeDiscounts", 20.0}})
             << true << QStringList{"H5", "", "-", "-", "-", "", string_helper::formatCurrency(20), "", eur0, ""}
@@ -131,7 +141,7 @@ private slots:
         QTest::newRow("full order") << "dineIn" << true << table("full") << true << true << 30;
         QTest::newRow("takeaway mode: empty row") << "Takeaway" << true << table("full") << false << false << 30;
         QTest::newRow("company without first name: narrower box")
-            << "dineIn" << true << table("full", {}, {{"Customer", {{"LastName", "Kafeneio"}, {"IsCompany", true}}}})
+            << "dineIn" << true << table("full", {}, {{"Customer", {{"LastName", "Kafeneio"}, {"IsCompany", true}, {"Notes", ""}, {"Active", true}}}})
             << true << true << 28;
     }
     void headerChips() {
@@ -172,10 +182,10 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QStringList>("titles");
         QTest::newRow("contact rows only when present and not empty")
-            << QByteArray(R"({"Customer":{"LastName":"K","Email":"","Phone":"210","IsCompany":false}})")
+            << QByteArray(R"({"Customer":{"LastName":"K","Email":"","Phone":"210","IsCompany":false,"Notes":"","Active":true}})")
             << QStringList{"PHONE", "LAST VISIT AMOUNT", "AVERAGE SPENT AMOUNT"};
         QTest::newRow("every row")
-            << QByteArray(R"({"Customer":{"LastName":"K","Email":"k@x","Phone":"210","Mobile":"69","IsCompany":false},)"
+            << QByteArray(R"({"Customer":{"LastName":"K","Email":"k@x","Phone":"210","Mobile":"69","IsCompany":false,"Notes":"","Active":true},)"
                           R"("LastVisitDTStamp":"2026-05-01T12:30:00","LastVisitBranchText":"Port","LastVisitAmount":12,)"
                           R"("NumberOfVisits":3,"AverageSpentAmount":9.5})")
             << QStringList{"EMAIL", "PHONE", "MOBILE", "LAST VISIT", "BRANCH", "LAST VISIT AMOUNT", "NUMBER OF VISITS",
@@ -199,7 +209,7 @@ private slots:
         int answered = 0;
         server.onPrefix("GET", "customer/GetCustomerInfo/", [&answered](const RecordedRequest &) {
             ++answered;
-            return delayed({{"CustomerId", "cu-1"}, {"Customer", {{"LastName", "Kosta"}, {"IsCompany", true}}}}, 200);
+            return delayed({{"CustomerId", "cu-1"}, {"Customer", {{"LastName", "Kosta"}, {"IsCompany", true}, {"Notes", ""}, {"Active", true}}}}, 200);
         });
         auto *store = ServiceLocator::get<OrderSettingsViewModel>();
         CustomerDataState state;
@@ -234,7 +244,7 @@ private slots:
             QCOMPARE(state.rows()->count(), 0);
         }
         server.onPrefix("GET", "customer/GetCustomerInfo/",
-                        [](const RecordedRequest &) { return delayed({{"Customer", {{"LastName", "Kosta"}}}}, 150); });
+                        [](const RecordedRequest &) { return delayed({{"Customer", {{"LastName", "Kosta"}, {"IsCompany", false}, {"Notes", ""}, {"Active", true}}}}, 150); });
         auto *state = new CustomerDataState;
         state->setCustomerId(QStringLiteral("cu-2"));
         state->componentComplete();

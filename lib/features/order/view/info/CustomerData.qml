@@ -11,7 +11,7 @@ Item {
     property string customerId: ""
 
     CustomerDataState {
-        id: data
+        id: panel
         customerId: root.customerId
     }
 
@@ -21,14 +21,14 @@ Item {
     LoaderWidget {
         objectName: "customerDataProgress"
         anchors.centerIn: parent
-        visible: data.progress
+        visible: panel.progress
         color: Theme.primary
     }
 
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 10
-        visible: !data.progress && data.hasCustomer
+        visible: !panel.progress && panel.hasCustomer
         spacing: 0
 
         ListView {
@@ -36,12 +36,12 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            model: data.rows
+            model: panel.rows
             header: Label {
                 objectName: "customerName"
                 width: ListView.view.width
                 bottomPadding: 10
-                text: data.lastName
+                text: panel.lastName
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
@@ -61,7 +61,7 @@ Item {
             highlighted: true
             onClicked: ScreenHost.open("PartSheet", {
                 name: "EditCustomer", enableDrag: false,
-                properties: { customerType: data.customerType, customer: data.customer, customerId: data.editCustomerId }
+                properties: { customerType: panel.customerType, customer: panel.customer, customerId: panel.editCustomerId }
             })
         }
     }
