@@ -26,6 +26,16 @@ QString chip(const RoadDriver &d, const QString &which) {
     return RoadSteps::narrow(d) ? which + "Chip" : "header" + which.left(1).toUpper() + which.mid(1) + "Chip";
 }
 
+// A picture of the window when PELMORA_SHOTS names a folder, for a look at the screens.
+RoadStep shot(const QString &name) {
+    return check("picture " + name, [name](RoadDriver &r) {
+        const QString dir = qEnvironmentVariable("PELMORA_SHOTS");
+        if (!dir.isEmpty())
+            r.grab(dir + "/" + name + (RoadSteps::narrow(r) ? "_narrow" : "_wide") + ".png");
+        return true;
+    });
+}
+
 RoadStep cardShows(const QString &card, const QString &text) {
     return check(card + " shows " + text, [card, text](RoadDriver &r) {
         QQuickItem *item = r.byName(card, r.byName(QStringLiteral("dineInOrderInfo")));
@@ -57,8 +67,12 @@ private slots:
                 QQuickItem *c = r.byName(chip(r, "customer"));
                 return c && r.containsText(c, "P. M.");
             }),
+            quiet(),
+            shot("order_info"),
         };
         const Road persons = openActions(road) + Road{
+            quiet(),
+            shot("actions_sheet"),
             tap("orderAction_persons"),
             shown("personsAlert"),
             tap("personsField"),
@@ -95,8 +109,20 @@ private slots:
             }),
             cardShows("infoPersons", "5"),
             cardShows("infoComments", "window seat"),
+            quiet(),
+            shot("chips_follow"),
         };
-        RUN_ROAD(road, facts + persons + comments + RoadSteps::toPlan(road));
+        // The CUSTOMER tab beside the catalogue (wide windows only): the customer with the visit statistics.
+        Road customer;
+        if (!RoadSteps::narrow(road))
+            customer = {tap("panelCustomerTab"), shown("customerName"),
+                        check("the customer's visits are shown", [](RoadDriver &r) {
+                            QQuickItem *panel = r.byName(QStringLiteral("customerData"));
+                            return panel && r.containsText(panel, "Papadopoulou") && r.containsText(panel, "NUMBER OF VISITS") &&
+                                   r.containsText(panel, "7") && r.containsText(panel, "maria@example.com");
+                        }),
+                        quiet(), shot("customer_data"), tap("panelProductsTab")};
+        RUN_ROAD(road, facts + persons + comments + customer + RoadSteps::toPlan(road));
     }
 
     // A table of 26.00: 10 % off from the discount sheet, then the order deleted from the actions sheet.
@@ -107,6 +133,8 @@ private slots:
             shown("discountList"),
             tap("discountList"),
             tapText("10%"),
+            shown("discountApply"),
+            shot("discount_sheet"),
             tap("discountApply"),
             gone("orderDiscount"),
             check("the discount went to the server", [](RoadDriver &r) {
@@ -117,10 +145,13 @@ private slots:
             cardShows("infoTotal", string_helper::formatCurrency(23.4)),
             cardShows("infoTotal", string_helper::formatCurrency(26)),
             cardShows("infoDiscount", string_helper::formatCurrency(2.6)),
+            quiet(),
+            shot("discounted"),
         };
         const Road cancel = openActions(road) + Road{
             tap("orderAction_cancelOrder"),
             shown("cancelOrderDialog"),
+            shot("cancel_dialog"),
             tap("cancelOrderDelete"),
             gone("cancelOrderDialog"),
             gone("orderActionsGrid"),

@@ -57,6 +57,8 @@ Rectangle {
                     font.strikeout: true
                     color: Theme.error
                 }
+                // Lets the card's text column take the room up to the button, whatever shows.
+                Item { Layout.fillWidth: true }
             }
             Label {
                 objectName: "infoValueBelow"
