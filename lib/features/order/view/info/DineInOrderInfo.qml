@@ -113,6 +113,7 @@ Item {
                 label: Lang.order_customer + ": "
                 value: root.cards.customerName
                 valueBelow: true
+                valueMaxWidth: root.rightColumnWidth - 70
                 button: root.cards.customerButton
                 onButtonClicked: {
                     if (button === "delete") OrderSettingsViewModel.startUnlinkCustomer()

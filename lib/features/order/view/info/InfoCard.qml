@@ -12,6 +12,8 @@ Rectangle {
     property string value: ""
     property bool valueBelow: false
     property int valueLines: 1
+    // The value below the label is cut with an ellipsis at this width (-1: the card's width).
+    property real valueMaxWidth: -1
     // "", "add", "refresh" or "delete"
     property string button: ""
     // Shown beside the value, struck through in the error colour.
@@ -64,6 +66,7 @@ Rectangle {
                 objectName: "infoValueBelow"
                 visible: card.valueBelow && card.value !== ""
                 Layout.fillWidth: true
+                Layout.maximumWidth: card.valueMaxWidth > 0 ? card.valueMaxWidth : Number.POSITIVE_INFINITY
                 text: card.value
                 wrapMode: Text.Wrap
                 maximumLineCount: card.valueLines
