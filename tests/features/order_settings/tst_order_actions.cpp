@@ -21,7 +21,7 @@ Q_DECLARE_METATYPE(std::optional<TableModel>)
 namespace {
 const QStringList kAlways{"orderAnalysis", "orderType", "persons", "linkCustomer", "createCustomer"};
 
-json line(int status) { return {{"Id", "l" + std::to_string(status)}, {"OrderProductStatus", status}}; }
+json line(int status) { return {{"Id", QStringLiteral("l%1").arg(status).toStdString()}, {"OrderProductStatus", status}}; }
 
 json payment(bool partial) { return {{"Amount", 5.0}, {"IsPartialPayment", partial}}; }
 

@@ -151,6 +151,7 @@ private slots:
         const Road cancel = openActions(road) + Road{
             tap("orderAction_cancelOrder"),
             shown("cancelOrderDialog"),
+            quiet(),
             shot("cancel_dialog"),
             tap("cancelOrderDelete"),
             gone("cancelOrderDialog"),
