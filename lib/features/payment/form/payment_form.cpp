@@ -1,5 +1,7 @@
 #include "payment_form.h"
 
+#include <cmath>
+
 #include <QTimer>
 
 #include "app_viewmodel.h"
@@ -372,10 +374,12 @@ QCoro::Task<> PaymentForm::calculatePrice() {
     if (modeIs("dineIn")) {
         if (orderStore && !orderStore->partialPaymentProducts().empty()) {
             const OrderModelPtr order = selectedTableOrder();
-            double sum = 0;
-            // Each entry is one unit of its line.
+            // Each entry pays its quantity of units of its line, in whole cents per line.
+            qint64 cents = 0;
             for (const auto &entry : orderStore->partialPaymentProducts())
-                if (const auto line = lineById(order, entry.orderProductId.value_or(QString()))) sum += unitPrice(*line);
+                if (const auto line = lineById(order, entry.orderProductId.value_or(QString())))
+                    cents += std::llround(unitPrice(*line) * double(entry.quantity.value_or(1)) * 100.0);
+            const double sum = double(cents) / 100.0;
             m_totalPrice = sum;
             m_totalAmount = payment_amounts::shortestDecimal(sum);
         }
