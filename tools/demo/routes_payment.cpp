@@ -10,6 +10,7 @@
 // It changes "orders" (tableId -> the table's open order, written by the order routes) and "takeaway".
 #include <QDateTime>
 #include <QUuid>
+#include <algorithm>
 #include <cmath>
 
 #include "demo_backend.h"
@@ -73,7 +74,11 @@ void book(DemoBackend &b, json &order, const std::string &paymentTypeId, double 
                   {"IsCancelled", false},
                   {"IsPartialPayment", partial}};
     if (!order["PaymentTypeHistories"].is_array()) order["PaymentTypeHistories"] = json::array();
-    order["PaymentTypeHistories"].push_back(entry);
+    // A card payment is listed from its start under the id its handle carries; it is booked in place.
+    auto listed = std::find_if(order["PaymentTypeHistories"].begin(), order["PaymentTypeHistories"].end(),
+                               [&](const json &e) { return str(e, "Id") == historyId; });
+    if (listed != order["PaymentTypeHistories"].end()) *listed = entry;
+    else order["PaymentTypeHistories"].push_back(entry);
     order["TotalPrice"] = total;
     order["PaidAmount"] = round2(paid + booked);
     order["RemainingPrice"] = round2(total - paid - booked);
@@ -125,10 +130,35 @@ json startCard(DemoBackend &b, const std::string &orderId, const std::string &ta
                    {"TransactionId", newId("tx-")},
                    {"TerminalId", terminalId},
                    {"CardPaymentStatus", 2}};
+    // The order lists the payment from its start (the handle names its entry); it counts once the terminal
+    // reports it through, and is marked cancelled when it fails or is cancelled.
+    json *order = takeaway ? &b.state()["takeaway"][orderId] : openOrder(b, tableId);
+    if (order && order->is_object()) {
+        if (!(*order)["PaymentTypeHistories"].is_array()) (*order)["PaymentTypeHistories"] = json::array();
+        const double due = std::max(0.0, orderTotal(*order) - num(*order, "PaidAmount"));
+        (*order)["PaymentTypeHistories"].push_back({{"Id", historyId},
+                                                    {"PaymentTypeId", paymentTypeId},
+                                                    {"PaymentTypeText", typeText(paymentTypeId)},
+                                                    {"Amount", round2(std::min(amount, due))},
+                                                    {"TipAmount", tip},
+                                                    {"DTStamp", now()},
+                                                    {"IsCancelled", false},
+                                                    {"IsPartialPayment", partialLines.is_array() && !partialLines.empty()}});
+    }
     payments(b)["cards"][historyId] = {{"handle", handle},       {"tableId", tableId},   {"takeaway", takeaway},
                                        {"paymentTypeId", paymentTypeId}, {"amount", amount}, {"tip", tip},
                                        {"partialLines", partialLines}, {"polls", 0},      {"state", "pending"}};
     return handle;
+}
+
+// A card payment that did not go through stays listed on its order, cancelled.
+void cancelListed(DemoBackend &b, const json &card) {
+    const std::string historyId = str(card["handle"], "PaymentTypeHistoryId");
+    const std::string orderId = str(card["handle"], "OrderId");
+    json *order = card.value("takeaway", false) ? &b.state()["takeaway"][orderId] : openOrder(b, str(card, "tableId"));
+    if (!order || !(*order)["PaymentTypeHistories"].is_array()) return;
+    for (auto &entry : (*order)["PaymentTypeHistories"])
+        if (str(entry, "Id") == historyId) entry["IsCancelled"] = true;
 }
 
 // Books a card payment that went through and returns the order after it.
@@ -289,6 +319,7 @@ const bool registered = DemoRoutes::add("payment", [](DemoBackend &b) {
         const bool decline = payments(b).value("declineCards", false) || str(card["handle"], "TerminalId") == "T-DECLINE";
         if (decline) {
             card["state"] = "failed";
+            cancelListed(b, card);
             return ScriptedReply::json(3);
         }
         completeCard(b, card);
@@ -311,6 +342,7 @@ const bool registered = DemoRoutes::add("payment", [](DemoBackend &b) {
         // A payment that went through cannot be cancelled any more.
         if (str(cards[historyId], "state") != "pending") return badRequest("NotPending");
         cards[historyId]["state"] = "cancelled";
+        cancelListed(b, cards[historyId]);
         return ScriptedReply::json(true);
     });
 });

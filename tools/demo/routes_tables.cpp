@@ -69,7 +69,16 @@ void seedOrders(DemoBackend &b) {
                            {"TotalPriceBeforeDiscounts", total},
                            {"PaidAmount", paid},
                            {"RemainingPrice", total - paid},
-                           {"PaymentTypeHistories", json::array()},
+                           // What was paid already, in cash.
+                           {"PaymentTypeHistories", paid > 0 ? json::array({{{"Id", "pth-seed-" + tableId},
+                                                                              {"PaymentTypeId", "pt-cash"},
+                                                                              {"PaymentTypeText", "Cash"},
+                                                                              {"Amount", paid},
+                                                                              {"TipAmount", 0.0},
+                                                                              {"DTStamp", stampAgo(minutes / 2)},
+                                                                              {"IsCancelled", false},
+                                                                              {"IsPartialPayment", false}}})
+                                                             : json::array()},
                            {"DineInData", {{"TableId", tableId}, {"NumberOfPersons", persons}, {"TableTempText", tempText},
                                            {"PlateOrderNumber", 2}}},
                            {"OrderProducts", lines}};

@@ -445,8 +445,4 @@ QVariantList ShellRules::crumbOutline(double w, double h, bool isFirstButton) co
     return list;
 }
 
-QString ShellRules::clockText(const QString &languageCode) const {
-    return shell_rules::clockText(QDateTime::currentDateTime(), languageCode);
-}
-
 QString ShellRules::storedApiUrl() const { return auth_utils::getApiUrl().value_or(QString(QLatin1String(""))); }

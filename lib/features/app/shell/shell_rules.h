@@ -235,7 +235,10 @@ public:
     Q_INVOKABLE bool themeButtonToggles(bool darkButton, bool isDark) const {
         return shell_rules::themeButtonToggles(darkButton, isDark);
     }
-    Q_INVOKABLE QString clockText(const QString &languageCode) const;
+    // The clock's text at `now`: the footer passes its own time so that the binding follows each tick.
+    Q_INVOKABLE QString clockText(const QDateTime &now, const QString &languageCode) const {
+        return shell_rules::clockText(now, languageCode);
+    }
     Q_INVOKABLE QString noticeColorRole(const QString &type) const { return shell_rules::noticeColorRole(type); }
     // The server address in the preference store, "" when none is stored.
     Q_INVOKABLE QString storedApiUrl() const;

@@ -10,7 +10,7 @@ Label {
     property string lang: ""
     property date now: new Date()
 
-    text: { clock.now; return ShellRules.clockText(clock.lang) }
+    text: ShellRules.clockText(clock.now, clock.lang)
     font.pixelSize: 14
     font.weight: Font.Medium
 

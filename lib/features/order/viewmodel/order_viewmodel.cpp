@@ -309,7 +309,6 @@ double OrderViewModel::calculateDineInOrder() const {
 
 QCoro::Task<> OrderViewModel::quickAddToCart(QString productId, std::optional<QString> productSizeId,
                                              std::optional<double> weight) {
-    QPointer<OrderViewModel> self(this);
     setIsAddingProduct(true);
     setIsLoadingOrder(true);
     setIsLoadingValue(true);
@@ -350,67 +349,44 @@ QCoro::Task<> OrderViewModel::quickAddToCart(QString productId, std::optional<QS
 
     if (existing) {
         existing->quantity = existing->quantity.value_or(0) + 1;
-        const auto price = co_await m_service.calculateProductPrice(*existing);
-        if (!self) co_return;
-        if (price) existing->tmpPrice = *price;
-        emit currentOrdersChanged();
-    } else {
-        auto line = std::make_shared<OrderProductModel>();
-        line->productId = productId;
-        line->orderProductStatus = 0;
-        line->cartId = newCartId();
-        line->orderTypeId = defaultOrderType(table);
-        line->quantity = 1;
-        line->productSizeId = size;
-        line->dineInOrderProductData = DineInOrderProductDataModel{.plateOrder = defaultPlateOrder(product)};
-        if (firstSize) line->totalProductsPrice = firstSize->price;
-        line->dtInitial = nowIso();
-        line->weight = weight;
-        const auto price = co_await m_service.calculateProductPrice(*line);
-        if (!self) co_return;
-        if (price) line->tmpPrice = *price;
-        addLineToTable(tableId, line);
+        const AddingTail tail{.lineIsInOrder = true, .lowersAdding = true};
+        co_await finishAdding(tableId, existing, tail);
+        co_return;
     }
-
-    completeEdit();
-    calculateTableItems();
-    getOrder();
-    if (auto *e = editor()) e->clearProduct();
-    setIsLoadingValue(false);
-    setIsLoadingOrder(false);
-    setIsAddingProduct(false);
+    auto line = std::make_shared<OrderProductModel>();
+    line->productId = productId;
+    line->orderProductStatus = 0;
+    line->cartId = newCartId();
+    line->orderTypeId = defaultOrderType(table);
+    line->quantity = 1;
+    line->productSizeId = size;
+    line->dineInOrderProductData = DineInOrderProductDataModel{.plateOrder = defaultPlateOrder(product)};
+    if (firstSize) line->totalProductsPrice = firstSize->price;
+    line->dtInitial = nowIso();
+    line->weight = weight;
+    const AddingTail tail{.lowersAdding = true};
+    co_await finishAdding(tableId, line, tail);
 }
 
 QCoro::Task<> OrderViewModel::addEditedProductToCart() {
-    QPointer<OrderViewModel> self(this);
     if (currentMode() == kTakeaway) {
         addEditedProductToTakeawayCart();
         co_return;
     }
     const QString tableId = selectedTableId();
     auto *e = editor();
-    const OrderProductModelPtr line = e ? e->cartProduct() : nullptr;
-    if (line && !tableId.isNull()) {
-        if (!line->productSizeId) {
-            const auto product = e->product();
-            if (product && product->sizes && !product->sizes->empty())
-                line->productSizeId = product->sizes->front().productSizeId;
-        }
-        const auto price = co_await m_service.calculateProductPrice(*line);
-        if (!self) co_return;
-        line->tmpPrice = price;
-        // Always a line of its own, even for a product the order holds already.
-        addLineToTable(tableId, line);
+    OrderProductModelPtr line = e && !tableId.isNull() ? e->cartProduct() : nullptr;
+    if (line && !line->productSizeId) {
+        const auto product = e->product();
+        if (product && product->sizes && !product->sizes->empty())
+            line->productSizeId = product->sizes->front().productSizeId;
     }
-    getOrder();
-    calculateTableItems();
-    if (auto *ed = editor()) ed->clearProduct();
-    setIsLoadingValue(false);
-    setIsLoadingOrder(false);
+    // Always a line of its own, even for a product the order holds already.
+    const AddingTail tail{.keepsPriceWhenNone = false, .completesEdit = false, .reloadsBeforeCounting = true};
+    co_await finishAdding(tableId, line, tail);
 }
 
 QCoro::Task<> OrderViewModel::copyExistingProduct(QString cartId) {
-    QPointer<OrderViewModel> self(this);
     setIsLoadingOrder(true);
     setIsLoadingValue(true);
     const QString tableId = selectedTableId();
@@ -430,17 +406,36 @@ QCoro::Task<> OrderViewModel::copyExistingProduct(QString cartId) {
         sent->id.reset();
         sent->quantity = 1;
         sent->orderProductStatus = 0;
-        const auto price = co_await m_service.calculateProductPrice(*sent);
-        if (!self) co_return;
-        if (price) sent->tmpPrice = *price;
-        addLineToTable(tableId, sent);
-        completeEdit();
-        calculateTableItems();
-        getOrder();
-        if (auto *e = editor()) e->clearProduct();
+        co_await finishAdding(tableId, sent, AddingTail());
+        co_return;
     }
     setIsLoadingValue(false);
     setIsLoadingOrder(false);
+}
+
+QCoro::Task<> OrderViewModel::finishAdding(QString tableId, OrderProductModelPtr line, AddingTail tail) {
+    QPointer<OrderViewModel> self(this);
+    if (line) {
+        const auto price = co_await m_service.calculateProductPrice(*line);
+        if (!self) co_return;
+        if (price || !tail.keepsPriceWhenNone) line->tmpPrice = price;
+        if (tail.lineIsInOrder)
+            emit currentOrdersChanged();
+        else
+            addLineToTable(tableId, line);
+    }
+    if (tail.completesEdit) completeEdit();
+    if (tail.reloadsBeforeCounting) {
+        getOrder();
+        calculateTableItems();
+    } else {
+        calculateTableItems();
+        getOrder();
+    }
+    if (auto *e = editor()) e->clearProduct();
+    setIsLoadingValue(false);
+    setIsLoadingOrder(false);
+    if (tail.lowersAdding) setIsAddingProduct(false);
 }
 
 QCoro::Task<> OrderViewModel::updateEditedProductDineIn() {
@@ -626,6 +621,7 @@ namespace {
 template <typename Store>
 void startTakeawayRepricing(Store *store) {
     if constexpr (requires { store->reCaclulateTakeawayOrder(); }) auto started = store->reCaclulateTakeawayOrder();
+    else qCWarning(lcOrder) << "the order store has no reCaclulateTakeawayOrder";
 }
 } // namespace
 

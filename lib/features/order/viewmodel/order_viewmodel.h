@@ -260,6 +260,19 @@ private:
     void dropLocalCopies(const QStringList &cartIds);
     void closingRefresh();
 
+    // How an adding action ends; the actions differ only in these.
+    struct AddingTail {
+        bool lineIsInOrder = false;     // one more unit of a line the order holds: no new line to place
+        bool keepsPriceWhenNone = true; // a failed pricing leaves the line's price, else clears it
+        bool completesEdit = true;
+        bool reloadsBeforeCounting = false; // the order is asked for before the table's items are counted
+        bool lowersAdding = false;          // the action raised isAddingProduct
+    };
+    // The common end of the adding actions: the line priced and put in the table's order, the order
+    // refreshed, the editor cleared and the busy flags lowered. Without a line only the refresh and what
+    // follows run.
+    QCoro::Task<> finishAdding(QString tableId, OrderProductModelPtr line, AddingTail tail);
+
     OrderService m_service;
     std::unique_ptr<TableCategoriesService> m_tableService;
     OrderProductListModel *m_orderProducts;

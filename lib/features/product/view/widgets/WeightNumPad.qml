@@ -29,6 +29,7 @@ GridLayout {
             isNumber: true
             isHelper: modelData.helper === true
             unit: modelData.helper === true ? " " + root.unit : ""
+            objectName: "weightKey_" + modelData.key
             Accessible.name: modelData.key === "back" ? "backspace" : modelData.val
             onKeyPress: root.keyPressed(modelData.key)
             BackspaceIcon {
