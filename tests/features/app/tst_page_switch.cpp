@@ -99,6 +99,7 @@ private slots:
         row("4 wide") << 4 << false << dineIn << QString() << 1 << ta << takeaway << QStringList{"ProductCategory/GetAll"};
         row("4 narrow") << 4 << true << dineIn << QString() << 4 << ta << takeaway << QStringList{"ProductCategory/GetAll"};
         row("5") << 5 << false << dineIn << QString() << 5 << "Delivery" << QStringList{"Delivery"} << none;
+        row("5 with a table") << 5 << false << dineIn << "t1" << 5 << "Delivery" << QStringList{"Delivery"} << none;
         row("6") << 6 << false << dineIn << QString() << 6 << "Αποδείξεις" << QStringList{"Αποδείξεις"} << none;
         row("7") << 7 << false << ta << QString() << 7 << "Παραγγελίες" << QStringList{"Παραγγελίες"} << none;
         row("8") << 8 << false << dineIn << QString() << 8 << "Αναφορές" << QStringList{"Αναφορές"} << none;
@@ -146,7 +147,7 @@ private slots:
         QVERIFY(!app->isLoading());
         QVERIFY(!app->shouldRefresh());
         QVERIFY(!app->showNotAvailable());
-        if (index == 0) QVERIFY(tables->selectedTable().isNull());
+        if (index == 0 || index == 5) QVERIFY(tables->selectedTable().isNull());
     }
 
     void setModeAndBreadcrumbs_data() {

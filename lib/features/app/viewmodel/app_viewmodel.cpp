@@ -198,7 +198,12 @@ QCoro::Task<> AppViewModel::setSelectedIndex(int index) {
         co_await catalogue()->resetCatalogue();
         target = narrow ? 4 : 1;
         break;
-    case 5: single(QStringLiteral("Delivery")); break;
+    case 5:
+        // The delivery page's weight dialog, editor and repeat take every mode but takeaway to the table's
+        // order: with no table chosen they cannot write into the order of a table chosen before.
+        tables()->resetSelectedTable();
+        single(QStringLiteral("Delivery"));
+        break;
     case 6: single(QStringLiteral("Αποδείξεις")); break;
     case 7: single(QStringLiteral("Παραγγελίες")); break;
     case 8: single(QStringLiteral("Αναφορές")); break;

@@ -1,7 +1,0 @@
-import QtQuick
-
-ViewPlaceholder {
-    objectName: "Delivery"
-    name: "Delivery"
-    description: "The delivery page."
-}

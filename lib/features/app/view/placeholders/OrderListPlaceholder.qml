@@ -1,7 +1,0 @@
-import QtQuick
-
-ViewPlaceholder {
-    objectName: "OrderList"
-    name: "Order list"
-    description: "The order-list page."
-}

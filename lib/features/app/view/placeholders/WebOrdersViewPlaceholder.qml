@@ -1,7 +1,0 @@
-import QtQuick
-
-ViewPlaceholder {
-    objectName: "WebOrdersView"
-    name: "Web orders"
-    description: "Orders of the online ordering platforms."
-}
