@@ -1,8 +1,10 @@
 // Feeds arbitrary bytes through the reply parser and every record's reader; whatever a record reads it must
-// also write as valid JSON text. Any crash, sanitizer report or escaping exception is a finding.
+// also write as valid JSON text, and the fast readers must give exactly the same. Any crash, sanitizer report,
+// escaping exception or difference between the two readers is a finding.
 #include <cstddef>
 #include <cstdint>
 
+#include "json_fast.h"
 #include "record_registry.h"
 
 namespace {
@@ -17,10 +19,39 @@ void readAsEveryRecord(const nlohmann::json &value) {
     }
 }
 
+// What every record writes after reading the value, and after reading each entry when it is a list.
+template <class Value>
+std::vector<std::string> writtenByEveryRecord(const Value &value) {
+    std::vector<std::string> out;
+    auto readOne = [&](const auto &v) {
+        for (const RecordRegistry::Reader &reader : RecordRegistry::readers()) {
+            std::optional<nlohmann::ordered_json> written;
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, Json::FastValue>)
+                written = reader.readAndWriteFast(v);
+            else
+                written = reader.readAndWrite(v);
+            out.push_back(written ? written->dump() : std::string("-"));
+        }
+    };
+    readOne(value);
+    try {
+        for (const auto &entry : Json::asArray(value))
+            readOne(entry);
+    } catch (const JsonFormatError &) {
+    }
+    return out;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    const auto value = parseJson(std::string_view(reinterpret_cast<const char *>(data), size));
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
+    const auto value = parseJson(bytes);
+    const auto fast = Json::readJson(bytes, [](const auto &root) -> std::optional<std::vector<std::string>> {
+        return writtenByEveryRecord(root);
+    });
+    if (bool(value) != bool(fast))
+        __builtin_trap();
     if (!value)
         return 0;
     readAsEveryRecord(*value);
@@ -28,5 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (value->is_array())
         for (const auto &entry : *value)
             readAsEveryRecord(entry);
+    if (writtenByEveryRecord(*value) != *fast)
+        __builtin_trap();
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "json_fast.h"
 #include "order_model.h"
 #include "product_category_model.h"
 #include "table_model.h"
@@ -230,6 +231,34 @@ void BM_Read(benchmark::State &state) {
     perMegabyte(state, bytes.size());
 }
 
+// simdjson's bare parse of the same bytes: the floor for the fast readers.
+void BM_BareParseFast(benchmark::State &state) {
+    const std::string &bytes = bytesOf(int(state.range(0)));
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        if (parser.parse(bytes.data(), bytes.size()).get(root) != simdjson::SUCCESS)
+            state.SkipWithError("not JSON");
+        benchmark::DoNotOptimize(root);
+    }
+    perMegabyte(state, bytes.size());
+}
+
+// The same reading through the fast readers (a fresh parser each time, as a reply gets).
+void BM_ReadFast(benchmark::State &state) {
+    const int which = int(state.range(0));
+    const std::string &bytes = bytesOf(which);
+    for (auto _ : state) {
+        if (which == 0)
+            benchmark::DoNotOptimize(Json::readReplyList<ProductCategoryModel>(bytes));
+        else if (which == 1)
+            benchmark::DoNotOptimize(Json::readReplyList<TableCategoryModel>(bytes));
+        else
+            benchmark::DoNotOptimize(Json::readReplyRecord<OrderModel>(bytes));
+    }
+    perMegabyte(state, bytes.size());
+}
+
 // toJson of every record and the text sent.
 void BM_Write(benchmark::State &state) {
     const int which = int(state.range(0));
@@ -255,6 +284,8 @@ void datasets(benchmark::internal::Benchmark *b) {
 
 // data: 0 catalogue of 3,000 products, 1 table plan of 500 tables, 2 order of 300 lines.
 BENCHMARK(BM_BareParse)->Apply(datasets);
+BENCHMARK(BM_BareParseFast)->Apply(datasets);
 BENCHMARK(BM_Read)->Apply(datasets);
+BENCHMARK(BM_ReadFast)->Apply(datasets);
 BENCHMARK(BM_Write)->Apply(datasets);
 BENCHMARK_MAIN();

@@ -44,6 +44,15 @@ private:
     nlohmann::json m_state = nlohmann::json::object();
 };
 
+namespace DemoReceipts {
+// Keeps the receipt a payment issued for `order` (its lines, payments and totals as they stand) and returns
+// its number (`number`, or the next one when 0). `tableText` is "" for a takeaway.
+int issue(DemoBackend &backend, const nlohmann::json &order, int orderOrigin, const std::string &tableText,
+          int number = 0);
+// Takes the next receipt number (a card payment's receipt keeps it until the terminal reports it through).
+int nextNumber(DemoBackend &backend);
+} // namespace DemoReceipts
+
 namespace DemoRoutes {
 using Installer = std::function<void(DemoBackend &)>;
 // Called from a static initialiser in each routes file; returns true so it can initialise a constant.

@@ -1,5 +1,6 @@
 // Health, PIN sign-in of a few sample users, capabilities, the branch's initial data and the shift tools.
 #include "demo_backend.h"
+#include <QDate>
 #include <vector>
 
 using nlohmann::json;
@@ -140,7 +141,12 @@ const bool registered = DemoRoutes::add("auth", [](DemoBackend &b) {
     for (const char *path : {"FiscalReport/PrintRevenueByUser", "FiscalReport/PrintDailyFiscalReport"}) {
         s.on("POST", path, [&b, path](const RecordedRequest &r) {
             if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
-            if (dateOf(r).empty()) return ScriptedReply::json({{"ErrorCode", "Invalid date"}}, 400);
+            const std::string date = dateOf(r);
+            if (date.empty()) return ScriptedReply::json({{"ErrorCode", "Invalid date"}}, 400);
+            // A day's fiscal report closes that day on the fiscal device: a day still to come has none.
+            const QDate day = QDate::fromString(QString::fromStdString(date.substr(0, 10)), Qt::ISODate);
+            if (std::string(path) == "FiscalReport/PrintDailyFiscalReport" && day > QDate::currentDate())
+                return ScriptedReply::json({{"ErrorCode", "Day not closed"}}, 400);
             b.state()["printed"].push_back({{"Path", path}, {"Date", dateOf(r)}});
             return ScriptedReply::json(true);
         });

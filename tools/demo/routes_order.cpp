@@ -5,6 +5,7 @@
 //   "orders":   tableId -> the table's open dine-in order (the table replies embed it)
 //   "takeaway": orderId -> a held takeaway order
 // Prices come from the sample catalogue in "catalogue" when it is there, else from a small list of our own.
+#include <QDateTime>
 #include <QUuid>
 #include <algorithm>
 #include <map>
@@ -73,6 +74,42 @@ double unitPrice(DemoBackend &b, const json &line) {
 }
 
 double round2(double v) { return std::round(v * 100.0) / 100.0; }
+
+const std::string kRefusedCallName = "REFUSE";
+
+// An order's discount over its total: a percentage (the client sends a rate, "0.1" for 10 %) or an amount.
+struct Discount {
+    double amount = 0.0;
+    double percentage = 0.0; // in per cent
+};
+
+double numberOrText(const json &object, const char *key) {
+    const auto it = object.find(key);
+    if (it == object.end()) return 0.0;
+    if (it->is_number()) return it->get<double>();
+    if (it->is_string()) return QString::fromStdString(it->get<std::string>()).remove(QLatin1Char('%')).toDouble();
+    return 0.0;
+}
+
+Discount discountOf(const json &order, double total) {
+    Discount d;
+    if (!order.value("HasTotalOrderDiscount", false)) return d;
+    if (order.value("IsPercentageDiscount", false)) {
+        double rate = numberOrText(order, "TotalDiscountPercentage");
+        if (rate > 1.0) rate /= 100.0; // a per-cent figure rather than a rate
+        rate = std::clamp(rate, 0.0, 1.0);
+        d.percentage = round2(rate * 100.0);
+        d.amount = round2(total * rate);
+    } else {
+        d.amount = round2(std::clamp(number(order, "TotalDiscountAmount"), 0.0, total));
+        d.percentage = total > 0 ? round2(d.amount / total * 100.0) : 0.0;
+    }
+    return d;
+}
+
+std::string percentText(double percentage) {
+    return QString::number(percentage, 'f', 1).toStdString();
+}
 
 double linePrice(DemoBackend &b, const json &line) {
     double price = unitPrice(b, line) * number(line, "Quantity", 1.0);
@@ -220,12 +257,15 @@ const bool registered = DemoRoutes::add("order", [](DemoBackend &b) {
         if (!order.is_object()) return ScriptedReply::json({{"ErrorCode", "BadOrder"}}, 400);
         if (!order["OrderProducts"].is_array()) order["OrderProducts"] = json::array();
         priceOrder(b, order);
-        return ScriptedReply::json({{"TotalPrice", order["TotalPrice"]},
-                                    {"DiscountPercentage", "0.0"},
-                                    {"TotalDiscountPercentage", 0},
-                                    {"TotalDiscountAmount", 0},
-                                    {"RemainingPrice", order["RemainingPrice"]},
-                                    {"PaidAmount", order["PaidAmount"]}});
+        const Discount discount = discountOf(order, number(order, "TotalPrice"));
+        const double total = round2(number(order, "TotalPrice") - discount.amount);
+        const double paid = number(order, "PaidAmount");
+        return ScriptedReply::json({{"TotalPrice", total},
+                                    {"DiscountPercentage", percentText(discount.percentage)},
+                                    {"TotalDiscountPercentage", discount.percentage},
+                                    {"TotalDiscountAmount", discount.amount},
+                                    {"RemainingPrice", round2(total - paid)},
+                                    {"PaidAmount", paid}});
     });
 
     s.onPrefix("GET", "DineIn/UpdateStateOfOrderForm/", [&b](const RecordedRequest &r) {
@@ -245,21 +285,52 @@ const bool registered = DemoRoutes::add("order", [](DemoBackend &b) {
         return ScriptedReply::json(printers());
     });
 
-    // Held takeaway orders: a post with an order holds it (again) under its id.
+    // Held takeaway orders: a post with an order holds it (again) under its id. Lines posted with quantity 0
+    // leave it, and an order left without lines is cancelled; the call name "REFUSE" is refused.
     s.on("POST", "Takeaway/CreateOnHoldTakeAwayOrder", [&b](const RecordedRequest &r) {
         if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
         json order = r.json();
         if (!order.is_object()) return ScriptedReply::json({{"ErrorCode", "BadOrder"}}, 400);
+        if (order["TakeAwayData"].is_object() && text(order["TakeAwayData"], "CallName") == kRefusedCallName)
+            return ScriptedReply::json({{"ErrorCode", "HoldRefused"}}, 400);
+        json &held = b.state()["takeaway"];
+        const bool first = text(order, "Id").empty() || !held.contains(text(order, "Id"));
         if (text(order, "Id").empty()) order["Id"] = newId("tk-");
         if (!order["OrderProducts"].is_array()) order["OrderProducts"] = json::array();
         if (order.contains("paymentTypeHistories")) {
             order["PaymentTypeHistories"] = order["paymentTypeHistories"];
             order.erase("paymentTypeHistories");
         }
-        for (auto &line : order["OrderProducts"])
+        json lines = json::array();
+        for (auto &line : order["OrderProducts"]) {
+            if (number(line, "Quantity", 1.0) <= 0) continue;
             if (text(line, "Id").empty()) line["Id"] = newId("line-");
+            if (number(line, "OrderProductStatus", 0.0) == 0) line["OrderProductStatus"] = 1;
+            lines.push_back(line);
+        }
+        order["OrderProducts"] = lines;
+        if (lines.empty()) {
+            held.erase(text(order, "Id"));
+            order["OrderStatus"] = 3;
+            return ScriptedReply::json(order);
+        }
+        if (!order["TakeAwayData"].is_object()) order["TakeAwayData"] = json::object();
+        if (first) {
+            const int number = b.state().value("takeawayNumber", 0) + 1;
+            b.state()["takeawayNumber"] = number;
+            order["TakeAwayData"]["OrderNumber"] = 1000 + number;
+            order["TakeAwayData"]["DailyOrderNumber"] = number;
+            order["DTInitial"] = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
+        } else if (const json &known = held[text(order, "Id")]; known.is_object()) {
+            // The numbers and the start time are the server's: a re-hold keeps them.
+            for (const char *key : {"OrderNumber", "DailyOrderNumber"})
+                if (known["TakeAwayData"].is_object() && known["TakeAwayData"].contains(key))
+                    order["TakeAwayData"][key] = known["TakeAwayData"][key];
+            if (known.contains("DTInitial")) order["DTInitial"] = known["DTInitial"];
+        }
+        order.erase("DTtInitial");
         priceOrder(b, order);
-        b.state()["takeaway"][text(order, "Id")] = order;
+        held[text(order, "Id")] = order;
         return ScriptedReply::json(order);
     });
 

@@ -7,7 +7,8 @@
 //                "cards": PaymentTypeHistoryId -> a card payment waiting at its terminal;
 //                "declineCards": true makes every card payment fail; the terminal "T-DECLINE" always declines;
 //                "pollsBeforeResult": status polls answered "in progress" before the result (3)}
-// It changes "orders" (tableId -> the table's open order, written by the order routes) and "takeaway".
+// It changes "orders" (tableId -> the table's open order, written by the order routes) and "takeaway", and
+// every payment that completes leaves its receipt with the receipt routes.
 #include <QDateTime>
 #include <QUuid>
 #include <algorithm>
@@ -151,6 +152,8 @@ json startCard(DemoBackend &b, const std::string &orderId, const std::string &ta
     return handle;
 }
 
+std::string tableText(DemoBackend &b, const std::string &tableId);
+
 // A card payment that did not go through stays listed on its order, cancelled.
 void cancelListed(DemoBackend &b, const json &card) {
     const std::string historyId = str(card["handle"], "PaymentTypeHistoryId");
@@ -171,6 +174,7 @@ json completeCard(DemoBackend &b, json &card) {
         json &order = b.state()["takeaway"][orderId];
         book(b, order, str(card, "paymentTypeId"), num(card, "amount"), num(card, "tip"), false, historyId);
         json result = order;
+        DemoReceipts::issue(b, result, 1, "", card.value("receiptNumber", 0));
         if (order.value("OrderStatus", 1) == 2) b.state()["takeaway"].erase(orderId);
         return result;
     }
@@ -180,17 +184,33 @@ json completeCard(DemoBackend &b, json &card) {
     if (partial) markPaid(*order, card["partialLines"]);
     book(b, *order, str(card, "paymentTypeId"), num(card, "amount"), num(card, "tip"), partial, historyId);
     json result = *order;
+    DemoReceipts::issue(b, result, 2, tableText(b, tableId), card.value("receiptNumber", 0));
     closeIfPaid(b, tableId);
     return result;
 }
 
-int nextReceiptNumber() {
-    static int number = 1000;
-    return ++number;
+// The table's name as the plan shows it in English, "" for none.
+std::string tableText(DemoBackend &b, const std::string &tableId) {
+    if (tableId.empty()) return {};
+    for (const auto &category : b.state().value("tables", json::array()))
+        for (const auto &table : category.value("Tables", json::array()))
+            if (str(table, "Id") == tableId) {
+                for (const auto &text : table.value("Text", json::array()))
+                    if (text.value("Language", 0) == 1) return str(text, "Text");
+            }
+    return tableId;
 }
 
-json receipt(const json &order, const json &handle) {
-    json r = {{"OrderId", str(order, "Id")}, {"ReceiptType", 1}, {"ReceiptNumber", nextReceiptNumber()}};
+// The receipt issued with a payment; a card payment's receipt is kept once the terminal reports it through.
+json receipt(DemoBackend &b, const json &order, const json &handle, const std::string &tableId, bool takeaway) {
+    int number = 0;
+    if (handle.is_object()) {
+        number = DemoReceipts::nextNumber(b);
+        payments(b)["cards"][str(handle, "PaymentTypeHistoryId")]["receiptNumber"] = number;
+    } else {
+        number = DemoReceipts::issue(b, order, takeaway ? 1 : 2, takeaway ? "" : tableText(b, tableId));
+    }
+    json r = {{"OrderId", str(order, "Id")}, {"ReceiptType", 1}, {"ReceiptNumber", number}};
     if (handle.is_object()) {
         r["IsCardPayment"] = true;
         r["CardPaymentResponse"] = handle;
@@ -239,12 +259,13 @@ const bool registered = DemoRoutes::add("payment", [](DemoBackend &b) {
         if (isCard(type)) {
             if (str(body, "TerminalId").empty()) return badRequest("TerminalRequired");
             const json handle = startCard(b, orderId, tableId, type, str(body, "TerminalId"), amount, tip, json::array(), false);
-            return ScriptedReply::json({{"Order", *order}, {"Receipt", receipt(*order, handle)}});
+            return ScriptedReply::json({{"Order", *order}, {"Receipt", receipt(b, *order, handle, tableId, false)}});
         }
         book(b, *order, type, amount, tip, false, newId("pth-"));
         const json result = *order;
+        const json issued = receipt(b, result, nullptr, tableId, false);
         closeIfPaid(b, tableId);
-        return ScriptedReply::json({{"Order", result}, {"Receipt", receipt(result, nullptr)}});
+        return ScriptedReply::json({{"Order", result}, {"Receipt", issued}});
     });
 
     s.on("POST", "DineIn/OrderPartialPayment", [&b](const RecordedRequest &r) {
@@ -264,6 +285,7 @@ const bool registered = DemoRoutes::add("payment", [](DemoBackend &b) {
         markPaid(*order, lines);
         book(b, *order, type, num(body, "Amount"), 0, true, newId("pth-"));
         const json result = *order;
+        DemoReceipts::issue(b, result, 2, tableText(b, tableId));
         closeIfPaid(b, tableId);
         return ScriptedReply::json({{"IsCardPayment", false}, {"Order", result}, {"CardPaymentResponse", nullptr}});
     });
@@ -295,12 +317,13 @@ const bool registered = DemoRoutes::add("payment", [](DemoBackend &b) {
         if (isCard(type)) {
             const json handle = startCard(b, orderId, "", type, str(payment, "TerminalId"), num(payment, "Amount"),
                                           num(payment, "TipAmount"), json::array(), true);
-            return ScriptedReply::json({{"Order", order}, {"Receipt", receipt(order, handle)}});
+            return ScriptedReply::json({{"Order", order}, {"Receipt", receipt(b, order, handle, "", true)}});
         }
         book(b, order, type, num(payment, "Amount"), num(payment, "TipAmount"), false, newId("pth-"));
         const json result = order;
+        const json issued = receipt(b, result, nullptr, "", true);
         if (order.value("OrderStatus", 1) == 2) takeaway.erase(orderId);
-        return ScriptedReply::json({{"Order", result}, {"Receipt", receipt(result, nullptr)}});
+        return ScriptedReply::json({{"Order", result}, {"Receipt", issued}});
     });
 
     s.on("POST", "Payment/CardPaymentStatus", [&b](const RecordedRequest &r) {

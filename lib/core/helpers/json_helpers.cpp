@@ -1,5 +1,7 @@
 #include "json_helpers.h"
 
+#include "json_fast.h"
+
 #include <cmath>
 #include <limits>
 
@@ -22,10 +24,8 @@ double makeDouble(const nlohmann::json &value) {
     }
 }
 
-namespace {
-
-// Deepest nesting of arrays and objects in the bytes, counted without parsing; stops early past limit.
-bool nestingWithin(std::string_view bytes, int limit) {
+// Counts the deepest nesting of arrays and objects; stops early past limit.
+bool jsonNestingWithin(std::string_view bytes, int limit) {
     int depth = 0;
     bool inString = false;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -57,10 +57,8 @@ bool nestingWithin(std::string_view bytes, int limit) {
     return true;
 }
 
-} // namespace
-
 std::optional<nlohmann::json> parseJson(std::string_view bytes, int maxDepth) {
-    if (!nestingWithin(bytes, maxDepth))
+    if (!jsonNestingWithin(bytes, maxDepth))
         return std::nullopt;
     nlohmann::json value = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (value.is_discarded())
@@ -70,6 +68,25 @@ std::optional<nlohmann::json> parseJson(std::string_view bytes, int maxDepth) {
 
 std::optional<nlohmann::json> parseJson(const QByteArray &bytes, int maxDepth) {
     return parseJson(std::string_view(bytes.constData(), std::size_t(bytes.size())), maxDepth);
+}
+
+double makeDouble(const Json::FastValue &fast) {
+    using simdjson::dom::element_type;
+    const auto value = Json::FastAccess::unwrap(fast);
+    switch (value.type()) {
+    case element_type::NULL_VALUE:
+        return 0.0;
+    case element_type::INT64:
+        return double(value.get_int64().value_unsafe());
+    case element_type::UINT64:
+        return double(value.get_uint64().value_unsafe());
+    case element_type::DOUBLE: {
+        const double real = value.get_double().value_unsafe();
+        return real == 0.0 ? 0.0 : real; // -0.0 too
+    }
+    default:
+        throw JsonFormatError();
+    }
 }
 
 namespace Json {
@@ -157,6 +174,130 @@ std::optional<QDateTime> parseDateTime(const QString &text) {
 }
 
 std::optional<QDateTime> readDateTime(const json &object, const char *key) {
+    const auto text = readText(object, key);
+    return text ? parseDateTime(*text) : std::nullopt;
+}
+
+// ---- the fast parser ------------------------------------------------------------------------------------
+
+FastObject::FastObject(const FastValue &value) {
+    simdjson::dom::object object;
+    if (FastAccess::unwrap(value).get(object) != simdjson::SUCCESS)
+        throw JsonFormatError();
+    for (const auto member : object) {
+        const Entry entry{member.key, FastAccess::wrap(member.value)};
+        if (count_ < kInline)
+            inline_[count_] = entry;
+        else
+            more_.push_back(entry);
+        ++count_;
+    }
+}
+
+const FastValue *FastObject::find(std::string_view key) const {
+    for (std::size_t i = count_; i-- > kInline;)
+        if (more_[i - kInline].key == key)
+            return &more_[i - kInline].value;
+    for (std::size_t i = std::min(count_, kInline); i-- > 0;)
+        if (inline_[i].key == key)
+            return &inline_[i].value;
+    return nullptr;
+}
+
+namespace {
+simdjson::dom::element el(const FastValue *value) { return FastAccess::unwrap(*value); }
+} // namespace
+
+const FastValue *field(const FastObject &object, const char *key) {
+    const FastValue *v = object.find(key);
+    return v && !el(v).is_null() ? v : nullptr;
+}
+
+std::vector<FastValue> asArray(const FastValue &value) {
+    simdjson::dom::array array;
+    if (FastAccess::unwrap(value).get(array) != simdjson::SUCCESS)
+        throw JsonFormatError();
+    std::vector<FastValue> entries;
+    entries.reserve(array.size());
+    for (const auto entry : array)
+        entries.push_back(FastAccess::wrap(entry));
+    return entries;
+}
+
+bool isNumber(const FastValue &value) { return el(&value).is_number(); }
+bool isText(const FastValue &value) { return el(&value).is_string(); }
+
+QString textOf(const FastValue &value) {
+    const std::string_view text = el(&value).get_string().value_unsafe();
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+std::optional<QString> readText(const FastObject &object, const char *key) {
+    const FastValue *v = field(object, key);
+    if (!v)
+        return std::nullopt;
+    if (!el(v).is_string())
+        throw JsonFormatError();
+    return textOf(*v);
+}
+
+std::optional<qint64> readInt(const FastObject &object, const char *key) {
+    const FastValue *v = field(object, key);
+    if (!v)
+        return std::nullopt;
+    switch (el(v).type()) {
+    case simdjson::dom::element_type::INT64:
+        return el(v).get_int64().value_unsafe();
+    case simdjson::dom::element_type::UINT64: {
+        const auto u = el(v).get_uint64().value_unsafe();
+        if (u > std::uint64_t(std::numeric_limits<qint64>::max()))
+            throw JsonFormatError();
+        return qint64(u);
+    }
+    default:
+        throw JsonFormatError();
+    }
+}
+
+std::optional<bool> readBool(const FastObject &object, const char *key) {
+    const FastValue *v = field(object, key);
+    if (!v)
+        return std::nullopt;
+    if (!el(v).is_bool())
+        throw JsonFormatError();
+    return el(v).get_bool().value_unsafe();
+}
+
+std::optional<double> readReal(const FastObject &object, const char *key) {
+    const FastValue *v = field(object, key);
+    if (!v)
+        return std::nullopt;
+    if (!el(v).is_number())
+        throw JsonFormatError();
+    return makeDouble(*v);
+}
+
+double readAmount(const FastObject &object, const char *key) {
+    const FastValue *v = object.find(key);
+    return v ? makeDouble(*v) : 0.0;
+}
+
+std::optional<std::vector<QString>> readTextList(const FastObject &object, const char *key) {
+    const FastValue *v = field(object, key);
+    if (!v)
+        return std::nullopt;
+    const auto entries = asArray(*v);
+    std::vector<QString> list;
+    list.reserve(entries.size());
+    for (const FastValue &entry : entries) {
+        if (!isText(entry))
+            throw JsonFormatError();
+        list.push_back(textOf(entry));
+    }
+    return list;
+}
+
+std::optional<QDateTime> readDateTime(const FastObject &object, const char *key) {
     const auto text = readText(object, key);
     return text ? parseDateTime(*text) : std::nullopt;
 }

@@ -7,7 +7,9 @@
 // - A field that may be unset is std::optional; an empty text is a set value, distinct from unset.
 // - Reading takes nlohmann::json; writing gives nlohmann::ordered_json, so written keys keep the order the
 //   server expects and a real stays a real (10.0 is written as 10.0, not 10).
-// - Every readable record has `static std::optional<T> fromJson(const nlohmann::json &)`. It returns
+// - Every readable record has `static std::optional<T> fromJson(const nlohmann::json &)`, and the same reader
+//   over the fast parser's value, `fromJson(const Json::FastValue &)` (json_fast.h), with identical results:
+//   one fill function per record, written against the read helpers below, serves both. fromJson returns
 //   std::nullopt when the value cannot be that record: not an object, a key holding the wrong kind of value,
 //   a required key missing. It never throws. A record nested in another that fails to read fails its holder,
 //   unless the holder reads it with readRecordOrUnset (an order's linked customer).
@@ -25,6 +27,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <array>
 #include <exception>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -36,6 +39,38 @@
 
 #include "app_export.h"
 
+namespace Json {
+// A value of the fast parser's document (json_fast.h, which only the readers' sources include): a position in
+// the parser's buffer, held by value. Its own type, so that nlohmann's conversions never meet the parser's.
+class FastValue {
+private:
+    friend struct FastAccess;
+    alignas(8) unsigned char bits_[16]{};
+};
+
+// One object's keys, looked up by name. Records read a dozen keys or so of objects of a dozen keys, so a
+// backwards scan (the last of a repeated key wins) is quicker than any map.
+class APP_EXPORT FastObject {
+public:
+    // Throws JsonFormatError unless the value is an object.
+    explicit FastObject(const FastValue &value);
+
+    // The value under key, null included; nullptr when absent.
+    const FastValue *find(std::string_view key) const;
+
+private:
+    struct Entry {
+        std::string_view key;
+        FastValue value;
+    };
+    static constexpr std::size_t kInline = 24;
+    std::array<Entry, kInline> inline_{};
+    std::vector<Entry> more_;
+    std::size_t count_ = 0;
+};
+
+} // namespace Json
+
 // A value of another kind than the record expects, or a required key missing.
 class APP_EXPORT JsonFormatError : public std::exception {
 public:
@@ -45,6 +80,7 @@ public:
 // The money reader of every record: an integer gives the same value as a real, absent (null) or 0 gives 0.0,
 // a real gives itself. Any other kind throws JsonFormatError (a format error of the record being read).
 APP_EXPORT double makeDouble(const nlohmann::json &value);
+APP_EXPORT double makeDouble(const Json::FastValue &value);
 
 // Parses a reply body. std::nullopt for anything that is not JSON: a syntax error, invalid UTF-8, an empty
 // body, or nesting deeper than maxDepth (copying or printing a value recurses once per level, so a
@@ -52,6 +88,8 @@ APP_EXPORT double makeDouble(const nlohmann::json &value);
 inline constexpr int kMaxJsonDepth = 512;
 APP_EXPORT std::optional<nlohmann::json> parseJson(std::string_view bytes, int maxDepth = kMaxJsonDepth);
 APP_EXPORT std::optional<nlohmann::json> parseJson(const QByteArray &bytes, int maxDepth = kMaxJsonDepth);
+// Whether no array or object in the bytes nests deeper than limit (counted without parsing).
+APP_EXPORT bool jsonNestingWithin(std::string_view bytes, int limit);
 
 namespace Json {
 
@@ -64,6 +102,8 @@ inline QString toQString(const std::string &utf8) {
 inline std::string toStdString(const QString &text) { return text.toStdString(); }
 
 // ---- reading -------------------------------------------------------------------------------------------
+// Each helper exists for nlohmann's value and for the fast parser's object (FastObject, json_fast.h), so a
+// record's fill function reads the same way whichever parser is below it.
 
 // The value under key, or nullptr when the key is absent or holds null.
 APP_EXPORT const json *field(const json &object, const char *key);
@@ -91,10 +131,36 @@ T required(const std::optional<T> &value) {
 // Throws unless the value is a JSON object.
 APP_EXPORT void requireObject(const json &value);
 
+// The entries of a list; throws unless the value is a JSON array.
+inline const json &asArray(const json &value) {
+    if (!value.is_array())
+        throw JsonFormatError();
+    return value;
+}
+
+// A value's kind and a text's contents, for the few readers that accept more than one kind.
+inline bool isNumber(const json &value) { return value.is_number(); }
+inline bool isText(const json &value) { return value.is_string(); }
+inline QString textOf(const json &value) { return toQString(value.get_ref<const std::string &>()); } // a text
+
+// The same over the fast parser.
+APP_EXPORT const FastValue *field(const FastObject &object, const char *key);
+APP_EXPORT std::optional<QString> readText(const FastObject &object, const char *key);
+APP_EXPORT std::optional<qint64> readInt(const FastObject &object, const char *key);
+APP_EXPORT std::optional<bool> readBool(const FastObject &object, const char *key);
+APP_EXPORT std::optional<double> readReal(const FastObject &object, const char *key);
+APP_EXPORT double readAmount(const FastObject &object, const char *key);
+APP_EXPORT std::optional<std::vector<QString>> readTextList(const FastObject &object, const char *key);
+APP_EXPORT std::optional<QDateTime> readDateTime(const FastObject &object, const char *key);
+APP_EXPORT std::vector<FastValue> asArray(const FastValue &value);
+APP_EXPORT bool isNumber(const FastValue &value);
+APP_EXPORT bool isText(const FastValue &value);
+APP_EXPORT QString textOf(const FastValue &value);
+
 // A nested record: absent or null gives std::nullopt; a value the record cannot read throws.
-template <class T>
-std::optional<T> readRecord(const json &object, const char *key) {
-    const json *v = field(object, key);
+template <class T, class Object>
+std::optional<T> readRecord(const Object &object, const char *key) {
+    const auto *v = field(object, key);
     if (!v)
         return std::nullopt;
     auto record = T::fromJson(*v);
@@ -105,31 +171,30 @@ std::optional<T> readRecord(const json &object, const char *key) {
 
 // A nested record its holder can do without: absent, null or a value the record cannot read all give
 // std::nullopt, and the holder reads on.
-template <class T>
-std::optional<T> readRecordOrUnset(const json &object, const char *key) {
-    const json *v = field(object, key);
+template <class T, class Object>
+std::optional<T> readRecordOrUnset(const Object &object, const char *key) {
+    const auto *v = field(object, key);
     if (!v)
         return std::nullopt;
     return T::fromJson(*v);
 }
 
-template <class T>
-std::shared_ptr<T> readShared(const json &object, const char *key) {
+template <class T, class Object>
+std::shared_ptr<T> readShared(const Object &object, const char *key) {
     auto record = readRecord<T>(object, key);
     return record ? std::make_shared<T>(std::move(*record)) : nullptr;
 }
 
 // A list of records: absent or null gives std::nullopt; not a list, or an entry the record cannot read, throws.
-template <class T>
-std::optional<std::vector<T>> readList(const json &object, const char *key) {
-    const json *v = field(object, key);
+template <class T, class Object>
+std::optional<std::vector<T>> readList(const Object &object, const char *key) {
+    const auto *v = field(object, key);
     if (!v)
         return std::nullopt;
-    if (!v->is_array())
-        throw JsonFormatError();
+    const auto &entries = asArray(*v);
     std::vector<T> list;
-    list.reserve(v->size());
-    for (const json &entry : *v) {
+    list.reserve(entries.size());
+    for (const auto &entry : entries) {
         auto record = T::fromJson(entry);
         if (!record)
             throw JsonFormatError();
@@ -138,16 +203,15 @@ std::optional<std::vector<T>> readList(const json &object, const char *key) {
     return list;
 }
 
-template <class T>
-std::optional<std::vector<std::shared_ptr<T>>> readSharedList(const json &object, const char *key) {
-    const json *v = field(object, key);
+template <class T, class Object>
+std::optional<std::vector<std::shared_ptr<T>>> readSharedList(const Object &object, const char *key) {
+    const auto *v = field(object, key);
     if (!v)
         return std::nullopt;
-    if (!v->is_array())
-        throw JsonFormatError();
+    const auto &entries = asArray(*v);
     std::vector<std::shared_ptr<T>> list;
-    list.reserve(v->size());
-    for (const json &entry : *v) {
+    list.reserve(entries.size());
+    for (const auto &entry : entries) {
         auto record = T::fromJson(entry);
         if (!record)
             throw JsonFormatError();
@@ -157,7 +221,7 @@ std::optional<std::vector<std::shared_ptr<T>>> readSharedList(const json &object
 }
 
 // The body of every fromJson: checks for an object, fills a fresh record and turns every format error into
-// std::nullopt.
+// std::nullopt. (The fast parser's counterpart is in json_fast.h.)
 template <class T, class Fill>
 std::optional<T> readObject(const json &value, Fill &&fill) noexcept {
     try {

@@ -16,7 +16,6 @@
 #include "product_category_viewmodel.h"
 #include "product_viewmodel.h"
 #include "receipts_viewmodel.h"
-#include "screen_host.h"
 #include "service_locator.h"
 #include "table_category_viewmodel.h"
 #include "takeaway_order_state.h"
@@ -71,13 +70,6 @@ void setup() {
     registerStore<OrderSettingsViewModel>();
     registerStore<AuthViewModel>();
     registerStore<ReceiptsViewModel>();
-    // The shell's screen host likewise: stores open screens through the C++ instance, and the shell's
-    // frame attaches itself to it from QML.
-    qmlRegisterSingletonType<ScreenHost>("App", 1, 0, "ScreenHost", [](QQmlEngine *, QJSEngine *) -> QObject * {
-        ScreenHost *host = &ScreenHost::instance();
-        QJSEngine::setObjectOwnership(host, QJSEngine::CppOwnership);
-        return host;
-    });
     initializeDomainEventListeners();
     // Core hears from the features only through what it owns: the request function's failure sink and the
     // theme's dark flag.

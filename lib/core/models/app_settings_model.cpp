@@ -1,5 +1,7 @@
 #include "app_settings_model.h"
 
+#include "json_fast.h"
+
 namespace {
 
 QVariant flagVariant(const std::optional<bool> &field) { return field ? QVariant(*field) : QVariant(); }
@@ -7,7 +9,17 @@ QVariant flagVariant(const std::optional<bool> &field) { return field ? QVariant
 } // namespace
 
 std::optional<AppSettingsModel> AppSettingsModel::fromJson(const nlohmann::json &json) {
-    return Json::readObject<AppSettingsModel>(json, [](AppSettingsModel &m, const nlohmann::json &j) {
+    return Json::readObject<AppSettingsModel>(json, [](AppSettingsModel &m, const auto &j) {
+        m.autoAdd = Json::readBool(j, "autoAdd");
+        m.paymentRedirect = Json::readBool(j, "paymentRedirect");
+        m.placeOrderRedirectToCategories = Json::readBool(j, "placeOrderRedirectToCategories");
+        m.enablePartialPayment = Json::readBool(j, "enablePartialPayment");
+        m.selectInvoicePrinter = Json::readBool(j, "selectInvoicePrinter");
+    });
+}
+
+std::optional<AppSettingsModel> AppSettingsModel::fromJson(const Json::FastValue &json) {
+    return Json::readObject<AppSettingsModel>(json, [](AppSettingsModel &m, const auto &j) {
         m.autoAdd = Json::readBool(j, "autoAdd");
         m.paymentRedirect = Json::readBool(j, "paymentRedirect");
         m.placeOrderRedirectToCategories = Json::readBool(j, "placeOrderRedirectToCategories");

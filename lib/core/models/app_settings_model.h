@@ -24,6 +24,8 @@ public:
     std::optional<bool> selectInvoicePrinter;
 
     static std::optional<AppSettingsModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<AppSettingsModel> fromJson(const Json::FastValue &json);
     // All five keys, absent fields as null.
     nlohmann::ordered_json toJson() const;
 

@@ -8,5 +8,7 @@ struct APP_EXPORT CapabilitiesModel {
     std::optional<bool> cashierDeposit{};
 
     static std::optional<CapabilitiesModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<CapabilitiesModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };

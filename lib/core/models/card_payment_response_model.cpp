@@ -1,16 +1,21 @@
 #include "card_payment_response_model.h"
 
+#include "json_fast.h"
+
 using namespace Json;
 
-std::optional<CardPaymentResponseModel> CardPaymentResponseModel::fromJson(const nlohmann::json &json) {
-    return readObject<CardPaymentResponseModel>(json, [](CardPaymentResponseModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillCardPaymentResponseModel = [](CardPaymentResponseModel &r, const auto &j) {
         r.orderId = readText(j, "OrderId");
         r.paymentTypeHistoryId = readText(j, "PaymentTypeHistoryId");
         r.transactionId = readText(j, "TransactionId");
         r.terminalId = readText(j, "TerminalId");
         r.cardPaymentStatus = readInt(j, "CardPaymentStatus");
-    });
-}
+};
+} // namespace
+
+std::optional<CardPaymentResponseModel> CardPaymentResponseModel::fromJson(const nlohmann::json &json) { return readObject<CardPaymentResponseModel>(json, fillCardPaymentResponseModel); }
+std::optional<CardPaymentResponseModel> CardPaymentResponseModel::fromJson(const FastValue &json) { return readObject<CardPaymentResponseModel>(json, fillCardPaymentResponseModel); }
 
 nlohmann::ordered_json CardPaymentResponseModel::toJson() const {
     auto o = object();

@@ -11,5 +11,7 @@ struct APP_EXPORT CardPaymentResponseModel {
     std::optional<qint64> cardPaymentStatus{};
 
     static std::optional<CardPaymentResponseModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<CardPaymentResponseModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };

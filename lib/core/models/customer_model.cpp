@@ -1,13 +1,15 @@
 #include "customer_model.h"
 
+#include "json_fast.h"
+
 using namespace Json;
 
 namespace {
-QString textOrEmpty(const nlohmann::json &j, const char *key) { return readText(j, key).value_or(QString()); }
+QString textOrEmpty(const auto &j, const char *key) { return readText(j, key).value_or(QString()); }
 } // namespace
 
-std::optional<CustomerAddressModel> CustomerAddressModel::fromJson(const nlohmann::json &json) {
-    return readObject<CustomerAddressModel>(json, [](CustomerAddressModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillCustomerAddressModel = [](CustomerAddressModel &r, const auto &j) {
         r.id = readText(j, "Id");
         r.streetNo = textOrEmpty(j, "StreetNo");
         r.addressName = textOrEmpty(j, "AddressName");
@@ -25,8 +27,11 @@ std::optional<CustomerAddressModel> CustomerAddressModel::fromJson(const nlohman
         r.isPrimary = required(readBool(j, "IsPrimary"));
         r.active = required(readBool(j, "Active"));
         r.deleted = readBool(j, "Deleted");
-    });
-}
+};
+} // namespace
+
+std::optional<CustomerAddressModel> CustomerAddressModel::fromJson(const nlohmann::json &json) { return readObject<CustomerAddressModel>(json, fillCustomerAddressModel); }
+std::optional<CustomerAddressModel> CustomerAddressModel::fromJson(const FastValue &json) { return readObject<CustomerAddressModel>(json, fillCustomerAddressModel); }
 
 nlohmann::ordered_json CustomerAddressModel::toJson() const {
     auto o = object();
@@ -50,8 +55,8 @@ nlohmann::ordered_json CustomerAddressModel::toJson() const {
     return o;
 }
 
-std::optional<CustomerInvoiceInfoModel> CustomerInvoiceInfoModel::fromJson(const nlohmann::json &json) {
-    return readObject<CustomerInvoiceInfoModel>(json, [](CustomerInvoiceInfoModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillCustomerInvoiceInfoModel = [](CustomerInvoiceInfoModel &r, const auto &j) {
         r.id = readText(j, "Id");
         r.companyName = textOrEmpty(j, "CompanyName");
         r.companyName2 = textOrEmpty(j, "CompanyName2");
@@ -60,8 +65,11 @@ std::optional<CustomerInvoiceInfoModel> CustomerInvoiceInfoModel::fromJson(const
         r.profession = textOrEmpty(j, "Profession");
         r.address = required(readRecord<CustomerAddressModel>(j, "Address"));
         r.notes = textOrEmpty(j, "Notes");
-    });
-}
+};
+} // namespace
+
+std::optional<CustomerInvoiceInfoModel> CustomerInvoiceInfoModel::fromJson(const nlohmann::json &json) { return readObject<CustomerInvoiceInfoModel>(json, fillCustomerInvoiceInfoModel); }
+std::optional<CustomerInvoiceInfoModel> CustomerInvoiceInfoModel::fromJson(const FastValue &json) { return readObject<CustomerInvoiceInfoModel>(json, fillCustomerInvoiceInfoModel); }
 
 nlohmann::ordered_json CustomerInvoiceInfoModel::toJson() const {
     auto o = object();
@@ -76,8 +84,8 @@ nlohmann::ordered_json CustomerInvoiceInfoModel::toJson() const {
     return o;
 }
 
-std::optional<CustomerModel> CustomerModel::fromJson(const nlohmann::json &json) {
-    return readObject<CustomerModel>(json, [](CustomerModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillCustomerModel = [](CustomerModel &r, const auto &j) {
         r.id = readText(j, "Id");
         r.firstName = textOrEmpty(j, "FirstName");
         r.lastName = textOrEmpty(j, "LastName");
@@ -93,8 +101,11 @@ std::optional<CustomerModel> CustomerModel::fromJson(const nlohmann::json &json)
         r.hasInvoice = readBool(j, "HasInvoice").value_or(false);
         r.customerInvoiceInfo = readRecord<CustomerInvoiceInfoModel>(j, "CustomerInvoiceInfo");
         r.customerAddresses = readList<CustomerAddressModel>(j, "CustomerAddresses");
-    });
-}
+};
+} // namespace
+
+std::optional<CustomerModel> CustomerModel::fromJson(const nlohmann::json &json) { return readObject<CustomerModel>(json, fillCustomerModel); }
+std::optional<CustomerModel> CustomerModel::fromJson(const FastValue &json) { return readObject<CustomerModel>(json, fillCustomerModel); }
 
 nlohmann::ordered_json CustomerModel::toJson() const {
     auto o = object();
@@ -116,8 +127,8 @@ nlohmann::ordered_json CustomerModel::toJson() const {
     return o;
 }
 
-std::optional<AadeInfoModel> AadeInfoModel::fromJson(const nlohmann::json &json) {
-    return readObject<AadeInfoModel>(json, [](AadeInfoModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillAadeInfoModel = [](AadeInfoModel &r, const auto &j) {
         r.onomasia = readText(j, "Onomasia");
         r.commercialTitle = readText(j, "CommercialTitle");
         r.streetNo = required(readText(j, "StreetNo"));
@@ -126,8 +137,11 @@ std::optional<AadeInfoModel> AadeInfoModel::fromJson(const nlohmann::json &json)
         r.afm = required(readText(j, "AFM"));
         r.doy = required(readText(j, "DOY"));
         r.profession = required(readText(j, "Profession"));
-    });
-}
+};
+} // namespace
+
+std::optional<AadeInfoModel> AadeInfoModel::fromJson(const nlohmann::json &json) { return readObject<AadeInfoModel>(json, fillAadeInfoModel); }
+std::optional<AadeInfoModel> AadeInfoModel::fromJson(const FastValue &json) { return readObject<AadeInfoModel>(json, fillAadeInfoModel); }
 
 nlohmann::ordered_json AadeInfoModel::toJson() const {
     auto o = object();

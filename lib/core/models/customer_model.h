@@ -26,6 +26,8 @@ struct APP_EXPORT CustomerAddressModel {
     std::optional<bool> deleted{};
 
     static std::optional<CustomerAddressModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<CustomerAddressModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -40,6 +42,8 @@ struct APP_EXPORT CustomerInvoiceInfoModel {
     std::optional<QString> notes{};        // "" when missing
 
     static std::optional<CustomerInvoiceInfoModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<CustomerInvoiceInfoModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -61,6 +65,8 @@ struct APP_EXPORT CustomerModel {
     std::optional<std::vector<CustomerAddressModel>> customerAddresses{};
 
     static std::optional<CustomerModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<CustomerModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -76,5 +82,7 @@ struct APP_EXPORT AadeInfoModel {
     QString profession{};                     // required
 
     static std::optional<AadeInfoModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<AadeInfoModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };

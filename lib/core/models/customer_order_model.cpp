@@ -1,9 +1,11 @@
 #include "customer_order_model.h"
 
+#include "json_fast.h"
+
 using namespace Json;
 
-std::optional<CustomerOrderModel> CustomerOrderModel::fromJson(const nlohmann::json &json) {
-    return readObject<CustomerOrderModel>(json, [](CustomerOrderModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillCustomerOrderModel = [](CustomerOrderModel &r, const auto &j) {
         r.customerId = readText(j, "CustomerId");
         r.customer = readRecord<CustomerModel>(j, "Customer");
         r.lastVisitBranchId = readText(j, "LastVisitBranchId");
@@ -12,8 +14,11 @@ std::optional<CustomerOrderModel> CustomerOrderModel::fromJson(const nlohmann::j
         r.lastVisitAmount = readAmount(j, "LastVisitAmount");
         r.numberOfVisits = readInt(j, "NumberOfVisits");
         r.averageSpentAmount = readAmount(j, "AverageSpentAmount");
-    });
-}
+};
+} // namespace
+
+std::optional<CustomerOrderModel> CustomerOrderModel::fromJson(const nlohmann::json &json) { return readObject<CustomerOrderModel>(json, fillCustomerOrderModel); }
+std::optional<CustomerOrderModel> CustomerOrderModel::fromJson(const FastValue &json) { return readObject<CustomerOrderModel>(json, fillCustomerOrderModel); }
 
 nlohmann::ordered_json CustomerOrderModel::toJson() const {
     auto o = object();

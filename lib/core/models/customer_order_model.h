@@ -14,5 +14,7 @@ struct APP_EXPORT CustomerOrderModel {
     double averageSpentAmount = 0.0;
 
     static std::optional<CustomerOrderModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<CustomerOrderModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };

@@ -1,5 +1,7 @@
 #include "discount_model.h"
 
+#include "json_fast.h"
+
 #include <cmath>
 
 using namespace Json;
@@ -7,16 +9,16 @@ using namespace Json;
 namespace {
 
 // A number, or a text holding a decimal number (some servers send amounts as text).
-double readDiscountAmount(const nlohmann::json &j) {
-    const nlohmann::json *v = field(j, "Amount");
+double readDiscountAmount(const auto &j) {
+    const auto *v = field(j, "Amount");
     if (!v)
         throw JsonFormatError();
-    if (v->is_number())
+    if (isNumber(*v))
         return makeDouble(*v);
-    if (!v->is_string())
+    if (!isText(*v))
         throw JsonFormatError();
     bool ok = false;
-    const double amount = toQString(v->get_ref<const std::string &>()).trimmed().toDouble(&ok);
+    const double amount = textOf(*v).trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(amount))
         throw JsonFormatError();
     return amount;
@@ -24,14 +26,17 @@ double readDiscountAmount(const nlohmann::json &j) {
 
 } // namespace
 
-std::optional<DiscountTypeModel> DiscountTypeModel::fromJson(const nlohmann::json &json) {
-    return readObject<DiscountTypeModel>(json, [](DiscountTypeModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillDiscountTypeModel = [](DiscountTypeModel &r, const auto &j) {
         r.id = readText(j, "Id");
         r.text = required(readText(j, "Text"));
         r.amount = readDiscountAmount(j);
         r.type = required(readInt(j, "Type"));
-    });
-}
+};
+} // namespace
+
+std::optional<DiscountTypeModel> DiscountTypeModel::fromJson(const nlohmann::json &json) { return readObject<DiscountTypeModel>(json, fillDiscountTypeModel); }
+std::optional<DiscountTypeModel> DiscountTypeModel::fromJson(const FastValue &json) { return readObject<DiscountTypeModel>(json, fillDiscountTypeModel); }
 
 nlohmann::ordered_json DiscountTypeModel::toJson() const {
     auto o = object();
@@ -42,8 +47,8 @@ nlohmann::ordered_json DiscountTypeModel::toJson() const {
     return o;
 }
 
-std::optional<DiscountModel> DiscountModel::fromJson(const nlohmann::json &json) {
-    return readObject<DiscountModel>(json, [](DiscountModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillDiscountModel = [](DiscountModel &r, const auto &j) {
         r.discountOnTotalOrder = required(readBool(j, "DiscountOnTotalOrder"));
         r.discountOnOrderProducts = required(readBool(j, "DiscountOnOrderProducts"));
         r.adHocDiscount = required(readBool(j, "AdHocDiscount"));
@@ -51,8 +56,11 @@ std::optional<DiscountModel> DiscountModel::fromJson(const nlohmann::json &json)
         if (!types)
             throw JsonFormatError();
         r.discountTypes = std::move(*types);
-    });
-}
+};
+} // namespace
+
+std::optional<DiscountModel> DiscountModel::fromJson(const nlohmann::json &json) { return readObject<DiscountModel>(json, fillDiscountModel); }
+std::optional<DiscountModel> DiscountModel::fromJson(const FastValue &json) { return readObject<DiscountModel>(json, fillDiscountModel); }
 
 nlohmann::ordered_json DiscountModel::toJson() const {
     auto o = object();

@@ -10,6 +10,8 @@ struct APP_EXPORT DiscountTypeModel {
     qint64 type = 0;   // required: 1 a percentage, 2 a fixed amount
 
     static std::optional<DiscountTypeModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<DiscountTypeModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -21,5 +23,7 @@ struct APP_EXPORT DiscountModel {
     std::vector<DiscountTypeModel> discountTypes{};
 
     static std::optional<DiscountModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<DiscountModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };

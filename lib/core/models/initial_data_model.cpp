@@ -1,13 +1,18 @@
 #include "initial_data_model.h"
 
+#include "json_fast.h"
+
 using namespace Json;
 
-std::optional<LanguageTextModel> LanguageTextModel::fromJson(const nlohmann::json &json) {
-    return readObject<LanguageTextModel>(json, [](LanguageTextModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillLanguageTextModel = [](LanguageTextModel &r, const auto &j) {
         r.language = readInt(j, "Language");
         r.text = readText(j, "Text");
-    });
-}
+};
+} // namespace
+
+std::optional<LanguageTextModel> LanguageTextModel::fromJson(const nlohmann::json &json) { return readObject<LanguageTextModel>(json, fillLanguageTextModel); }
+std::optional<LanguageTextModel> LanguageTextModel::fromJson(const FastValue &json) { return readObject<LanguageTextModel>(json, fillLanguageTextModel); }
 
 nlohmann::ordered_json LanguageTextModel::toJson() const {
     auto o = object();
@@ -16,8 +21,8 @@ nlohmann::ordered_json LanguageTextModel::toJson() const {
     return o;
 }
 
-std::optional<SettingsModel> SettingsModel::fromJson(const nlohmann::json &json) {
-    return readObject<SettingsModel>(json, [](SettingsModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillSettingsModel = [](SettingsModel &r, const auto &j) {
         r.key = readText(j, "Key");
         r.value = readText(j, "Value");
         r.isEditable = readBool(j, "IsEditable");
@@ -25,8 +30,11 @@ std::optional<SettingsModel> SettingsModel::fromJson(const nlohmann::json &json)
         r.settingType = readText(j, "SettingType");
         r.allowNullValue = readBool(j, "AllowNullValue");
         r.possibleValues = readTextList(j, "PossibleValues");
-    });
-}
+};
+} // namespace
+
+std::optional<SettingsModel> SettingsModel::fromJson(const nlohmann::json &json) { return readObject<SettingsModel>(json, fillSettingsModel); }
+std::optional<SettingsModel> SettingsModel::fromJson(const FastValue &json) { return readObject<SettingsModel>(json, fillSettingsModel); }
 
 nlohmann::ordered_json SettingsModel::toJson() const {
     auto o = object();
@@ -40,12 +48,15 @@ nlohmann::ordered_json SettingsModel::toJson() const {
     return o;
 }
 
-std::optional<BranchSettingsModel> BranchSettingsModel::fromJson(const nlohmann::json &json) {
-    return readObject<BranchSettingsModel>(json, [](BranchSettingsModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillBranchSettingsModel = [](BranchSettingsModel &r, const auto &j) {
         r.settingCategory = readText(j, "SettingCategory");
         r.settings = readList<SettingsModel>(j, "Settings");
-    });
-}
+};
+} // namespace
+
+std::optional<BranchSettingsModel> BranchSettingsModel::fromJson(const nlohmann::json &json) { return readObject<BranchSettingsModel>(json, fillBranchSettingsModel); }
+std::optional<BranchSettingsModel> BranchSettingsModel::fromJson(const FastValue &json) { return readObject<BranchSettingsModel>(json, fillBranchSettingsModel); }
 
 nlohmann::ordered_json BranchSettingsModel::toJson() const {
     auto o = object();
@@ -57,9 +68,9 @@ nlohmann::ordered_json BranchSettingsModel::toJson() const {
 namespace {
 
 // Languages, currencies and table statuses share one shape.
-template <class T>
-std::optional<T> readKeyValueText(const nlohmann::json &json) {
-    return readObject<T>(json, [](T &r, const nlohmann::json &j) {
+template <class T, class Value>
+std::optional<T> readKeyValueText(const Value &json) {
+    return readObject<T>(json, [](T &r, const auto &j) {
         r.key = readText(j, "Key");
         r.value = readInt(j, "Value");
         r.text = readList<LanguageTextModel>(j, "Text");
@@ -80,9 +91,17 @@ nlohmann::ordered_json writeKeyValueText(const T &r) {
 std::optional<LanguagesModel> LanguagesModel::fromJson(const nlohmann::json &json) {
     return readKeyValueText<LanguagesModel>(json);
 }
+
+std::optional<LanguagesModel> LanguagesModel::fromJson(const FastValue &json) {
+    return readKeyValueText<LanguagesModel>(json);
+}
 nlohmann::ordered_json LanguagesModel::toJson() const { return writeKeyValueText(*this); }
 
 std::optional<CurrencyModel> CurrencyModel::fromJson(const nlohmann::json &json) {
+    return readKeyValueText<CurrencyModel>(json);
+}
+
+std::optional<CurrencyModel> CurrencyModel::fromJson(const FastValue &json) {
     return readKeyValueText<CurrencyModel>(json);
 }
 nlohmann::ordered_json CurrencyModel::toJson() const { return writeKeyValueText(*this); }
@@ -90,17 +109,24 @@ nlohmann::ordered_json CurrencyModel::toJson() const { return writeKeyValueText(
 std::optional<TableStatusModel> TableStatusModel::fromJson(const nlohmann::json &json) {
     return readKeyValueText<TableStatusModel>(json);
 }
+
+std::optional<TableStatusModel> TableStatusModel::fromJson(const FastValue &json) {
+    return readKeyValueText<TableStatusModel>(json);
+}
 nlohmann::ordered_json TableStatusModel::toJson() const { return writeKeyValueText(*this); }
 
-std::optional<OrderOriginsModel> OrderOriginsModel::fromJson(const nlohmann::json &json) {
-    return readObject<OrderOriginsModel>(json, [](OrderOriginsModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillOrderOriginsModel = [](OrderOriginsModel &r, const auto &j) {
         r.key = readText(j, "Key");
         r.value = readInt(j, "Value");
         r.text = readList<LanguageTextModel>(j, "Text");
         r.isDefault = readBool(j, "IsDefault");
         r.defaultOrderTypeId = readText(j, "DefaultOrderTypeId");
-    });
-}
+};
+} // namespace
+
+std::optional<OrderOriginsModel> OrderOriginsModel::fromJson(const nlohmann::json &json) { return readObject<OrderOriginsModel>(json, fillOrderOriginsModel); }
+std::optional<OrderOriginsModel> OrderOriginsModel::fromJson(const FastValue &json) { return readObject<OrderOriginsModel>(json, fillOrderOriginsModel); }
 
 nlohmann::ordered_json OrderOriginsModel::toJson() const {
     auto o = object();
@@ -112,14 +138,17 @@ nlohmann::ordered_json OrderOriginsModel::toJson() const {
     return o;
 }
 
-std::optional<OrderTypesModel> OrderTypesModel::fromJson(const nlohmann::json &json) {
-    return readObject<OrderTypesModel>(json, [](OrderTypesModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillOrderTypesModel = [](OrderTypesModel &r, const auto &j) {
         r.id = readText(j, "Id");
         r.text = readList<LanguageTextModel>(j, "Text");
         r.value = readInt(j, "Value");
         r.defaultPaymentTypeId = readText(j, "DefaultPaymentTypeId");
-    });
-}
+};
+} // namespace
+
+std::optional<OrderTypesModel> OrderTypesModel::fromJson(const nlohmann::json &json) { return readObject<OrderTypesModel>(json, fillOrderTypesModel); }
+std::optional<OrderTypesModel> OrderTypesModel::fromJson(const FastValue &json) { return readObject<OrderTypesModel>(json, fillOrderTypesModel); }
 
 nlohmann::ordered_json OrderTypesModel::toJson() const {
     auto o = object();
@@ -130,14 +159,17 @@ nlohmann::ordered_json OrderTypesModel::toJson() const {
     return o;
 }
 
-std::optional<PlateOrdersModel> PlateOrdersModel::fromJson(const nlohmann::json &json) {
-    return readObject<PlateOrdersModel>(json, [](PlateOrdersModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillPlateOrdersModel = [](PlateOrdersModel &r, const auto &j) {
         r.id = readText(j, "Id");
         r.value = readInt(j, "Value");
         r.text = readList<LanguageTextModel>(j, "Text");
         r.sortOrder = readInt(j, "SortOrder");
-    });
-}
+};
+} // namespace
+
+std::optional<PlateOrdersModel> PlateOrdersModel::fromJson(const nlohmann::json &json) { return readObject<PlateOrdersModel>(json, fillPlateOrdersModel); }
+std::optional<PlateOrdersModel> PlateOrdersModel::fromJson(const FastValue &json) { return readObject<PlateOrdersModel>(json, fillPlateOrdersModel); }
 
 nlohmann::ordered_json PlateOrdersModel::toJson() const {
     auto o = object();
@@ -148,8 +180,8 @@ nlohmann::ordered_json PlateOrdersModel::toJson() const {
     return o;
 }
 
-std::optional<PaymentTypeModel> PaymentTypeModel::fromJson(const nlohmann::json &json) {
-    return readObject<PaymentTypeModel>(json, [](PaymentTypeModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillPaymentTypeModel = [](PaymentTypeModel &r, const auto &j) {
         r.id = readText(j, "Id");
         r.key = readText(j, "Key");
         r.value = readInt(j, "Value");
@@ -159,8 +191,11 @@ std::optional<PaymentTypeModel> PaymentTypeModel::fromJson(const nlohmann::json 
         r.defaultOrderTypeId = readText(j, "DefaultOrderTypeId");
         r.isCreditCard = readBool(j, "IsCreditCard").value_or(false);
         r.allowChange = readBool(j, "AllowChange").value_or(false);
-    });
-}
+};
+} // namespace
+
+std::optional<PaymentTypeModel> PaymentTypeModel::fromJson(const nlohmann::json &json) { return readObject<PaymentTypeModel>(json, fillPaymentTypeModel); }
+std::optional<PaymentTypeModel> PaymentTypeModel::fromJson(const FastValue &json) { return readObject<PaymentTypeModel>(json, fillPaymentTypeModel); }
 
 nlohmann::ordered_json PaymentTypeModel::toJson() const {
     auto o = object();
@@ -176,8 +211,8 @@ nlohmann::ordered_json PaymentTypeModel::toJson() const {
     return o;
 }
 
-std::optional<InitialDataModel> InitialDataModel::fromJson(const nlohmann::json &json) {
-    return readObject<InitialDataModel>(json, [](InitialDataModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillInitialDataModel = [](InitialDataModel &r, const auto &j) {
         r.branchSettings = readList<BranchSettingsModel>(j, "BranchSettings");
         r.languages = readList<LanguagesModel>(j, "Languages");
         r.tableStatus = readList<TableStatusModel>(j, "TableStatus");
@@ -190,8 +225,11 @@ std::optional<InitialDataModel> InitialDataModel::fromJson(const nlohmann::json 
         r.orderTypes = readList<OrderTypesModel>(j, "OrderTypes");
         r.orderOrigins = readList<OrderOriginsModel>(j, "OrderOrigins");
         r.addNumberOfPersonsMandatory = readBool(j, "AddNumberOfPersonsMandatory");
-    });
-}
+};
+} // namespace
+
+std::optional<InitialDataModel> InitialDataModel::fromJson(const nlohmann::json &json) { return readObject<InitialDataModel>(json, fillInitialDataModel); }
+std::optional<InitialDataModel> InitialDataModel::fromJson(const FastValue &json) { return readObject<InitialDataModel>(json, fillInitialDataModel); }
 
 nlohmann::ordered_json InitialDataModel::toJson() const {
     auto o = object();

@@ -14,6 +14,8 @@ struct APP_EXPORT LanguageTextModel {
     std::optional<QString> text{};
 
     static std::optional<LanguageTextModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<LanguageTextModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -28,6 +30,8 @@ struct APP_EXPORT SettingsModel {
     std::optional<std::vector<QString>> possibleValues{};
 
     static std::optional<SettingsModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<SettingsModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -38,6 +42,8 @@ struct APP_EXPORT BranchSettingsModel {
     std::optional<std::vector<SettingsModel>> settings{};
 
     static std::optional<BranchSettingsModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<BranchSettingsModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -48,6 +54,8 @@ struct APP_EXPORT LanguagesModel {
     std::optional<std::vector<LanguageTextModel>> text{};
 
     static std::optional<LanguagesModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<LanguagesModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -57,6 +65,8 @@ struct APP_EXPORT CurrencyModel {
     std::optional<std::vector<LanguageTextModel>> text{};
 
     static std::optional<CurrencyModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<CurrencyModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -66,6 +76,8 @@ struct APP_EXPORT TableStatusModel {
     std::optional<std::vector<LanguageTextModel>> text{};
 
     static std::optional<TableStatusModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<TableStatusModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -78,6 +90,8 @@ struct APP_EXPORT OrderOriginsModel {
     std::optional<QString> defaultOrderTypeId{};
 
     static std::optional<OrderOriginsModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<OrderOriginsModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -88,6 +102,8 @@ struct APP_EXPORT OrderTypesModel {
     std::optional<QString> defaultPaymentTypeId{}; // written only when set
 
     static std::optional<OrderTypesModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<OrderTypesModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -99,6 +115,8 @@ struct APP_EXPORT PlateOrdersModel {
     std::optional<qint64> sortOrder{};
 
     static std::optional<PlateOrdersModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<PlateOrdersModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -114,6 +132,8 @@ struct APP_EXPORT PaymentTypeModel {
     bool allowChange = false;
 
     static std::optional<PaymentTypeModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<PaymentTypeModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -132,6 +152,8 @@ struct APP_EXPORT InitialDataModel {
     std::optional<bool> addNumberOfPersonsMandatory{};
 
     static std::optional<InitialDataModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<InitialDataModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 

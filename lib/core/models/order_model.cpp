@@ -1,9 +1,15 @@
 #include "order_model.h"
 
+#include "json_fast.h"
+
 using namespace Json;
 
 std::optional<UserModel> UserModel::fromJson(const nlohmann::json &json) {
-    return readObject<UserModel>(json, [](UserModel &r, const nlohmann::json &j) { r.id = readText(j, "Id"); });
+    return readObject<UserModel>(json, [](UserModel &r, const auto &j) { r.id = readText(j, "Id"); });
+}
+
+std::optional<UserModel> UserModel::fromJson(const FastValue &json) {
+    return readObject<UserModel>(json, [](UserModel &r, const auto &j) { r.id = readText(j, "Id"); });
 }
 
 nlohmann::ordered_json UserModel::toJson() const {
@@ -12,8 +18,8 @@ nlohmann::ordered_json UserModel::toJson() const {
     return o;
 }
 
-std::optional<PaymentHistoryModel> PaymentHistoryModel::fromJson(const nlohmann::json &json) {
-    return readObject<PaymentHistoryModel>(json, [](PaymentHistoryModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillPaymentHistoryModel = [](PaymentHistoryModel &r, const auto &j) {
         r.paymentTypeId = readText(j, "PaymentTypeId");
         r.paymentV3Id = readInt(j, "PaymentV3Id");
         r.paymentTypeText = readText(j, "PaymentTypeText");
@@ -22,8 +28,11 @@ std::optional<PaymentHistoryModel> PaymentHistoryModel::fromJson(const nlohmann:
         r.dtStamp = readText(j, "DTStamp");
         r.isCancelled = readBool(j, "IsCancelled");
         r.isPartialPayment = readBool(j, "IsPartialPayment");
-    });
-}
+};
+} // namespace
+
+std::optional<PaymentHistoryModel> PaymentHistoryModel::fromJson(const nlohmann::json &json) { return readObject<PaymentHistoryModel>(json, fillPaymentHistoryModel); }
+std::optional<PaymentHistoryModel> PaymentHistoryModel::fromJson(const FastValue &json) { return readObject<PaymentHistoryModel>(json, fillPaymentHistoryModel); }
 
 nlohmann::ordered_json PaymentHistoryModel::toJson() const {
     auto o = object();
@@ -38,8 +47,8 @@ nlohmann::ordered_json PaymentHistoryModel::toJson() const {
     return o;
 }
 
-std::optional<DineInDataModel> DineInDataModel::fromJson(const nlohmann::json &json) {
-    return readObject<DineInDataModel>(json, [](DineInDataModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillDineInDataModel = [](DineInDataModel &r, const auto &j) {
         r.tableId = readText(j, "TableId");
         r.numberOfPersons = readInt(j, "NumberOfPersons");
         r.tableTempText = readText(j, "TableTempText");
@@ -47,8 +56,11 @@ std::optional<DineInDataModel> DineInDataModel::fromJson(const nlohmann::json &j
         r.orderNumber = readInt(j, "OrderNumber");
         r.dailyOrderNumber = readInt(j, "DailyOrderNumber");
         r.paymentTypeHistories = readList<PaymentHistoryModel>(j, "PaymentTypeHistories");
-    });
-}
+};
+} // namespace
+
+std::optional<DineInDataModel> DineInDataModel::fromJson(const nlohmann::json &json) { return readObject<DineInDataModel>(json, fillDineInDataModel); }
+std::optional<DineInDataModel> DineInDataModel::fromJson(const FastValue &json) { return readObject<DineInDataModel>(json, fillDineInDataModel); }
 
 nlohmann::ordered_json DineInDataModel::toJson() const {
     auto o = object();
@@ -62,14 +74,17 @@ nlohmann::ordered_json DineInDataModel::toJson() const {
     return o;
 }
 
-std::optional<TakeAwayDataModel> TakeAwayDataModel::fromJson(const nlohmann::json &json) {
-    return readObject<TakeAwayDataModel>(json, [](TakeAwayDataModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillTakeAwayDataModel = [](TakeAwayDataModel &r, const auto &j) {
         r.onHold = readBool(j, "OnHold");
         r.orderNumber = readInt(j, "OrderNumber");
         r.dailyOrderNumber = readInt(j, "DailyOrderNumber");
         r.callName = readText(j, "CallName");
-    });
-}
+};
+} // namespace
+
+std::optional<TakeAwayDataModel> TakeAwayDataModel::fromJson(const nlohmann::json &json) { return readObject<TakeAwayDataModel>(json, fillTakeAwayDataModel); }
+std::optional<TakeAwayDataModel> TakeAwayDataModel::fromJson(const FastValue &json) { return readObject<TakeAwayDataModel>(json, fillTakeAwayDataModel); }
 
 nlohmann::ordered_json TakeAwayDataModel::toJson() const {
     auto o = object();
@@ -80,13 +95,16 @@ nlohmann::ordered_json TakeAwayDataModel::toJson() const {
     return o;
 }
 
-std::optional<TabDataModel> TabDataModel::fromJson(const nlohmann::json &json) {
-    return readObject<TabDataModel>(json, [](TabDataModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillTabDataModel = [](TabDataModel &r, const auto &j) {
         r.tabOrderName = readText(j, "TabOrderName");
         r.orderNumber = readInt(j, "OrderNumber");
         r.dailyOrderNumber = readInt(j, "DailyOrderNumber");
-    });
-}
+};
+} // namespace
+
+std::optional<TabDataModel> TabDataModel::fromJson(const nlohmann::json &json) { return readObject<TabDataModel>(json, fillTabDataModel); }
+std::optional<TabDataModel> TabDataModel::fromJson(const FastValue &json) { return readObject<TabDataModel>(json, fillTabDataModel); }
 
 nlohmann::ordered_json TabDataModel::toJson() const {
     auto o = object();
@@ -96,8 +114,8 @@ nlohmann::ordered_json TabDataModel::toJson() const {
     return o;
 }
 
-std::optional<DeliveryInformationModel> DeliveryInformationModel::fromJson(const nlohmann::json &json) {
-    return readObject<DeliveryInformationModel>(json, [](DeliveryInformationModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillDeliveryInformationModel = [](DeliveryInformationModel &r, const auto &j) {
         r.id = readText(j, "Id");
         r.streetAndNumber = readText(j, "StreetAndNumber");
         r.zipCode = readText(j, "ZipCode");
@@ -110,8 +128,11 @@ std::optional<DeliveryInformationModel> DeliveryInformationModel::fromJson(const
         r.deliveryNotes = readText(j, "DeliveryNotes");
         r.resultNotes = readText(j, "ResultNotes");
         r.resultStatus = readInt(j, "ResultStatus");
-    });
-}
+};
+} // namespace
+
+std::optional<DeliveryInformationModel> DeliveryInformationModel::fromJson(const nlohmann::json &json) { return readObject<DeliveryInformationModel>(json, fillDeliveryInformationModel); }
+std::optional<DeliveryInformationModel> DeliveryInformationModel::fromJson(const FastValue &json) { return readObject<DeliveryInformationModel>(json, fillDeliveryInformationModel); }
 
 nlohmann::ordered_json DeliveryInformationModel::toJson() const {
     auto o = object();
@@ -130,8 +151,8 @@ nlohmann::ordered_json DeliveryInformationModel::toJson() const {
     return o;
 }
 
-std::optional<DeliveryDataModel> DeliveryDataModel::fromJson(const nlohmann::json &json) {
-    return readObject<DeliveryDataModel>(json, [](DeliveryDataModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillDeliveryDataModel = [](DeliveryDataModel &r, const auto &j) {
         r.customerAddressId = readText(j, "CustomerAddressId");
         r.driverId = readText(j, "DriverId");
         r.dtAssign = readDateTime(j, "DTAssign");
@@ -143,8 +164,11 @@ std::optional<DeliveryDataModel> DeliveryDataModel::fromJson(const nlohmann::jso
         r.deliveryInformation = readRecord<DeliveryInformationModel>(j, "DeliveryInformation");
         r.orderNumber = readInt(j, "OrderNumber");
         r.dailyOrderNumber = readInt(j, "DailyOrderNumber");
-    });
-}
+};
+} // namespace
+
+std::optional<DeliveryDataModel> DeliveryDataModel::fromJson(const nlohmann::json &json) { return readObject<DeliveryDataModel>(json, fillDeliveryDataModel); }
+std::optional<DeliveryDataModel> DeliveryDataModel::fromJson(const FastValue &json) { return readObject<DeliveryDataModel>(json, fillDeliveryDataModel); }
 
 nlohmann::ordered_json DeliveryDataModel::toJson() const {
     auto o = object();
@@ -162,7 +186,8 @@ nlohmann::ordered_json DeliveryDataModel::toJson() const {
     return o;
 }
 
-void OrderModel::readOrder(const nlohmann::json &j) {
+template <class Object>
+void OrderModel::readOrder(const Object &j) {
     id = readText(j, "Id");
     offline = readBool(j, "Offline");
     orderOrigin = readInt(j, "OrderOrigin");
@@ -203,7 +228,11 @@ void OrderModel::readOrder(const nlohmann::json &j) {
 }
 
 std::optional<OrderModel> OrderModel::fromJson(const nlohmann::json &json) {
-    return readObject<OrderModel>(json, [](OrderModel &r, const nlohmann::json &j) { r.readOrder(j); });
+    return readObject<OrderModel>(json, [](OrderModel &r, const auto &j) { r.readOrder(j); });
+}
+
+std::optional<OrderModel> OrderModel::fromJson(const FastValue &json) {
+    return readObject<OrderModel>(json, [](OrderModel &r, const auto &j) { r.readOrder(j); });
 }
 
 nlohmann::ordered_json OrderModel::toJson() const {

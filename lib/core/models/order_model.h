@@ -9,6 +9,8 @@ struct APP_EXPORT UserModel {
     std::optional<QString> id{};
 
     static std::optional<UserModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<UserModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -24,6 +26,8 @@ struct APP_EXPORT PaymentHistoryModel {
     std::optional<bool> isPartialPayment{};
 
     static std::optional<PaymentHistoryModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<PaymentHistoryModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -37,6 +41,8 @@ struct APP_EXPORT DineInDataModel {
     std::optional<std::vector<PaymentHistoryModel>> paymentTypeHistories{};
 
     static std::optional<DineInDataModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<DineInDataModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -47,6 +53,8 @@ struct APP_EXPORT TakeAwayDataModel {
     std::optional<QString> callName{};
 
     static std::optional<TakeAwayDataModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<TakeAwayDataModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -56,6 +64,8 @@ struct APP_EXPORT TabDataModel {
     std::optional<qint64> dailyOrderNumber{};
 
     static std::optional<TabDataModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<TabDataModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -74,6 +84,8 @@ struct APP_EXPORT DeliveryInformationModel {
     std::optional<qint64> resultStatus{};
 
     static std::optional<DeliveryInformationModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<DeliveryInformationModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -92,6 +104,8 @@ struct APP_EXPORT DeliveryDataModel {
     std::optional<qint64> dailyOrderNumber{};
 
     static std::optional<DeliveryDataModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<DeliveryDataModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -143,13 +157,16 @@ public:
     std::optional<QString> warningMessage{};
 
     static std::optional<OrderModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<OrderModel> fromJson(const Json::FastValue &json);
     // The receipt records replace the writer; a call through an OrderModel reference writes the object's own
     // class.
     virtual nlohmann::ordered_json toJson() const;
 
 protected:
     // Reads the order's own keys into this object; throws JsonFormatError.
-    void readOrder(const nlohmann::json &json);
+    template <class Object>
+    void readOrder(const Object &json); // either parser's object
 };
 
 using OrderModelPtr = std::shared_ptr<OrderModel>;

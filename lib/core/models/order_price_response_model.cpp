@@ -1,9 +1,11 @@
 #include "order_price_response_model.h"
 
+#include "json_fast.h"
+
 using namespace Json;
 
-std::optional<OrderPriceResponseModel> OrderPriceResponseModel::fromJson(const nlohmann::json &json) {
-    return readObject<OrderPriceResponseModel>(json, [](OrderPriceResponseModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillOrderPriceResponseModel = [](OrderPriceResponseModel &r, const auto &j) {
         r.totalPrice = readAmount(j, "TotalPrice");
         r.discountPercentage = readText(j, "DiscountPercentage");
         r.totalDiscountPercentage = readAmount(j, "TotalDiscountPercentage");
@@ -11,8 +13,11 @@ std::optional<OrderPriceResponseModel> OrderPriceResponseModel::fromJson(const n
         r.remainingPrice = readAmount(j, "RemainingPrice");
         r.paidAmount = readAmount(j, "PaidAmount");
         r.error = readText(j, "error");
-    });
-}
+};
+} // namespace
+
+std::optional<OrderPriceResponseModel> OrderPriceResponseModel::fromJson(const nlohmann::json &json) { return readObject<OrderPriceResponseModel>(json, fillOrderPriceResponseModel); }
+std::optional<OrderPriceResponseModel> OrderPriceResponseModel::fromJson(const FastValue &json) { return readObject<OrderPriceResponseModel>(json, fillOrderPriceResponseModel); }
 
 nlohmann::ordered_json OrderPriceResponseModel::toJson() const {
     auto o = object();

@@ -13,5 +13,7 @@ struct APP_EXPORT OrderPriceResponseModel {
     std::optional<QString> error{}; // never written
 
     static std::optional<OrderPriceResponseModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<OrderPriceResponseModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };

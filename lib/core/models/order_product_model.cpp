@@ -1,12 +1,14 @@
 #include "order_product_model.h"
 
+#include "json_fast.h"
+
 using namespace Json;
 
 namespace {
 
-template <class Vat>
-std::optional<Vat> readVat(const nlohmann::json &json) {
-    return readObject<Vat>(json, [](Vat &r, const nlohmann::json &j) {
+template <class Vat, class Value>
+std::optional<Vat> readVat(const Value &json) {
+    return readObject<Vat>(json, [](Vat &r, const auto &j) {
         r.percentage = readText(j, "Percentage");
         r.totalVatAmount = readAmount(j, "TotalVatAmount");
     });
@@ -25,9 +27,17 @@ nlohmann::ordered_json writeVat(const Vat &vat) {
 std::optional<TotalProductVatModel> TotalProductVatModel::fromJson(const nlohmann::json &json) {
     return readVat<TotalProductVatModel>(json);
 }
+
+std::optional<TotalProductVatModel> TotalProductVatModel::fromJson(const FastValue &json) {
+    return readVat<TotalProductVatModel>(json);
+}
 nlohmann::ordered_json TotalProductVatModel::toJson() const { return writeVat(*this); }
 
 std::optional<TotalModifiersVatModel> TotalModifiersVatModel::fromJson(const nlohmann::json &json) {
+    return readVat<TotalModifiersVatModel>(json);
+}
+
+std::optional<TotalModifiersVatModel> TotalModifiersVatModel::fromJson(const FastValue &json) {
     return readVat<TotalModifiersVatModel>(json);
 }
 nlohmann::ordered_json TotalModifiersVatModel::toJson() const { return writeVat(*this); }
@@ -35,13 +45,20 @@ nlohmann::ordered_json TotalModifiersVatModel::toJson() const { return writeVat(
 std::optional<VatCategoriesModel> VatCategoriesModel::fromJson(const nlohmann::json &json) {
     return readVat<VatCategoriesModel>(json);
 }
+
+std::optional<VatCategoriesModel> VatCategoriesModel::fromJson(const FastValue &json) {
+    return readVat<VatCategoriesModel>(json);
+}
 nlohmann::ordered_json VatCategoriesModel::toJson() const { return writeVat(*this); }
 
-std::optional<DineInOrderProductDataModel> DineInOrderProductDataModel::fromJson(const nlohmann::json &json) {
-    return readObject<DineInOrderProductDataModel>(json, [](DineInOrderProductDataModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillDineInOrderProductDataModel = [](DineInOrderProductDataModel &r, const auto &j) {
         r.plateOrder = readInt(j, "PlateOrder");
-    });
-}
+};
+} // namespace
+
+std::optional<DineInOrderProductDataModel> DineInOrderProductDataModel::fromJson(const nlohmann::json &json) { return readObject<DineInOrderProductDataModel>(json, fillDineInOrderProductDataModel); }
+std::optional<DineInOrderProductDataModel> DineInOrderProductDataModel::fromJson(const FastValue &json) { return readObject<DineInOrderProductDataModel>(json, fillDineInOrderProductDataModel); }
 
 nlohmann::ordered_json DineInOrderProductDataModel::toJson() const {
     auto o = object();
@@ -49,8 +66,8 @@ nlohmann::ordered_json DineInOrderProductDataModel::toJson() const {
     return o;
 }
 
-std::optional<OrderProductModifiersModel> OrderProductModifiersModel::fromJson(const nlohmann::json &json) {
-    return readObject<OrderProductModifiersModel>(json, [](OrderProductModifiersModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillOrderProductModifiersModel = [](OrderProductModifiersModel &r, const auto &j) {
         r.modifierId = readText(j, "ModifierId");
         r.quantity = readInt(j, "Quantity");
         r.modifierText = readList<TextModel>(j, "ModifierText");
@@ -63,8 +80,11 @@ std::optional<OrderProductModifiersModel> OrderProductModifiersModel::fromJson(c
         r.totalVat = readRecord<TotalProductVatModel>(j, "TotalVat");
         r.qualifierId = readText(j, "QualifierId");
         r.qualifierPriceFactor = readAmount(j, "QualifierPriceFactor");
-    });
-}
+};
+} // namespace
+
+std::optional<OrderProductModifiersModel> OrderProductModifiersModel::fromJson(const nlohmann::json &json) { return readObject<OrderProductModifiersModel>(json, fillOrderProductModifiersModel); }
+std::optional<OrderProductModifiersModel> OrderProductModifiersModel::fromJson(const FastValue &json) { return readObject<OrderProductModifiersModel>(json, fillOrderProductModifiersModel); }
 
 nlohmann::ordered_json OrderProductModifiersModel::toJson() const {
     auto o = object();
@@ -83,8 +103,8 @@ nlohmann::ordered_json OrderProductModifiersModel::toJson() const {
     return o;
 }
 
-std::optional<OrderProductModel> OrderProductModel::fromJson(const nlohmann::json &json) {
-    return readObject<OrderProductModel>(json, [](OrderProductModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillOrderProductModel = [](OrderProductModel &r, const auto &j) {
         r.id = readText(j, "Id");
         r.productSizeId = readText(j, "ProductSizeId");
         r.productId = readText(j, "ProductId");
@@ -116,8 +136,11 @@ std::optional<OrderProductModel> OrderProductModel::fromJson(const nlohmann::jso
         r.dineInOrderProductData = readRecord<DineInOrderProductDataModel>(j, "DineInOrderProductData");
         r.orderProductModifiers = readList<OrderProductModifiersModel>(j, "OrderProductModifiers");
         r.tmpPrice = readAmount(j, "tmpPrice");
-    });
-}
+};
+} // namespace
+
+std::optional<OrderProductModel> OrderProductModel::fromJson(const nlohmann::json &json) { return readObject<OrderProductModel>(json, fillOrderProductModel); }
+std::optional<OrderProductModel> OrderProductModel::fromJson(const FastValue &json) { return readObject<OrderProductModel>(json, fillOrderProductModel); }
 
 nlohmann::ordered_json OrderProductModel::toJson() const {
     auto o = object();
@@ -155,16 +178,19 @@ nlohmann::ordered_json OrderProductModel::toJson() const {
     return o;
 }
 
-std::optional<SizeModel> SizeModel::fromJson(const nlohmann::json &json) {
-    return readObject<SizeModel>(json, [](SizeModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillSizeModel = [](SizeModel &r, const auto &j) {
         r.productSizeId = readText(j, "ProductSizeId");
         r.price = readReal(j, "Price");
         r.sizeText = readList<TextModel>(j, "SizeText");
         r.sizeIcon = readText(j, "SizeIcon");
         r.sizeColor = readText(j, "SizeColor");
         r.isWeight = readBool(j, "IsWeight");
-    });
-}
+};
+} // namespace
+
+std::optional<SizeModel> SizeModel::fromJson(const nlohmann::json &json) { return readObject<SizeModel>(json, fillSizeModel); }
+std::optional<SizeModel> SizeModel::fromJson(const FastValue &json) { return readObject<SizeModel>(json, fillSizeModel); }
 
 nlohmann::ordered_json SizeModel::toJson() const {
     auto o = object();

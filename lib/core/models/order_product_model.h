@@ -10,6 +10,8 @@ struct APP_EXPORT TotalProductVatModel {
     std::optional<double> totalVatAmount{};
 
     static std::optional<TotalProductVatModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<TotalProductVatModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -18,6 +20,8 @@ struct APP_EXPORT TotalModifiersVatModel {
     std::optional<double> totalVatAmount{};
 
     static std::optional<TotalModifiersVatModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<TotalModifiersVatModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -27,6 +31,8 @@ struct APP_EXPORT VatCategoriesModel {
     std::optional<double> totalVatAmount{};
 
     static std::optional<VatCategoriesModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<VatCategoriesModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -34,6 +40,8 @@ struct APP_EXPORT DineInOrderProductDataModel {
     std::optional<qint64> plateOrder{};
 
     static std::optional<DineInOrderProductDataModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<DineInOrderProductDataModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -53,6 +61,8 @@ struct APP_EXPORT OrderProductModifiersModel {
     std::optional<double> qualifierPriceFactor{};
 
     static std::optional<OrderProductModifiersModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<OrderProductModifiersModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -90,6 +100,8 @@ struct APP_EXPORT OrderProductModel {
     std::optional<double> tmpPrice{}; // the price the line pricing request last returned
 
     static std::optional<OrderProductModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<OrderProductModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -105,5 +117,7 @@ struct APP_EXPORT SizeModel {
     std::optional<bool> isWeight{}; // sold by weight
 
     static std::optional<SizeModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<SizeModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };

@@ -1,5 +1,7 @@
 #include "partial_payment_model.h"
 
+#include "json_fast.h"
+
 using namespace Json;
 
 nlohmann::ordered_json PartialOrderProductModel::toJson() const {
@@ -21,13 +23,16 @@ nlohmann::ordered_json PartialPaymentModel::toJson() const {
     return o;
 }
 
-std::optional<PartialPaymentResponseModel> PartialPaymentResponseModel::fromJson(const nlohmann::json &json) {
-    return readObject<PartialPaymentResponseModel>(json, [](PartialPaymentResponseModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillPartialPaymentResponseModel = [](PartialPaymentResponseModel &r, const auto &j) {
         r.isCardPayment = readBool(j, "IsCardPayment");
         r.order = readShared<OrderModel>(j, "Order");
         r.cardPaymentResponse = readRecord<CardPaymentResponseModel>(j, "CardPaymentResponse");
-    });
-}
+};
+} // namespace
+
+std::optional<PartialPaymentResponseModel> PartialPaymentResponseModel::fromJson(const nlohmann::json &json) { return readObject<PartialPaymentResponseModel>(json, fillPartialPaymentResponseModel); }
+std::optional<PartialPaymentResponseModel> PartialPaymentResponseModel::fromJson(const FastValue &json) { return readObject<PartialPaymentResponseModel>(json, fillPartialPaymentResponseModel); }
 
 nlohmann::ordered_json PartialPaymentResponseModel::toJson() const {
     auto o = object();

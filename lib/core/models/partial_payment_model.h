@@ -30,5 +30,7 @@ struct APP_EXPORT PartialPaymentResponseModel {
     std::optional<CardPaymentResponseModel> cardPaymentResponse{};
 
     static std::optional<PartialPaymentResponseModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<PartialPaymentResponseModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };

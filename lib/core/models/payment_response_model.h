@@ -8,5 +8,7 @@ struct APP_EXPORT PaymentResponseModel {
     std::optional<ReceiptModel> receipt{};
 
     static std::optional<PaymentResponseModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<PaymentResponseModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };

@@ -1,9 +1,11 @@
 #include "pos_model.h"
 
+#include "json_fast.h"
+
 using namespace Json;
 
-std::optional<PosModel> PosModel::fromJson(const nlohmann::json &json) {
-    return readObject<PosModel>(json, [](PosModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillPosModel = [](PosModel &r, const auto &j) {
         r.id = readText(j, "Id");
         r.friendlyText = readText(j, "FriendlyText");
         r.terminalId = readText(j, "TerminalId");
@@ -13,8 +15,11 @@ std::optional<PosModel> PosModel::fromJson(const nlohmann::json &json) {
         r.isAvailable = readBool(j, "IsAvailable");
         r.isSoftPos = readBool(j, "IsSoftPos");
         r.machineId = readText(j, "machineId");
-    });
-}
+};
+} // namespace
+
+std::optional<PosModel> PosModel::fromJson(const nlohmann::json &json) { return readObject<PosModel>(json, fillPosModel); }
+std::optional<PosModel> PosModel::fromJson(const FastValue &json) { return readObject<PosModel>(json, fillPosModel); }
 
 nlohmann::ordered_json PosModel::toJson() const {
     auto o = object();

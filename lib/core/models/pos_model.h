@@ -15,5 +15,7 @@ struct APP_EXPORT PosModel {
     std::optional<QString> machineId{}; // read from "machineId", written as "MachineId"
 
     static std::optional<PosModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<PosModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };

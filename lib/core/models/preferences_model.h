@@ -42,6 +42,8 @@ public:
     std::optional<bool> productIsUppercase;
 
     static std::optional<PreferencesModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<PreferencesModel> fromJson(const Json::FastValue &json);
     // All fourteen keys, absent fields as null.
     nlohmann::ordered_json toJson() const;
 

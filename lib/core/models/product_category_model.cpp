@@ -1,17 +1,22 @@
 #include "product_category_model.h"
 
+#include "json_fast.h"
+
 using namespace Json;
 
-std::optional<ModifiersModel> ModifiersModel::fromJson(const nlohmann::json &json) {
-    return readObject<ModifiersModel>(json, [](ModifiersModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillModifiersModel = [](ModifiersModel &r, const auto &j) {
         r.id = readText(j, "Id");
         r.price = readAmount(j, "Price");
         r.text = readList<TextModel>(j, "Text");
         r.icon = readText(j, "Icon");
         r.color = readText(j, "Color");
         r.sortOrder = readInt(j, "SortOrder");
-    });
-}
+};
+} // namespace
+
+std::optional<ModifiersModel> ModifiersModel::fromJson(const nlohmann::json &json) { return readObject<ModifiersModel>(json, fillModifiersModel); }
+std::optional<ModifiersModel> ModifiersModel::fromJson(const FastValue &json) { return readObject<ModifiersModel>(json, fillModifiersModel); }
 
 nlohmann::ordered_json ModifiersModel::toJson() const {
     auto o = object();
@@ -24,15 +29,18 @@ nlohmann::ordered_json ModifiersModel::toJson() const {
     return o;
 }
 
-std::optional<QualifiersModel> QualifiersModel::fromJson(const nlohmann::json &json) {
-    return readObject<QualifiersModel>(json, [](QualifiersModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillQualifiersModel = [](QualifiersModel &r, const auto &j) {
         r.id = readText(j, "Id");
         r.text = readList<TextModel>(j, "Text");
         r.priceFactor = readAmount(j, "PriceFactor");
         r.deleted = readBool(j, "Deleted");
         r.active = readBool(j, "Active");
-    });
-}
+};
+} // namespace
+
+std::optional<QualifiersModel> QualifiersModel::fromJson(const nlohmann::json &json) { return readObject<QualifiersModel>(json, fillQualifiersModel); }
+std::optional<QualifiersModel> QualifiersModel::fromJson(const FastValue &json) { return readObject<QualifiersModel>(json, fillQualifiersModel); }
 
 nlohmann::ordered_json QualifiersModel::toJson() const {
     auto o = object();
@@ -44,8 +52,8 @@ nlohmann::ordered_json QualifiersModel::toJson() const {
     return o;
 }
 
-std::optional<CatalogueProductModel> CatalogueProductModel::fromJson(const nlohmann::json &json) {
-    return readObject<CatalogueProductModel>(json, [](CatalogueProductModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillCatalogueProductModel = [](CatalogueProductModel &r, const auto &j) {
         r.id = readText(j, "Id");
         r.productCategoryId = readText(j, "ProductCategoryId");
         r.defaultPlateOrderId = readText(j, "DefaultPlateOrderId");
@@ -59,8 +67,11 @@ std::optional<CatalogueProductModel> CatalogueProductModel::fromJson(const nlohm
         r.hasWeight = readBool(j, "HasWeight");
         r.modifiers = readList<ModifiersModel>(j, "Modifiers");
         r.qualifiers = readList<QualifiersModel>(j, "Qualifiers");
-    });
-}
+};
+} // namespace
+
+std::optional<CatalogueProductModel> CatalogueProductModel::fromJson(const nlohmann::json &json) { return readObject<CatalogueProductModel>(json, fillCatalogueProductModel); }
+std::optional<CatalogueProductModel> CatalogueProductModel::fromJson(const FastValue &json) { return readObject<CatalogueProductModel>(json, fillCatalogueProductModel); }
 
 nlohmann::ordered_json CatalogueProductModel::toJson() const {
     auto o = object();
@@ -80,15 +91,18 @@ nlohmann::ordered_json CatalogueProductModel::toJson() const {
     return o;
 }
 
-std::optional<ProductCategoryModel> ProductCategoryModel::fromJson(const nlohmann::json &json) {
-    return readObject<ProductCategoryModel>(json, [](ProductCategoryModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillProductCategoryModel = [](ProductCategoryModel &r, const auto &j) {
         r.id = readText(j, "Id");
         r.text = readList<TextModel>(j, "Text");
         r.color = readText(j, "Color");
         r.sortOrder = readInt(j, "SortOrder");
         r.products = readList<CatalogueProductModel>(j, "Products");
-    });
-}
+};
+} // namespace
+
+std::optional<ProductCategoryModel> ProductCategoryModel::fromJson(const nlohmann::json &json) { return readObject<ProductCategoryModel>(json, fillProductCategoryModel); }
+std::optional<ProductCategoryModel> ProductCategoryModel::fromJson(const FastValue &json) { return readObject<ProductCategoryModel>(json, fillProductCategoryModel); }
 
 nlohmann::ordered_json ProductCategoryModel::toJson() const {
     auto o = object();

@@ -14,6 +14,8 @@ struct APP_EXPORT ModifiersModel {
     std::optional<qint64> sortOrder{};
 
     static std::optional<ModifiersModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<ModifiersModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -26,6 +28,8 @@ struct APP_EXPORT QualifiersModel {
     std::optional<bool> active{};
 
     static std::optional<QualifiersModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<QualifiersModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -45,6 +49,8 @@ struct APP_EXPORT CatalogueProductModel {
     std::optional<std::vector<QualifiersModel>> qualifiers{};
 
     static std::optional<CatalogueProductModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<CatalogueProductModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -56,5 +62,7 @@ struct APP_EXPORT ProductCategoryModel {
     std::optional<std::vector<CatalogueProductModel>> products{};
 
     static std::optional<ProductCategoryModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<ProductCategoryModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };

@@ -1,9 +1,11 @@
 #include "receipt_model.h"
 
+#include "json_fast.h"
+
 using namespace Json;
 
-std::optional<ReceiptModel> ReceiptModel::fromJson(const nlohmann::json &json) {
-    return readObject<ReceiptModel>(json, [](ReceiptModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillReceiptModel = [](ReceiptModel &r, const auto &j) {
         r.orderId = readText(j, "OrderId");
         r.orderNumber = readInt(j, "OrderNumber");
         r.number = readInt(j, "Number");
@@ -22,8 +24,11 @@ std::optional<ReceiptModel> ReceiptModel::fromJson(const nlohmann::json &json) {
         r.bankName = readText(j, "BankName");
         r.isCardPayment = readBool(j, "IsCardPayment");
         r.cardPaymentResponse = readRecord<CardPaymentResponseModel>(j, "CardPaymentResponse");
-    });
-}
+};
+} // namespace
+
+std::optional<ReceiptModel> ReceiptModel::fromJson(const nlohmann::json &json) { return readObject<ReceiptModel>(json, fillReceiptModel); }
+std::optional<ReceiptModel> ReceiptModel::fromJson(const FastValue &json) { return readObject<ReceiptModel>(json, fillReceiptModel); }
 
 nlohmann::ordered_json ReceiptModel::toJson() const {
     auto o = object();
@@ -48,8 +53,8 @@ nlohmann::ordered_json ReceiptModel::toJson() const {
     return o;
 }
 
-std::optional<ReceiptDetailsModel> ReceiptDetailsModel::fromJson(const nlohmann::json &json) {
-    return readObject<ReceiptDetailsModel>(json, [](ReceiptDetailsModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillReceiptDetailsModel = [](ReceiptDetailsModel &r, const auto &j) {
         r.id = readText(j, "Id");
         r.order = readShared<OrderModel>(j, "Order");
         r.orderOrigin = readInt(j, "OrderOrigin");
@@ -67,8 +72,11 @@ std::optional<ReceiptDetailsModel> ReceiptDetailsModel::fromJson(const nlohmann:
         r.vats = readList<VatCategoriesModel>(j, "Vats");
         r.canceled = readBool(j, "Canceled");
         r.paymentTypeHistories = readList<PaymentHistoryModel>(j, "PaymentTypeHistories");
-    });
-}
+};
+} // namespace
+
+std::optional<ReceiptDetailsModel> ReceiptDetailsModel::fromJson(const nlohmann::json &json) { return readObject<ReceiptDetailsModel>(json, fillReceiptDetailsModel); }
+std::optional<ReceiptDetailsModel> ReceiptDetailsModel::fromJson(const FastValue &json) { return readObject<ReceiptDetailsModel>(json, fillReceiptDetailsModel); }
 
 nlohmann::ordered_json ReceiptDetailsModel::toJson() const {
     auto o = object();
@@ -76,8 +84,8 @@ nlohmann::ordered_json ReceiptDetailsModel::toJson() const {
     return o;
 }
 
-std::optional<PastReceiptModel> PastReceiptModel::fromJson(const nlohmann::json &json) {
-    return readObject<PastReceiptModel>(json, [](PastReceiptModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillPastReceiptModel = [](PastReceiptModel &r, const auto &j) {
         r.receiptId = readText(j, "ReceiptId");
         r.receiptNumber = readInt(j, "ReceiptNumber");
         r.dtStamp = required(readText(j, "DTStamp"));
@@ -91,8 +99,11 @@ std::optional<PastReceiptModel> PastReceiptModel::fromJson(const nlohmann::json 
         r.canceled = readBool(j, "Canceled").value_or(false);
         r.tableText = readText(j, "TableText");
         r.paymentTypeText = readText(j, "PaymentTypeText");
-    });
-}
+};
+} // namespace
+
+std::optional<PastReceiptModel> PastReceiptModel::fromJson(const nlohmann::json &json) { return readObject<PastReceiptModel>(json, fillPastReceiptModel); }
+std::optional<PastReceiptModel> PastReceiptModel::fromJson(const FastValue &json) { return readObject<PastReceiptModel>(json, fillPastReceiptModel); }
 
 nlohmann::ordered_json PastReceiptModel::toJson() const {
     auto o = object();

@@ -28,6 +28,8 @@ public:
     std::optional<CardPaymentResponseModel> cardPaymentResponse{};
 
     static std::optional<ReceiptModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<ReceiptModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const override;
 };
 
@@ -50,6 +52,8 @@ struct APP_EXPORT ReceiptDetailsModel {
     std::optional<std::vector<PaymentHistoryModel>> paymentTypeHistories{};
 
     static std::optional<ReceiptDetailsModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<ReceiptDetailsModel> fromJson(const Json::FastValue &json);
     // Only "TableText": the receipts screen logs a receipt by it.
     nlohmann::ordered_json toJson() const;
 };
@@ -71,5 +75,7 @@ struct APP_EXPORT PastReceiptModel {
     std::optional<QString> paymentTypeText{}; // the payment types used
 
     static std::optional<PastReceiptModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<PastReceiptModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };

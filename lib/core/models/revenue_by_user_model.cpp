@@ -1,9 +1,11 @@
 #include "revenue_by_user_model.h"
 
+#include "json_fast.h"
+
 using namespace Json;
 
-std::optional<RevenueByUserModel> RevenueByUserModel::fromJson(const nlohmann::json &json) {
-    return readObject<RevenueByUserModel>(json, [](RevenueByUserModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillRevenueByUserModel = [](RevenueByUserModel &r, const auto &j) {
         r.userId = readText(j, "UserId");
         r.firstName = readText(j, "Firstname");
         r.lastName = readText(j, "Lastname");
@@ -17,8 +19,11 @@ std::optional<RevenueByUserModel> RevenueByUserModel::fromJson(const nlohmann::j
         r.depositAmount = readAmount(j, "DepositAmount");
         r.irisAmount = readAmount(j, "IrisAmount");
         r.tipAmount = readAmount(j, "TipAmount");
-    });
-}
+};
+} // namespace
+
+std::optional<RevenueByUserModel> RevenueByUserModel::fromJson(const nlohmann::json &json) { return readObject<RevenueByUserModel>(json, fillRevenueByUserModel); }
+std::optional<RevenueByUserModel> RevenueByUserModel::fromJson(const FastValue &json) { return readObject<RevenueByUserModel>(json, fillRevenueByUserModel); }
 
 nlohmann::ordered_json RevenueByUserModel::toJson() const {
     auto o = object();

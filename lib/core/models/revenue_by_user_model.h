@@ -19,5 +19,7 @@ struct APP_EXPORT RevenueByUserModel {
     std::optional<double> tipAmount{};
 
     static std::optional<RevenueByUserModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<RevenueByUserModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };

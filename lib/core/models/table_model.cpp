@@ -1,9 +1,11 @@
 #include "table_model.h"
 
+#include "json_fast.h"
+
 using namespace Json;
 
-std::optional<TableModel> TableModel::fromJson(const nlohmann::json &json) {
-    return readObject<TableModel>(json, [](TableModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillTableModel = [](TableModel &r, const auto &j) {
         r.id = readText(j, "Id");
         r.tableCategoryId = readText(j, "TableCategoryId");
         r.tableCategoryName = readText(j, "TableCategoryName");
@@ -20,8 +22,11 @@ std::optional<TableModel> TableModel::fromJson(const nlohmann::json &json) {
         r.dineInOrder = readShared<OrderModel>(j, "DineInOrder");
         r.onGoingOrderTotal = readAmount(j, "OnGoingOrderTotal");
         r.tempText = readText(j, "TempText");
-    });
-}
+};
+} // namespace
+
+std::optional<TableModel> TableModel::fromJson(const nlohmann::json &json) { return readObject<TableModel>(json, fillTableModel); }
+std::optional<TableModel> TableModel::fromJson(const FastValue &json) { return readObject<TableModel>(json, fillTableModel); }
 
 nlohmann::ordered_json TableModel::toJson() const {
     auto o = object();
@@ -44,15 +49,18 @@ nlohmann::ordered_json TableModel::toJson() const {
     return o;
 }
 
-std::optional<TableCategoryModel> TableCategoryModel::fromJson(const nlohmann::json &json) {
-    return readObject<TableCategoryModel>(json, [](TableCategoryModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillTableCategoryModel = [](TableCategoryModel &r, const auto &j) {
         r.id = readText(j, "Id");
         r.text = readList<TextModel>(j, "Text");
         r.color = readText(j, "Color");
         r.sortOrder = readInt(j, "SortOrder");
         r.tables = readList<TableModel>(j, "Tables");
-    });
-}
+};
+} // namespace
+
+std::optional<TableCategoryModel> TableCategoryModel::fromJson(const nlohmann::json &json) { return readObject<TableCategoryModel>(json, fillTableCategoryModel); }
+std::optional<TableCategoryModel> TableCategoryModel::fromJson(const FastValue &json) { return readObject<TableCategoryModel>(json, fillTableCategoryModel); }
 
 nlohmann::ordered_json TableCategoryModel::toJson() const {
     auto o = object();

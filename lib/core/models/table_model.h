@@ -24,6 +24,8 @@ struct APP_EXPORT TableModel {
     std::optional<QString> tempText{}; // the table's temporary name
 
     static std::optional<TableModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<TableModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };
 
@@ -35,5 +37,7 @@ struct APP_EXPORT TableCategoryModel {
     std::optional<std::vector<TableModel>> tables{};
 
     static std::optional<TableCategoryModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<TableCategoryModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
 };

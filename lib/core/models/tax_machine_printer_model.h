@@ -6,6 +6,7 @@
 // One print task of a printer. Nothing reads a task's content, so it keeps none.
 struct APP_EXPORT PrintTaskModel {
     static std::optional<PrintTaskModel> fromJson(const nlohmann::json &json);
+    static std::optional<PrintTaskModel> fromJson(const Json::FastValue &json);
 };
 
 struct APP_EXPORT TaxMachinePrinterModel {
@@ -16,4 +17,6 @@ struct APP_EXPORT TaxMachinePrinterModel {
     std::optional<std::vector<PrintTaskModel>> printTasks{};
 
     static std::optional<TaxMachinePrinterModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<TaxMachinePrinterModel> fromJson(const Json::FastValue &json);
 };

@@ -1,9 +1,11 @@
 #include "text_model.h"
 
+#include "json_fast.h"
+
 using namespace Json;
 
-std::optional<TextModel> TextModel::fromJson(const nlohmann::json &json) {
-    return readObject<TextModel>(json, [](TextModel &r, const nlohmann::json &j) {
+namespace {
+constexpr auto fillTextModel = [](TextModel &r, const auto &j) {
         r.id = readText(j, "Id");
         r.language = readInt(j, "Language");
         r.text = readText(j, "Text");
@@ -13,8 +15,11 @@ std::optional<TextModel> TextModel::fromJson(const nlohmann::json &json) {
         r.title = readText(j, "Title");
         r.allergens = readText(j, "Allergens");
         r.mayContain = readText(j, "MayContain");
-    });
-}
+};
+} // namespace
+
+std::optional<TextModel> TextModel::fromJson(const nlohmann::json &json) { return readObject<TextModel>(json, fillTextModel); }
+std::optional<TextModel> TextModel::fromJson(const FastValue &json) { return readObject<TextModel>(json, fillTextModel); }
 
 nlohmann::ordered_json TextModel::toJson() const {
     auto o = object();

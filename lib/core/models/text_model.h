@@ -15,6 +15,8 @@ struct APP_EXPORT TextModel {
     std::optional<QString> mayContain{};
 
     static std::optional<TextModel> fromJson(const nlohmann::json &json);
+
+    static std::optional<TextModel> fromJson(const Json::FastValue &json);
     // "Id" and "Language" as null when unset; every other text as "" when unset (the server wants them).
     nlohmann::ordered_json toJson() const;
 };

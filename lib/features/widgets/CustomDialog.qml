@@ -27,8 +27,11 @@ Popup {
     // Takes the keys while open, so that Esc reaches the close policy.
     focus: true
 
+    // The shift tools' dialogs dim less.
+    property real barrierOpacity: 0.7
+
     T.Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.7)
+        color: Qt.rgba(0, 0, 0, dialog.barrierOpacity)
         Behavior on opacity { NumberAnimation { duration: dialog.transitionDuration } }
     }
 

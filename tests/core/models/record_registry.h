@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "capabilities_model.h"
+#include "json_fast.h"
 #include "card_payment_response_model.h"
 #include "customer_model.h"
 #include "customer_order_model.h"
@@ -32,19 +33,24 @@ struct Reader {
     // std::nullopt when the record cannot read the value; else what the record writes (an empty object for
     // the records that have no writer).
     std::function<std::optional<nlohmann::ordered_json>(const nlohmann::json &)> readAndWrite;
+    // The same over the fast parser's value.
+    std::function<std::optional<nlohmann::ordered_json>(const Json::FastValue &)> readAndWriteFast;
 };
+
+template <class T, class Value>
+std::optional<nlohmann::ordered_json> readAndWrite(const Value &j) {
+    auto r = T::fromJson(j);
+    if (!r)
+        return std::nullopt;
+    if constexpr (requires { r->toJson(); })
+        return r->toJson();
+    else
+        return nlohmann::ordered_json::object();
+}
 
 template <class T>
 Reader reader(const char *name) {
-    return {name, [](const nlohmann::json &j) -> std::optional<nlohmann::ordered_json> {
-                auto r = T::fromJson(j);
-                if (!r)
-                    return std::nullopt;
-                if constexpr (requires { r->toJson(); })
-                    return r->toJson();
-                else
-                    return nlohmann::ordered_json::object();
-            }};
+    return {name, readAndWrite<T, nlohmann::json>, readAndWrite<T, Json::FastValue>};
 }
 
 inline const std::vector<Reader> &readers() {

@@ -69,6 +69,10 @@ private slots:
         QCOMPARE(demo.state()["deposits"].back().dump(), std::string("10.0"));
         TestSupport::await(app->fiscalReportPrint(QDateTime::currentDateTime()));
         QCOMPARE(app->snackMessage()->type, QString("success"));
+        // A day still to come has no fiscal report.
+        TestSupport::await(app->fiscalReportPrint(QDateTime(QDate::currentDate().addDays(1), QTime(0, 0))));
+        QCOMPARE(app->snackMessage()->type, QString("error"));
+        QCOMPARE(demo.state()["printed"].size(), size_t(1));
         const auto rows = TestSupport::await(app->revenueByUser(QDateTime::currentDateTime()));
         QVERIFY(rows && rows->size() == 2);
         QCOMPARE((*rows)[0].displayName, std::optional<QString>("Maria Cashier"));

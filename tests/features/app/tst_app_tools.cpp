@@ -122,7 +122,9 @@ private slots:
         TestSupport::await(app->endShift());
         QVERIFY(auth->isAuth());
         QCOMPARE(start.size(), 0);
-        QCOMPARE(posted.size(), 0);
+        QCOMPARE(posted.size(), 1); // the user, still signed in, is told
+        QCOMPARE(app->snackMessage()->type, QString("error"));
+        QCOMPARE(app->snackMessage()->message, Lang::instance().error_action());
 
         server.on("GET", "User/CashierLogout", ScriptedReply::json(true));
         TestSupport::await(app->endShift());

@@ -272,15 +272,17 @@ private slots:
         QCOMPARE(server.count("Table/GetById/t1") > 0, status == 200);
     }
 
+    // The takeaway order takes the discount in place, is priced with it, and keeps the server's answer.
     void takeawayDiscountInPlace_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("type");
-        QTest::addColumn<QString>("percentage");
+        QTest::addColumn<QString>("percentage"); // as posted for pricing
         QTest::addColumn<double>("amount");
-        QTest::newRow("15%") << "15%" << 1 << "0.15" << 0.0;
-        QTest::newRow("12.5%") << "12.5%" << 1 << "0.125" << 0.0;
-        QTest::newRow("100%") << "100%" << 1 << "1.0" << 0.0;
-        QTest::newRow("amount of 5") << "5€" << 2 << "" << 5.0;
+        QTest::addColumn<QString>("priced");     // the order's percentage text after the pricing
+        QTest::newRow("15%") << "15%" << 1 << "0.15" << 0.0 << "15.0";
+        QTest::newRow("12.5%") << "12.5%" << 1 << "0.125" << 0.0 << "12.5";
+        QTest::newRow("100%") << "100%" << 1 << "1.0" << 0.0 << "100.0";
+        QTest::newRow("amount of 5") << "5€" << 2 << "" << 5.0 << "0.0";
     }
 
     void takeawayDiscountInPlace() {
@@ -288,6 +290,19 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, percentage);
         QFETCH(double, amount);
+        QFETCH(QString, priced);
+        server.on("POST", "Takeaway/Pricing", [](const RecordedRequest &r) {
+            const json body = r.json();
+            // A rate ("0.15") as the discount action sends it, or the per cent of an earlier answer ("15.0").
+            const std::string text = body.value("TotalDiscountPercentage", std::string());
+            const double rate = text.empty() ? 0.0 : std::stod(text);
+            return ScriptedReply::json({{"TotalPrice", 20},
+                                        {"DiscountPercentage", "0.0"},
+                                        {"TotalDiscountPercentage", rate <= 1 ? rate * 100 : rate},
+                                        {"TotalDiscountAmount", body.value("TotalDiscountAmount", 0.0)},
+                                        {"RemainingPrice", 20},
+                                        {"PaidAmount", 0}});
+        });
         app->setModeValue(QStringLiteral("Takeaway"));
         auto order = std::make_shared<OrderModel>();
         orders->setCurrentTakeawayOrdersValue({order});
@@ -295,8 +310,17 @@ private slots:
         TestSupport::await(store->setOrderDiscount(QStringLiteral("order"), DiscountTypeModel{.text = text, .amount = value, .type = type}));
         QCOMPARE(order->hasTotalOrderDiscount, std::optional<bool>(true));
         QCOMPARE(order->isPercentageDiscount, std::optional<bool>(type == 1));
-        QCOMPARE(order->totalDiscountPercentage, std::optional<QString>(percentage));
+        std::vector<json> pricing;
+        for (const auto &r : server.requests())
+            if (r.path == "Takeaway/Pricing") pricing.push_back(r.json());
+        QVERIFY(!pricing.empty());
+        QCOMPARE(pricing.front()["TotalDiscountPercentage"], percentage.toStdString());
+        QCOMPARE(pricing.front()["TotalDiscountAmount"], amount);
+        settle();
+        QCOMPARE(orders->currentTakeawayOrders().front(), order);
+        QCOMPARE(order->totalDiscountPercentage, std::optional<QString>(priced));
         QCOMPARE(order->totalDiscountAmount, std::optional<double>(amount));
+        QCOMPARE(order->totalPrice, std::optional<double>(20));
         QCOMPARE(server.count("Discount/SetDiscount"), 0);
         QVERIFY(!orders->loadingOrder());
         QVERIFY(!store->isLoading());

@@ -224,23 +224,29 @@ private slots:
         QVERIFY(!editor()->showWeightBadge());
     }
 
-    // With a takeaway order held, the weight change has the order store price its line of that product.
-    void weightChangePricesTheHeldTakeawayLine() {
+    // With a takeaway order held, the weight change has the order store price the line being edited, and
+    // only that line: a new line of the same product leaves the order's line alone.
+    void weightChangePricesTheEditedTakeawayLine() {
         QVERIFY(load("view", "p-salad"));
         auto held = std::make_shared<OrderModel>();
         held->orderOrigin = 1;
         held->orderProducts.emplace();
         held->orderProducts->push_back(std::make_shared<OrderProductModel>(*OrderProductModel::fromJson(unsentLine("c-t", "s-small"))));
         order()->setCurrentTakeawayOrdersValue({held});
+        const auto before = held->orderProducts->front()->totalProductsPrice;
         TestSupport::await(editor()->updateSize(QStringLiteral("s-large")));
         TestSupport::await(editor()->updateWeight(0.5));
         QCOMPARE(backend.requestsTo(QStringLiteral("Takeaway/PricingOrderProduct")).size(), size_t(1));
+        QCOMPARE(held->orderProducts->front()->totalProductsPrice, before);
+        // The editor on the order's own line (same cart id).
+        editor()->cartProduct()->cartId = QStringLiteral("c-t");
+        TestSupport::await(editor()->updateWeight(0.5));
         QCOMPARE(held->orderProducts->front()->totalProductsPrice, 9.0);
         QVERIFY(ServiceLocator::get<CartState>()->loadItemPrice().isNull());
         order()->setCurrentTakeawayOrdersValue({});
         // Without one nothing is asked.
         TestSupport::await(editor()->updateWeight(0.7));
-        QCOMPARE(backend.requestsTo(QStringLiteral("Takeaway/PricingOrderProduct")).size(), size_t(1));
+        QCOMPARE(backend.requestsTo(QStringLiteral("Takeaway/PricingOrderProduct")).size(), size_t(2));
     }
 
     void orderTypeChangeReloadsAndKeepsTheLine() {

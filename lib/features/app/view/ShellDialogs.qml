@@ -58,9 +58,11 @@ QtObject {
         if (navType === "endOfShift")
             return show(endOfShiftComponent)
         if (navType === "cashierDeposit")
-            return show(dialogComponent, { source: ShellRules.viewSource("DepositNumpad"), height: 500 })
+            return show(dialogComponent, { source: ShellRules.viewSource("DepositNumpad"), height: 500,
+                                           closePolicy: Popup.CloseOnEscape, barrierOpacity: 0.54 })
         if (navType === "fiscalReport")
-            return show(dialogComponent, { source: ShellRules.viewSource("FiscalReportWidget"), height: 350 })
+            return show(dialogComponent, { source: ShellRules.viewSource("FiscalReportWidget"), height: 350,
+                                           closePolicy: Popup.CloseOnEscape, barrierOpacity: 0.54 })
         if (navType === "revenueByUser")
             return show(sheetComponent, { source: ShellRules.viewSource("RevenueByUser") })
         return null

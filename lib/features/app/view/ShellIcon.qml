@@ -67,7 +67,10 @@ Label {
         "group": "\u263B",
         "check_circle": "\u2714",
         "search": "\u2315",
-        "backspace": "\u232B"
+        "backspace": "\u232B",
+        "chevron_left": "\u2039",
+        "chevron_right": "\u203A",
+        "calendar_today": "\u2637"
     })
 
     text: Theme.hasIconFont ? (ligatures[name] !== undefined ? ligatures[name] : name)

@@ -539,16 +539,19 @@ QCoro::Task<bool> AppViewModel::printRevenueByUser(QDateTime date) {
 QCoro::Task<> AppViewModel::endShift() {
     QPointer<AppViewModel> self(this);
     const bool ok = co_await appService().endOfShift();
-    if (!self || !ok) co_return;
-    logOut();
+    if (!self) co_return;
+    // The user stays signed in; say so rather than leave the main screen as if nothing was asked.
+    if (!ok) postNotice(Lang::instance().error_action(), QStringLiteral("error"), 4000);
+    else logOut();
 }
 
 QCoro::Task<> AppViewModel::updateActiveNav(int id) {
     QPointer<AppViewModel> self(this);
     setIsLoadingValue(true);
-    const QList<int> stored = SecureStorage().getNav();
     co_await QCoro::sleepFor(200ms);
     if (!self) co_return;
+    // Read when the change applies, not before the pause: an update that applied meanwhile counts.
+    const QList<int> stored = SecureStorage().getNav();
     if (stored.isEmpty()) {
         setActiveNavItems(QList<int>{id});
     } else if (stored.contains(id)) {

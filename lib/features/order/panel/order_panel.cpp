@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTimer>
 
+#include "settings_rules.h"
 #include "app_viewmodel.h"
 #include "cart_state.h"
 #include "format_helpers.h"
@@ -264,7 +265,7 @@ bool OrderPanel::showsDeleteBackground(const QString &cartId) const {
 // ---- actions bar --------------------------------------------------------------------------------------------
 
 QString OrderPanel::placeItems() {
-    const auto setting = app() ? app()->appSettings().selectInvoicePrinter : std::nullopt;
+    const auto setting = std::optional<bool>(app() && settings_rules::effective(app()->appSettings(), settings_rules::AppSetting::SelectInvoicePrinter));
     if (order_panel::asksForPrinter(setting, serverOrder())) return QStringLiteral("printer");
     placeOrder();
     return QStringLiteral("placed");

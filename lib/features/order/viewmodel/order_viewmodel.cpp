@@ -2,16 +2,21 @@
 
 #include <QDateTime>
 #include <QTimer>
+#include <QCoroTimer>
+#include <chrono>
 #include <QUuid>
 #include <algorithm>
 #include <unordered_set>
 
+#include "settings_rules.h"
 #include "app_viewmodel.h"
 #include "cart_state.h"
 #include "dine_in_order_state.h"
 #include "lang.h"
 #include "logger.h"
 #include "order_access_state.h"
+#include "payment_amounts.h"
+#include "payment_viewmodel.h"
 #include "product_category_viewmodel.h"
 #include "product_viewmodel.h"
 #include "snack_message_model.h"
@@ -85,6 +90,41 @@ std::optional<QString> defaultOrderType(const std::optional<TableModel> &table) 
     }
     if (table && table->orderTypeIds && !table->orderTypeIds->empty()) return table->orderTypeIds->front();
     return std::nullopt;
+}
+
+// A takeaway line's order type: the default of the first order origin that names one, whatever its value.
+QString takeawayOrderType() {
+    const auto initial = app() ? app()->initialData() : std::nullopt;
+    if (initial && initial->orderOrigins)
+        for (const auto &o : *initial->orderOrigins)
+            if (o.defaultOrderTypeId) return *o.defaultOrderTypeId;
+    return QStringLiteral("");
+}
+
+// Records built outside the coroutines: this compiler destroys a braced temporary inside a coroutine twice.
+TakeAwayDataModel heldPart(const QString &callName) { return TakeAwayDataModel{.onHold = true, .callName = callName}; }
+
+OrderModelPtr newTakeawayOrder(const OrderProductModelPtr &line) {
+    auto order = std::make_shared<OrderModel>();
+    order->offline = false;
+    order->orderOrigin = 1;
+    order->orderStatus = 1;
+    order->language = 2;
+    order->orderProducts = std::vector<OrderProductModelPtr>{line};
+    return order;
+}
+
+// The priced totals written into the order; `calculatedPrice` only when the whole current order was priced.
+void copyPricing(OrderModel &order, const OrderPriceResponseModel &reply, bool withCalculatedPrice) {
+    order.totalPrice = reply.totalPrice;
+    if (withCalculatedPrice) order.calculatedPrice = reply.totalPrice;
+    order.totalDiscountAmount = reply.totalDiscountAmount;
+    order.totalDiscountPercentage = reply.totalDiscountPercentage
+                                        ? std::optional(payment_amounts::shortestDecimal(*reply.totalDiscountPercentage))
+                                        : std::nullopt;
+    order.discountPercentage = reply.discountPercentage;
+    order.paidAmount = reply.paidAmount;
+    order.remainingPrice = reply.remainingPrice;
 }
 
 OrderModelPtr newLocalOrder(const QString &tableId, const OrderProductModelPtr &line) {
@@ -580,7 +620,7 @@ QCoro::Task<> OrderViewModel::placeOrder() {
                 }
                 setCurrentOrdersValue(std::move(orders));
 
-                const bool redirect = app() ? app()->appSettings().placeOrderRedirectToCategories.value_or(true) : true;
+                const bool redirect = app() ? settings_rules::effective(app()->appSettings(), settings_rules::AppSetting::PlaceOrderRedirectToCategories) : true;
                 if (redirect) {
                     setOrderProducts({});
                     if (auto *c = cart()) c->clearCart();
@@ -616,19 +656,14 @@ QCoro::Task<> OrderViewModel::placeOrder() {
 
 // ---- removing lines -------------------------------------------------------------------------------------
 
-namespace {
-// The takeaway order is priced again after any removal; the takeaway store's pricing may not be there yet.
-template <typename Store>
-void startTakeawayRepricing(Store *store) {
-    if constexpr (requires { store->reCaclulateTakeawayOrder(); }) auto started = store->reCaclulateTakeawayOrder();
-    else qCWarning(lcOrder) << "the order store has no reCaclulateTakeawayOrder";
-}
-} // namespace
-
 QCoro::Task<> OrderViewModel::removeFromCart(QString cartId, bool dropLocally) {
+    QPointer<OrderViewModel> self(this);
     setIsLoadingValue(true);
     setIsLoadingOrder(true);
-    if (currentMode() != kTakeaway) {
+    if (currentMode() == kTakeaway) {
+        co_await removeTakeawayLine(cartId);
+        if (!self) co_return;
+    } else {
         const auto table = selectedTableData();
         const bool serverHasLines = table && table->dineInOrder && table->dineInOrder->orderProducts &&
                                     !table->dineInOrder->orderProducts->empty();
@@ -649,10 +684,10 @@ QCoro::Task<> OrderViewModel::removeFromCart(QString cartId, bool dropLocally) {
         getOrder();
         calculateTableItems();
     }
-    startTakeawayRepricing(this);
+    // The takeaway order, if any, is priced again after any removal.
+    reCaclulateTakeawayOrder();
     setIsLoadingValue(false);
     setIsLoadingOrder(false);
-    co_return;
 }
 
 void OrderViewModel::startRemoveFromCart(const QString &cartId, bool dropLocally) { removeFromCart(cartId, dropLocally); }
@@ -695,7 +730,30 @@ QCoro::Task<> OrderViewModel::resetOrders() {
     co_return;
 }
 
-// ---- takeaway members other features call -------------------------------------------------------------
+// ---- takeaway lines and pricing -----------------------------------------------------------------------
+
+OrderModelPtr OrderViewModel::currentTakeawayOrder() const {
+    return m_currentTakeawayOrders.empty() ? nullptr : m_currentTakeawayOrders.front();
+}
+
+void OrderViewModel::postNotice(const QString &message, const QString &type, int duration) {
+    if (!app()) return;
+    SnackMessageModel notice;
+    notice.message = message;
+    notice.type = type;
+    notice.duration = duration;
+    app()->setSnackMessage(notice);
+}
+
+void OrderViewModel::addLineToTakeaway(const OrderProductModelPtr &line) {
+    if (const auto order = currentTakeawayOrder()) {
+        if (!order->orderProducts) order->orderProducts.emplace();
+        order->orderProducts->push_back(line);
+        emit currentTakeawayOrdersChanged();
+        return;
+    }
+    setCurrentTakeawayOrdersValue({newTakeawayOrder(line)});
+}
 
 void OrderViewModel::calculateTakeawayItems() {
     if (m_isLoading || m_loadingOrder || m_currentTakeawayOrders.empty()) return;
@@ -706,10 +764,318 @@ void OrderViewModel::calculateTakeawayItems() {
     if (auto *t = takeaway()) t->setTotalTakeawayItems(int(units));
 }
 
-QCoro::Task<> OrderViewModel::resetCurrentTakeawayOrders() {
-    setCurrentTakeawayOrdersValue({});
+void OrderViewModel::resetPartialPaymentProducts() { setPartialPaymentProductsValue({}); }
+
+QCoro::Task<> OrderViewModel::quickAddToTakeawayCart(QString productId, std::optional<QString> productSizeId,
+                                                     std::optional<double> weight) {
+    QPointer<OrderViewModel> self(this);
+    setIsLoadingOrder(true);
+    setIsLoadingValue(true);
+    // A weight of exactly 0 counts as none when looking for a line to merge with.
+    const std::optional<double> weightKey = weight && *weight != 0.0 ? weight : std::nullopt;
+
+    const auto product = findProduct(productId);
+    auto line = std::make_shared<OrderProductModel>();
+    line->productId = productId;
+    line->orderProductStatus = 0;
+    line->cartId = newCartId();
+    line->orderTypeId = takeawayOrderType();
+    line->quantity = 1;
+    line->productSizeId = productSizeId;
+    if (!line->productSizeId && product && product->sizes && !product->sizes->empty())
+        line->productSizeId = product->sizes->front().productSizeId;
+    line->weight = weight;
+    line->dtInitial = nowIso();
+    line->finalProductPrice = co_await m_service.calculateProductPrice(*line);
+    if (!self) co_return;
+
+    OrderProductModelPtr target = line;
+    const auto order = currentTakeawayOrder();
+    if (order && order->orderStatus == 1) {
+        OrderProductModelPtr same;
+        if (order->orderProducts)
+            for (const auto &l : *order->orderProducts)
+                // Another size is another line: merging it would sell the first size at its price.
+                if (l->productId == productId && l->weight == weightKey && l->productSizeId == line->productSizeId) {
+                    same = l;
+                    break;
+                }
+        if (same) {
+            same->quantity = same->quantity.value_or(0) + 1;
+            target = same;
+            emit currentTakeawayOrdersChanged();
+        } else {
+            line->cartId = newCartId();
+            line->dtInitial = nowIso();
+            addLineToTakeaway(line);
+        }
+    } else {
+        if (order) qCWarning(lcOrder) << "the current takeaway order is not open; the line starts a new one";
+        setCurrentTakeawayOrdersValue({newTakeawayOrder(line)});
+    }
+
+    completeEdit();
+    co_await reCaclulateTakeawayOrder();
+    if (!self) co_return;
+    if (auto *e = editor()) e->clearProduct();
+    setIsLoadingValue(false);
+    setIsLoadingOrder(false);
+    calculatePrice(target);
+}
+
+QCoro::Task<> OrderViewModel::addEditedProductToTakeawayCart() {
+    QPointer<OrderViewModel> self(this);
+    setIsLoadingValue(true);
+    setIsLoadingOrder(true);
+    auto *e = editor();
+    const OrderProductModelPtr line = e ? e->cartProduct() : nullptr;
+    if (!line) {
+        qCWarning(lcOrder) << "editor line to add, but the editor holds none";
+        setIsLoadingValue(false);
+        setIsLoadingOrder(false);
+        co_return;
+    }
+    line->cartId = newCartId();
+    const auto price = co_await m_service.calculateProductPrice(*line);
+    if (!self) co_return;
+    if (price) line->tmpPrice = *price;
+    // A takeaway line has no plate order; editor lines are never merged.
+    line->dineInOrderProductData.reset();
+    addLineToTakeaway(line);
+
+    co_await calculatePrice(line);
+    if (!self) co_return;
+    if (auto *ed = editor()) ed->clearProduct();
+    completeEdit();
+    co_await reCaclulateTakeawayOrder();
+    if (!self) co_return;
+    setIsLoadingValue(false);
     calculateTakeawayItems();
-    co_return;
+    co_await QCoro::sleepFor(std::chrono::milliseconds(100));
+    if (!self) co_return;
+    setIsLoadingValue(false);
+    setIsLoadingOrder(false);
+}
+
+void OrderViewModel::updateEditedTakeawayProduct() {
+    setIsLoadingOrder(true);
+    setIsLoadingValue(true);
+    auto *e = editor();
+    const OrderProductModelPtr edited = e ? e->cartProduct() : nullptr;
+    if (!edited) {
+        qCWarning(lcOrder) << "edited takeaway line to write back, but the editor holds none";
+        setIsLoadingValue(false);
+        setIsLoadingOrder(false);
+        return;
+    }
+    edited->orderProductStatus = 0;
+    if (const auto order = currentTakeawayOrder()) {
+        if (!order->orderProducts) order->orderProducts.emplace();
+        auto &lines = *order->orderProducts;
+        const auto it = std::find_if(lines.begin(), lines.end(),
+                                     [&](const OrderProductModelPtr &l) { return l->cartId == edited->cartId; });
+        if (it != lines.end()) {
+            *it = edited;
+        } else {
+            edited->cartId = newCartId();
+            lines.push_back(edited);
+        }
+        emit currentTakeawayOrdersChanged();
+    } else {
+        edited->cartId = newCartId();
+        setCurrentTakeawayOrdersValue({newTakeawayOrder(edited)});
+    }
+    setIsLoadingValue(false);
+    if (e) e->clearProduct();
+    setIsLoadingValue(false);
+    setIsLoadingOrder(false);
+    calculatePrice(edited);
+    reCaclulateTakeawayOrder();
+    postNotice(Lang::instance().message_product_updated(), QStringLiteral("success"), 800);
+}
+
+void OrderViewModel::copyTakeawayProduct(const QString &cartId) {
+    OrderProductModelPtr line;
+    if (const auto order = currentTakeawayOrder(); order && order->orderProducts)
+        for (const auto &l : *order->orderProducts)
+            if (l->cartId == cartId) {
+                line = l;
+                break;
+            }
+    if (line) {
+        line->quantity = line->quantity.value_or(0) + 1;
+        emit currentTakeawayOrdersChanged();
+    } else {
+        qCWarning(lcOrder) << "takeaway line to repeat is not in the current takeaway order";
+    }
+    completeEdit();
+    reCaclulateTakeawayOrder();
+    if (auto *e = editor()) e->clearProduct();
+    setIsLoadingValue(false);
+    setIsLoadingOrder(false);
+    if (line) calculatePrice(line);
+}
+
+QCoro::Task<> OrderViewModel::calculatePrice(OrderProductModelPtr line) {
+    QPointer<OrderViewModel> self(this);
+    if (!line) co_return;
+    const QString cartId = line->cartId.value_or(QString());
+    if (auto *c = cart()) c->setLoadItemPrice(cartId);
+    if (currentTakeawayOrder()) {
+        const auto price = co_await m_service.calculateProductPrice(*line);
+        if (!self) co_return;
+        // Only the takeaway line that was priced takes the answer, found again after the wait: another line
+        // of the same product, or a table's line being edited, is not this one.
+        if (const auto order = currentTakeawayOrder(); order && order->orderProducts && !cartId.isEmpty())
+            for (const auto &l : *order->orderProducts)
+                if (l->cartId == cartId) {
+                    l->totalProductsPrice = price;
+                    emit currentTakeawayOrdersChanged();
+                    break;
+                }
+    }
+    if (auto *c = cart()) c->setLoadItemPrice(QString());
+}
+
+QCoro::Task<> OrderViewModel::reCaclulateTakeawayOrder() {
+    QPointer<OrderViewModel> self(this);
+    const auto order = currentTakeawayOrder();
+    if (!order) co_return;
+    const auto reply = co_await m_service.calculateTakeawayPrice(*order);
+    if (!self) co_return;
+    setIsLoadingOrder(true);
+    setIsCalculating(true);
+    // A refused pricing carries no amounts: copying them would wipe the total and the money already taken.
+    if (reply && !reply->error && currentTakeawayOrder() == order) {
+        copyPricing(*order, *reply, true);
+        emit currentTakeawayOrdersChanged();
+        setIsLoadingOrder(false);
+        setIsCalculating(false);
+    } else if (reply && reply->error) {
+        qCWarning(lcOrder) << "Takeaway/Pricing refused:" << *reply->error;
+    }
+    calculateTakeawayItems();
+    setIsLoadingOrder(false);
+    setIsCalculating(false);
+}
+
+QCoro::Task<> OrderViewModel::caclulateTakeawayOrder(OrderModelPtr order) {
+    QPointer<OrderViewModel> self(this);
+    if (!order) co_return;
+    const auto reply = co_await m_service.calculateTakeawayPrice(*order);
+    if (!self) co_return;
+    setIsLoadingOrder(true);
+    setIsCalculating(true);
+    if (!reply || reply->error) {
+        postError();
+        order->totalDiscountAmount.reset();
+        order->totalDiscountPercentage.reset();
+        setCurrentTakeawayOrdersValue({order});
+        emit currentTakeawayOrdersChanged();
+        reCaclulateTakeawayOrder();
+    } else {
+        copyPricing(*order, *reply, false);
+        setCurrentTakeawayOrdersValue({order});
+        emit currentTakeawayOrdersChanged();
+    }
+    setIsLoadingOrder(false);
+    setIsCalculating(false);
+}
+
+QCoro::Task<> OrderViewModel::updateTakeawayOrderType(QString orderTypeId) {
+    QPointer<OrderViewModel> self(this);
+    setIsLoadingValue(true);
+    setIsLoadingOrder(true);
+    const auto order = currentTakeawayOrder();
+    if (order) {
+        const auto initial = app() ? app()->initialData() : std::nullopt;
+        if (initial && initial->orderTypes)
+            for (const auto &type : *initial->orderTypes)
+                if (type.id == orderTypeId) {
+                    order->paymentTypeID = type.defaultPaymentTypeId;
+                    break;
+                }
+        for (size_t i = 0; order->orderProducts && i < order->orderProducts->size(); ++i) {
+            const OrderProductModelPtr line = (*order->orderProducts)[i];
+            line->orderTypeId = orderTypeId;
+            const auto price = co_await m_service.calculateProductPrice(*line);
+            if (!self) co_return;
+            // The line is found again by its cart id: one removed meanwhile must not shift the answer.
+            if (order->orderProducts)
+                for (const auto &l : *order->orderProducts)
+                    if (l->cartId == line->cartId) {
+                        l->totalProductsPrice = price;
+                        break;
+                    }
+        }
+        emit currentTakeawayOrdersChanged();
+        if (order->orderProducts && !order->orderProducts->empty()) {
+            co_await caclulateTakeawayOrder(order);
+            if (!self) co_return;
+        }
+    }
+    setIsLoadingOrder(false);
+    setIsLoadingValue(false);
+}
+
+// ---- takeaway on-hold orders and life cycle -----------------------------------------------------------
+
+QCoro::Task<> OrderViewModel::setOrderOnHold(QString callName) {
+    QPointer<OrderViewModel> self(this);
+    if (m_isHolding) {
+        qCWarning(lcOrder) << "hold asked for while another is under way";
+        co_return;
+    }
+    if (auto *t = takeaway()) t->setShowOnHoldValue(false);
+    setIsLoadingValue(true);
+    bool saved = false;
+    bool sent = false;
+    if (const auto order = currentTakeawayOrder()) {
+        setIsHolding(true);
+        sent = true;
+        order->takeAwayData = heldPart(callName);
+        const auto id = co_await m_service.createOnHoldTakeAwayOrder(*order);
+        if (!self) co_return;
+        setIsHolding(false);
+        if (id) {
+            saved = true;
+            if (currentTakeawayOrder() == order) setCurrentTakeawayOrdersValue({});
+        } else {
+            emit currentTakeawayOrdersChanged(); // the call name shows on the kept order
+        }
+    }
+    setIsLoadingValue(false);
+    if (auto *t = takeaway()) t->setShowOnHold();
+    if (saved)
+        postNotice(Lang::instance().message_order_saved(), QStringLiteral("success"), 1000);
+    else if (sent)
+        postError();
+}
+
+QCoro::Task<> OrderViewModel::updateOrderOnHold() {
+    QPointer<OrderViewModel> self(this);
+    if (m_isHolding) {
+        qCWarning(lcOrder) << "re-hold asked for while another hold is under way";
+        co_return;
+    }
+    if (const auto order = currentTakeawayOrder()) {
+        setIsHolding(true);
+        setIsLoadingValue(true);
+        setIsLoadingOrder(true);
+        const auto stored = co_await m_service.updateOnHoldTakeAwayOrder(*order);
+        if (!self) co_return;
+        setIsHolding(false);
+        if (stored) {
+            if (currentTakeawayOrder() == order) setCurrentTakeawayOrdersValue({});
+            setIsLoadingValue(false);
+            setIsLoadingOrder(false);
+        } else {
+            postError();
+        }
+    }
+    calculateTakeawayItems();
+    setIsLoadingValue(false);
+    setIsLoadingOrder(false);
 }
 
 QCoro::Task<> OrderViewModel::getOnHoldTakeAwayOrders() {
@@ -724,38 +1090,142 @@ QCoro::Task<> OrderViewModel::getOnHoldTakeAwayOrders() {
     setIsLoadingOrder(false);
 }
 
-void OrderViewModel::resetPartialPaymentProducts() { setPartialPaymentProductsValue({}); }
+QCoro::Task<> OrderViewModel::getTakeawayOrder() {
+    QPointer<OrderViewModel> self(this);
+    setIsLoadingValue(true);
+    setIsCalculating(true);
+    setIsLoadingOrder(true);
+    // Only a takeaway order the server knows is asked for again: posting a new one, or one left in the
+    // background while a table was paid, would file it as held.
+    const auto order = currentTakeawayOrder();
+    if (order && order->id && currentMode() == kTakeaway) {
+        const auto stored = co_await m_service.updateOnHoldTakeAwayOrder(*order);
+        if (!self) co_return;
+        if (stored) setCurrentTakeawayOrdersValue({stored});
+    }
+    setIsLoadingValue(false);
+    setIsCalculating(false);
+    setIsLoadingOrder(false);
+    calculateTakeawayItems();
+    if (auto *a = app()) co_await a->setSelectedIndex(1);
+}
 
-// Takeaway lines are built by the takeaway actions; until they exist here a takeaway add only ends the
-// dine-in action's busy state.
-QCoro::Task<> OrderViewModel::quickAddToTakeawayCart(QString, std::optional<QString>, std::optional<double>) {
+void OrderViewModel::setShowOnHold(bool value) {
+    setIsLoadingValue(true);
+    setIsLoadingOrder(true);
+    if (auto *t = takeaway()) t->setShowOnHoldValue(value);
     setIsLoadingValue(false);
     setIsLoadingOrder(false);
-    co_return;
 }
-QCoro::Task<> OrderViewModel::addEditedProductToTakeawayCart() { co_return; }
-void OrderViewModel::updateEditedTakeawayProduct() {}
 
-QCoro::Task<> OrderViewModel::calculatePrice(OrderProductModelPtr line) {
+void OrderViewModel::reloadTakeawayOrders() {
+    setIsLoadingValue(true);
+    setIsLoadingOrder(true);
+    QTimer::singleShot(50, this, [this] {
+        setIsLoadingValue(false);
+        setIsLoadingOrder(false);
+    });
+}
+
+QCoro::Task<> OrderViewModel::setCurrentTakeawayOrder(OrderModelPtr order) {
     QPointer<OrderViewModel> self(this);
-    if (!line) co_return;
-    if (auto *c = cart()) c->setLoadItemPrice(line->cartId.value_or(QString()));
-    if (!m_currentTakeawayOrders.empty() && m_currentTakeawayOrders.front()) {
-        const OrderModelPtr takeawayOrder = m_currentTakeawayOrders.front();
-        // The position is taken before the request: a line removed meanwhile shifts the answer.
-        std::optional<size_t> position;
-        if (takeawayOrder->orderProducts)
-            for (size_t i = 0; i < takeawayOrder->orderProducts->size(); ++i)
-                if ((*takeawayOrder->orderProducts)[i]->productId == line->productId) {
-                    position = i;
-                    break;
-                }
-        const auto price = co_await m_service.calculateProductPrice(*line);
+    setIsLoadingOrder(true);
+    setIsLoadingValue(true);
+    const bool open = order && order->orderStatus == 1;
+    setCurrentTakeawayOrdersValue(open ? std::vector<OrderModelPtr>{order} : std::vector<OrderModelPtr>{});
+    if (open) {
+        co_await reCaclulateTakeawayOrder();
         if (!self) co_return;
-        if (position && takeawayOrder->orderProducts && *position < takeawayOrder->orderProducts->size())
-            (*takeawayOrder->orderProducts)[*position]->totalProductsPrice = price;
+        calculateTakeawayItems();
+        if (auto *p = ServiceLocator::get<PaymentViewModel>()) p->clearPayment();
     }
-    if (auto *c = cart()) c->setLoadItemPrice(QString());
+    setIsLoadingOrder(false);
+    setIsLoadingValue(false);
+}
+
+QCoro::Task<> OrderViewModel::setCurrentTakeawayOrders(std::vector<OrderModelPtr> orders) {
+    QPointer<OrderViewModel> self(this);
+    setCurrentTakeawayOrdersValue({});
+    setIsLoadingValue(true);
+    setIsLoadingOrder(true);
+    co_await QCoro::sleepFor(std::chrono::milliseconds(100));
+    if (!self) co_return;
+    setCurrentTakeawayOrdersValue(std::move(orders));
+    calculateTakeawayItems();
+    setIsLoadingOrder(false);
+    setIsLoadingValue(false);
+}
+
+QCoro::Task<> OrderViewModel::resetCurrentTakeawayOrders() {
+    setCurrentTakeawayOrdersValue({});
+    calculateTakeawayItems();
+    co_await reCaclulateTakeawayOrder();
+}
+
+// ---- the takeaway road of removing lines ---------------------------------------------------------------
+
+QCoro::Task<> OrderViewModel::removeTakeawayLine(QString cartId) {
+    QPointer<OrderViewModel> self(this);
+    const auto order = currentTakeawayOrder();
+    if (!order || !order->orderProducts) co_return;
+    auto &lines = *order->orderProducts;
+    const auto it =
+        std::find_if(lines.begin(), lines.end(), [&](const OrderProductModelPtr &l) { return l->cartId == cartId; });
+    if (it == lines.end()) co_return;
+
+    if (!order->id) {
+        // Never held: the server does not know it.
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [&](const OrderProductModelPtr &l) { return l->cartId == cartId; }),
+                    lines.end());
+        emit currentTakeawayOrdersChanged();
+        co_await reCaclulateTakeawayOrder();
+        co_return;
+    }
+
+    if (lines.size() == 1) {
+        // The held order's only line: posting it with quantity 0 cancels the held order.
+        const OrderProductModelPtr only = lines.front();
+        const auto quantity = only->quantity;
+        only->quantity = 0;
+        const bool cancelled = co_await m_service.cancelOnHoldTakeAwayOrder(*order);
+        if (!self) co_return;
+        if (cancelled) {
+            setCurrentTakeawayOrdersValue({});
+            setIsLoadingValue(true);
+            setIsLoadingOrder(true);
+            co_await QCoro::sleepFor(std::chrono::milliseconds(100));
+            if (!self) co_return;
+            setIsLoadingValue(false);
+            setIsLoadingOrder(false);
+        } else {
+            only->quantity = quantity;
+        }
+        co_return;
+    }
+
+    // Saved again without the line: the copy carries every line, the removed one with quantity 0.
+    auto copy = OrderModel::fromJson(nlohmann::json::parse(order->toJson().dump()));
+    if (!copy) co_return;
+    if (copy->orderProducts)
+        for (const auto &l : *copy->orderProducts)
+            if (l->cartId == cartId) l->quantity = 0;
+    const auto stored = co_await m_service.updateOnHoldTakeAwayOrder(*copy);
+    if (!self) co_return;
+    if (stored) {
+        const bool hasLines = stored->orderProducts && !stored->orderProducts->empty();
+        setCurrentTakeawayOrdersValue(hasLines ? std::vector<OrderModelPtr>{stored} : std::vector<OrderModelPtr>{});
+    } else {
+        postError();
+        setCurrentTakeawayOrdersValue({});
+        setIsLoadingValue(true);
+        setIsLoadingOrder(true);
+        co_await QCoro::sleepFor(std::chrono::milliseconds(100));
+        if (!self) co_return;
+        setCurrentTakeawayOrdersValue({order});
+        setIsLoadingValue(false);
+        setIsLoadingOrder(false);
+    }
 }
 
 // ---- small actions ------------------------------------------------------------------------------------
@@ -779,6 +1249,9 @@ void OrderViewModel::startPlaceOrder() { placeOrder(); }
 void OrderViewModel::startResetOrders() { resetOrders(); }
 void OrderViewModel::startUpdateStateOfOrderForm(const QString &orderId) { updateStateOfOrderForm(orderId); }
 void OrderViewModel::startGetOnHoldTakeAwayOrders() { getOnHoldTakeAwayOrders(); }
+void OrderViewModel::startSetOrderOnHold(const QString &callName) { setOrderOnHold(callName); }
+void OrderViewModel::startUpdateOrderOnHold() { updateOrderOnHold(); }
+void OrderViewModel::startUpdateTakeawayOrderType(const QString &orderTypeId) { updateTakeawayOrderType(orderTypeId); }
 
 QString OrderViewModel::toString() const {
     TextForm::Builder b;

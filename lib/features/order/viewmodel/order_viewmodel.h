@@ -70,6 +70,8 @@ class APP_EXPORT OrderViewModel : public QObject {
     OBSERVABLE_RO(bool, isRemoving, setIsRemoving, false)
     OBSERVABLE_RO(int, orderTypeId, setOrderTypeId, 0)
     STATE_VALUE(std::vector<UnsentProductsPricingModel>, tableUnsentProducts, setTableUnsentProducts, {})
+    // A hold or re-hold is under way: a second one would file the order twice.
+    OBSERVABLE_RO(bool, isHolding, setIsHolding, false)
 
     // Lists the screens show.
     Q_PROPERTY(OrderProductListModel *orderProducts READ orderProductsModel CONSTANT)
@@ -149,6 +151,8 @@ public:
     // ---- removing lines
     // Dine-in: with `dropLocally` the line leaves the table's local order (no request; the table plan when the
     // table is left with no line here or on the server); then the table and its order are loaded again.
+    // Takeaway: the line of an order never held is dropped; a held order is saved again without it, or
+    // cancelled when it was its only line.
     QCoro::Task<> removeFromCart(QString cartId, bool dropLocally);
     Q_INVOKABLE void startRemoveFromCart(const QString &cartId, bool dropLocally);
     // Dine-in: lines the server does not hold go through removeFromCart; sent lines are deleted on the server
@@ -184,18 +188,36 @@ public:
     Q_INVOKABLE void setCurrentOrderPrinter(const QString &printerId);
     QCoro::Task<> updateStateOfOrderForm(QString orderId);
 
-    // ---- takeaway members other features call
+    // ---- takeaway lines and pricing
     Q_INVOKABLE void calculateTakeawayItems();
-    QCoro::Task<> resetCurrentTakeawayOrders();
-    QCoro::Task<> getOnHoldTakeAwayOrders();
     Q_INVOKABLE void resetPartialPaymentProducts();
     QCoro::Task<> quickAddToTakeawayCart(QString productId, std::optional<QString> productSizeId = std::nullopt,
                                          std::optional<double> weight = std::nullopt);
     QCoro::Task<> addEditedProductToTakeawayCart();
     void updateEditedTakeawayProduct();
-    // The price of one line: asked only while a takeaway order is held, and written to that order's first
-    // line of the same product (the product editor's weight change calls it in any mode).
+    // One more unit of the takeaway line with the cart id (the swiped row, not the product's first line).
+    void copyTakeawayProduct(const QString &cartId);
+    // The price of one line, written into the current takeaway order's line of the same cart id only (the
+    // product editor's weight change calls it in every mode).
     QCoro::Task<> calculatePrice(OrderProductModelPtr line);
+    // The whole current takeaway order priced again; a refused pricing keeps the order's amounts.
+    QCoro::Task<> reCaclulateTakeawayOrder();
+    // The given order priced and made the current takeaway order.
+    QCoro::Task<> caclulateTakeawayOrder(OrderModelPtr order);
+    QCoro::Task<> updateTakeawayOrderType(QString orderTypeId);
+
+    // ---- takeaway on-hold orders and life cycle
+    QCoro::Task<> setOrderOnHold(QString callName);
+    QCoro::Task<> updateOrderOnHold();
+    QCoro::Task<> getOnHoldTakeAwayOrders();
+    // The server's copy of the current order after a payment; asked only in takeaway mode for an order that
+    // has an id.
+    QCoro::Task<> getTakeawayOrder();
+    Q_INVOKABLE void setShowOnHold(bool value);
+    Q_INVOKABLE void reloadTakeawayOrders();
+    QCoro::Task<> setCurrentTakeawayOrder(OrderModelPtr order);
+    QCoro::Task<> setCurrentTakeawayOrders(std::vector<OrderModelPtr> orders);
+    QCoro::Task<> resetCurrentTakeawayOrders();
 
     // ---- small actions
     // The payment store and the order actions call it around their requests; it changes nothing.
@@ -214,6 +236,10 @@ public:
     Q_INVOKABLE void startResetOrders();
     Q_INVOKABLE void startUpdateStateOfOrderForm(const QString &orderId);
     Q_INVOKABLE void startGetOnHoldTakeAwayOrders();
+    Q_INVOKABLE void startSetOrderOnHold(const QString &callName);
+    Q_INVOKABLE void startUpdateOrderOnHold();
+    Q_INVOKABLE void startCopyTakeawayProduct(const QString &cartId) { copyTakeawayProduct(cartId); }
+    Q_INVOKABLE void startUpdateTakeawayOrderType(const QString &orderTypeId);
 
     // The debugging dump: every value, then every computed value.
     Q_INVOKABLE QString toString() const;
@@ -259,6 +285,12 @@ private:
     // After sent lines were deleted on the server: their local copies go and the originals show again.
     void dropLocalCopies(const QStringList &cartIds);
     void closingRefresh();
+    void postNotice(const QString &message, const QString &type, int duration);
+    OrderModelPtr currentTakeawayOrder() const;
+    // The line a quick add or the editor puts into the current takeaway order, or into a new one.
+    void addLineToTakeaway(const OrderProductModelPtr &line);
+    // The takeaway road of `removeFromCart`.
+    QCoro::Task<> removeTakeawayLine(QString cartId);
 
     // How an adding action ends; the actions differ only in these.
     struct AddingTail {

@@ -53,26 +53,6 @@ OrderModelPtr currentTakeawayOrder() {
     return o->currentTakeawayOrders().front();
 }
 
-// Members of the order store that are still being written are called once they exist.
-template <typename S>
-QCoro::Task<> priceTakeawayOrder(S *store, OrderModelPtr order) {
-    if constexpr (requires { store->caclulateTakeawayOrder(order); }) co_await store->caclulateTakeawayOrder(order);
-    else qCWarning(lcOrder) << "the order store has no caclulateTakeawayOrder";
-}
-template <typename S>
-void startRepricing(S *store) {
-    if constexpr (requires { store->reCaclulateTakeawayOrder(); }) detach(store->reCaclulateTakeawayOrder());
-    else qCWarning(lcOrder) << "the order store has no reCaclulateTakeawayOrder";
-}
-template <typename S>
-void startShowingTakeawayOrders(S *store, std::vector<OrderModelPtr> list) {
-    if constexpr (requires { store->setCurrentTakeawayOrders(list); })
-        detach(store->setCurrentTakeawayOrders(std::move(list)));
-    else {
-        qCWarning(lcOrder) << "the order store has no setCurrentTakeawayOrders; the list is set as it stands";
-        store->setCurrentTakeawayOrdersValue(std::move(list));
-    }
-}
 
 // "10%" -> "0.1", "12.5%" -> "0.125", "100%" -> "1.0"; none when the rest is not a number.
 std::optional<QString> percentageFraction(const QString &text) {
@@ -146,7 +126,7 @@ QCoro::Task<> OrderSettingsViewModel::setOrderDiscount(QString kind, std::option
                     detach(t->getTableById());
                     detach(t->getTableCategories());
                 }
-                if (auto *catalogue = ServiceLocator::get<ProductCategoryViewModel>()) detach(catalogue->getProductCategories());
+                if (auto *c = ServiceLocator::get<ProductCategoryViewModel>()) detach(c->getProductCategories());
             } else {
                 notify(Lang::instance().message_discount_cannot_be_applied(), QStringLiteral("error"), 2000);
             }
@@ -162,7 +142,7 @@ QCoro::Task<> OrderSettingsViewModel::setOrderDiscount(QString kind, std::option
             order->isPercentageDiscount = false;
             order->totalDiscountAmount = 0.0;
             order->totalDiscountPercentage = QString();
-            priceTakeawayOrder(o, order);
+            if (o) detach(o->caclulateTakeawayOrder(order));
         } else if (order && selectedDiscount) {
             const bool percentage = selectedDiscount->type == 1;
             order->hasTotalOrderDiscount = true;
@@ -183,13 +163,13 @@ QCoro::Task<> OrderSettingsViewModel::setOrderDiscount(QString kind, std::option
                 order->totalDiscountPercentage = QString();
             }
             if (order->hasTotalOrderDiscount == true) {
-                co_await priceTakeawayOrder(o, order);
+                if (o) co_await o->caclulateTakeawayOrder(order);
                 if (!self) co_return;
             }
         }
         if ((o = orders())) {
             o->calculateTakeawayItems();
-            startRepricing(o);
+            detach(o->reCaclulateTakeawayOrder());
             o->setIsLoadingOrder(false);
         }
     }
@@ -287,7 +267,7 @@ QCoro::Task<> OrderSettingsViewModel::updateOrderComments(QString comments) {
     } else if (currentMode == kTakeaway) {
         if (const OrderModelPtr order = currentTakeawayOrder()) {
             order->comments = comments.isNull() ? QStringLiteral("") : comments;
-            startShowingTakeawayOrders(orders(), orders()->currentTakeawayOrders());
+            if (auto *o = orders()) detach(o->setCurrentTakeawayOrders(o->currentTakeawayOrders()));
         }
     }
     setIsLoading(false);

@@ -24,13 +24,6 @@ void detach(QCoro::Task<T> &&task) {
     auto dropped = std::move(task);
 }
 
-// A member of the order store that is still being written: called once it exists.
-template <typename S>
-void startReCalculateTakeawayOrder(S *store) {
-    if constexpr (requires { store->reCaclulateTakeawayOrder(); }) detach(store->reCaclulateTakeawayOrder());
-    else qCWarning(lcOrder) << "the order store has no reCaclulateTakeawayOrder";
-}
-
 AppViewModel *app() { return ServiceLocator::get<AppViewModel>(); }
 OrderViewModel *orders() { return ServiceLocator::get<OrderViewModel>(); }
 
@@ -387,7 +380,7 @@ QCoro::Task<> PaymentForm::calculatePrice() {
         notify();
         const auto reply = co_await m_orderService.calculateTakeawayPrice(*takeaway);
         if (!self) co_return;
-        startReCalculateTakeawayOrder(orders());
+        if (auto *store = orders()) detach(store->reCaclulateTakeawayOrder());
         if (reply && reply->remainingPrice && *reply->remainingPrice != 0) m_totalPrice = *reply->remainingPrice;
     }
     if (auto *pay = store()) {

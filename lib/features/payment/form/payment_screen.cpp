@@ -15,14 +15,6 @@ void detach(QCoro::Task<T> &&task) {
     auto dropped = std::move(task);
 }
 
-// A member of the order store that is still being written: awaited once it exists.
-template <typename S>
-QCoro::Task<> refreshTakeawayOrder(S *store) {
-    if constexpr (requires { store->getTakeawayOrder(); }) co_await store->getTakeawayOrder();
-    else qCWarning(lcOrder) << "the order store has no getTakeawayOrder";
-    co_return;
-}
-
 AppViewModel *app() { return ServiceLocator::get<AppViewModel>(); }
 OrderViewModel *orders() { return ServiceLocator::get<OrderViewModel>(); }
 PaymentViewModel *payments() { return ServiceLocator::get<PaymentViewModel>(); }
@@ -210,7 +202,7 @@ QCoro::Task<> PaymentScreen::closeButton() {
     auto *pay = payments();
     if (pay && pay->paymentFinished()) {
         co_await pay->cancelPaymentAction();
-        co_await refreshTakeawayOrder(orders());
+        if (auto *store = orders()) co_await store->getTakeawayOrder();
     }
     if (self) emit self->closeScreen();
 }

@@ -15,14 +15,18 @@ Item {
     property bool allowChange: true
     property bool hideTotal: false
 
+    // A keypad owner with its own limits replaces the key rule: (text, key) => new text or undefined.
+    property var keyRule: null
+
     signal setAmount(string amount)
 
     implicitWidth: 320
     implicitHeight: 4 * 64
 
     function press(key) {
-        const next = AmountKeypad.pressKey(root.amount, key, root.total, root.isTip, root.isDisabled,
-                                           root.allowChange, root.hideTotal)
+        const next = root.keyRule ? root.keyRule(root.amount, key)
+                                  : AmountKeypad.pressKey(root.amount, key, root.total, root.isTip, root.isDisabled,
+                                                          root.allowChange, root.hideTotal)
         if (next !== undefined)
             root.setAmount(next)
     }

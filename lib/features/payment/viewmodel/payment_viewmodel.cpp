@@ -34,18 +34,6 @@ OrderModelPtr currentTakeawayOrder() {
     return store->currentTakeawayOrders().front();
 }
 
-// Members of neighbouring stores that are still being written: called once they exist.
-template <typename S>
-void startSetCurrentTakeawayOrder(S *store, const OrderModelPtr &order) {
-    if constexpr (requires { store->setCurrentTakeawayOrder(order); }) detach(store->setCurrentTakeawayOrder(order));
-    else qCWarning(lcOrder) << "the order store has no setCurrentTakeawayOrder";
-}
-template <typename S>
-void startReCalculateTakeawayOrder(S *store) {
-    if constexpr (requires { store->reCaclulateTakeawayOrder(); }) detach(store->reCaclulateTakeawayOrder());
-    else qCWarning(lcOrder) << "the order store has no reCaclulateTakeawayOrder";
-}
-
 // Records built outside the coroutines: this compiler destroys a braced temporary inside a coroutine twice.
 TakeAwayDataModel pendingTakeawayPart() { return TakeAwayDataModel{.onHold = true, .callName = QStringLiteral("PENDING")}; }
 
@@ -193,7 +181,8 @@ QCoro::Task<> PaymentViewModel::takeawayOrderPayment(QString paymentTypeId, std:
         reply = co_await m_service.payment(order, paymentTypeId, terminalId, amount, tip);
     }
 
-    if (reply && reply->order) startSetCurrentTakeawayOrder(orders(), reply->order);
+    if (reply && reply->order)
+        if (auto *store = orders()) detach(store->setCurrentTakeawayOrder(reply->order));
 
     if (!reply || !reply->order || !reply->receipt) {
         setCardPaymentStatus(CardPaymentEnum::failed);
@@ -262,8 +251,8 @@ QCoro::Task<> PaymentViewModel::paymentResponse(OrderModelPtr order) {
     if (takeaway && orderStore) {
         detach(orderStore->resetCurrentTakeawayOrders());
         orderStore->setIsLoadingOrder(true);
-        if (order) startSetCurrentTakeawayOrder(orderStore, order);
-        startReCalculateTakeawayOrder(orderStore);
+        if (order) detach(orderStore->setCurrentTakeawayOrder(order));
+        detach(orderStore->reCaclulateTakeawayOrder());
     }
 
     const std::vector<PaymentHistoryModel> histories =
@@ -285,7 +274,7 @@ QCoro::Task<> PaymentViewModel::paymentResponse(OrderModelPtr order) {
         }
     } else {
         if (orderStore) {
-            startReCalculateTakeawayOrder(orderStore);
+            detach(orderStore->reCaclulateTakeawayOrder());
             if (takeaway)
                 detach(orderStore->resetCurrentTakeawayOrders());
             else

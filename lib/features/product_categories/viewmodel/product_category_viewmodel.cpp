@@ -4,6 +4,7 @@
 #include <chrono>
 #include <qcoro/qcorotimer.h>
 
+#include "settings_rules.h"
 #include "app_viewmodel.h"
 #include "catalogue_rules.h"
 #include "format_helpers.h"
@@ -174,7 +175,7 @@ void ProductCategoryViewModel::setIsSearching(bool) {}
 QString ProductCategoryViewModel::tapProduct(const QString &productId) {
     const CatalogueProductModel *product = findProduct(productId);
     if (!product) return catalogue_rules::productTapName(catalogue_rules::ProductTap::Editor);
-    const auto tap = catalogue_rules::productTap(app() ? app()->appSettings().autoAdd : std::nullopt,
+    const auto tap = catalogue_rules::productTap(std::optional<bool>(app() && settings_rules::effective(app()->appSettings(), settings_rules::AppSetting::AutoAdd)),
                                                  product->hasWeight, product->hasModifiers);
     if (tap == catalogue_rules::ProductTap::QuickAdd) quickAdd(productId);
     return catalogue_rules::productTapName(tap);

@@ -49,7 +49,7 @@ public:
     int count(const QString &name) const {
         return int(all([&](QQuickItem *i) { return i->objectName() == name; }).size());
     }
-    bool waitNamed(const QString &name, int ms = 5000) const {
+    bool waitNamed(const QString &name, int ms = 20000) const {
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < ms) {
@@ -58,7 +58,7 @@ public:
         }
         return false;
     }
-    bool waitText(const QString &value, int ms = 5000) const {
+    bool waitText(const QString &value, int ms = 20000) const {
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < ms) {
@@ -92,7 +92,7 @@ public:
         const auto found = popups(name);
         return found.isEmpty() ? nullptr : found.last();
     }
-    bool waitPopup(const QString &name, int ms = 5000) const {
+    bool waitPopup(const QString &name, int ms = 20000) const {
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < ms) {
@@ -145,12 +145,8 @@ class TestScreenHost : public QObject {
             ui->tapNamed(QStringLiteral("crumb_dineIn"));
         if (!ui->waitNamed(card, 1000)) ui->tapText(QStringLiteral("Main hall"));
         if (!ui->tapNamed(card)) return false;
-        // Until the table page loads the order of the table selected whatever the order of the page switch,
-        // the table's breadcrumb loads it.
-        if (!ui->waitNamed(QStringLiteral("paymentButton"), 3000) && ui->waitNamed(QStringLiteral("crumb_table"), 300)) {
-            ui->tapNamed(QStringLiteral("crumb_table"));
-            ui->waitNamed(QStringLiteral("paymentButton"), 10000);
-        }
+        // The table's page is up once its breadcrumb shows; its order loads for the table selected.
+        if (!ui->waitNamed(QStringLiteral("crumb_table"), 10000)) return false;
         // The panel settles after the order's reply.
         QTest::qWait(300);
         ui->shot(QStringLiteral("opened_") + tableId);

@@ -68,28 +68,28 @@ Item {
             clip: true
             model: panel.rows
             delegate: Column {
-                id: row
+                id: entry
                 required property int index
                 required property var model
                 width: list.width
                 GroupTitle {
                     width: parent.width
-                    text: row.model.heading
+                    text: entry.model.heading
                 }
                 ListProduct {
                     id: product
                     width: parent.width
-                    row: row.model
+                    row: entry.model
                     rows: panel.rows
                     isSelectMode: panel.isSelectMode
-                    onTapped: panel.tapRow(row.model.cartId)
-                    swipeRight: function() { return panel.swipeRight(row.model.cartId) }
-                    swipeLeft: function() { return panel.swipeLeft(row.model.cartId) }
+                    onTapped: panel.tapRow(entry.model.cartId)
+                    swipeRight: function() { return panel.swipeRight(entry.model.cartId) }
+                    swipeLeft: function() { return panel.swipeLeft(entry.model.cartId) }
                 }
                 // The line outlived its removal (refused, or nothing was removed): the row comes back.
                 Connections {
                     target: panel
-                    function onSwipeSettled(cartId) { if (cartId === row.model.cartId) product.swipe.close() }
+                    function onSwipeSettled(cartId) { if (cartId === entry.model.cartId) product.swipe.close() }
                 }
             }
         }

@@ -53,7 +53,13 @@ SwipeDelegate {
             }
         }
     }
-    swipe.onCompleted: {
+    // Acted on as the finger lets go past half the row, while the row slides on out: waiting for the slide's
+    // end would let a tap right after it (PLACE ITEMS) send the line first.
+    property bool swipeHandled: false
+    swipe.onPositionChanged: {
+        if (swipe.position === 0) swipeHandled = false
+        if (Math.abs(swipe.position) < 0.5 || pressed || swipeHandled) return
+        swipeHandled = true
         const dismissed = swipe.position > 0 ? root.swipeRight() : root.swipeLeft()
         if (!dismissed) swipe.close()
     }

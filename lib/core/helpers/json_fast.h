@@ -1,0 +1,100 @@
+#pragma once
+// Reading replies straight into records with simdjson: the parser fills one flat buffer of the document (no
+// tree of values to build and free), and each record's fill function reads its fields from it through the
+// same helpers as over nlohmann (json_helpers.h). Results are identical to the nlohmann readers:
+// - bytes simdjson refuses but nlohmann reads (a byte order mark, an integer past 64 bits) are read again
+//   through nlohmann, so the reference parser decides what a reply holds;
+// - of a key written twice the last one counts, as with nlohmann;
+// - the depth limit and the refusal of invalid UTF-8 are the same.
+
+#include <simdjson.h>
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "json_helpers.h"
+
+namespace Json {
+
+// Between the parser's element and the records' FastValue: the same bits.
+struct FastAccess {
+    static_assert(sizeof(simdjson::dom::element) == sizeof(FastValue::bits_));
+    static_assert(std::is_trivially_copyable_v<simdjson::dom::element>);
+    static FastValue wrap(const simdjson::dom::element &element) {
+        FastValue value;
+        std::memcpy(value.bits_, &element, sizeof value.bits_);
+        return value;
+    }
+    static simdjson::dom::element unwrap(const FastValue &value) {
+        simdjson::dom::element element;
+        std::memcpy(&element, value.bits_, sizeof value.bits_);
+        return element;
+    }
+};
+
+// The body of every fromJson over the fast parser.
+template <class T, class Fill>
+std::optional<T> readObject(const FastValue &value, Fill &&fill) noexcept {
+    try {
+        const FastObject object(value);
+        T record;
+        fill(record, object);
+        return record;
+    } catch (const JsonFormatError &) {
+        return std::nullopt;
+    }
+}
+
+// Parses bytes and hands their root value to read, as a FastValue or, for bytes only nlohmann accepts, as a
+// nlohmann::json; read is a generic callable returning a std::optional. std::nullopt for bytes that are not
+// JSON or nest deeper than maxDepth.
+template <class Read>
+auto readJson(std::string_view bytes, Read &&read, int maxDepth = kMaxJsonDepth)
+    -> decltype(read(std::declval<const nlohmann::json &>())) {
+    if (!jsonNestingWithin(bytes, maxDepth))
+        return std::nullopt;
+    {
+        simdjson::dom::parser parser;
+        simdjson::dom::element root;
+        if (parser.parse(bytes.data(), bytes.size()).get(root) == simdjson::SUCCESS)
+            return read(FastAccess::wrap(root));
+    }
+    const auto value = parseJson(bytes, maxDepth);
+    if (!value)
+        return std::nullopt;
+    return read(*value);
+}
+
+// A reply holding one record.
+template <class T>
+std::optional<T> readReplyRecord(std::string_view bytes) {
+    return readJson(bytes, [](const auto &root) { return T::fromJson(root); });
+}
+
+// A reply holding a list of records: std::nullopt unless it is a list and every entry reads.
+template <class T>
+std::optional<std::vector<T>> readReplyList(std::string_view bytes) {
+    return readJson(bytes, [](const auto &root) -> std::optional<std::vector<T>> {
+        try {
+            const auto &entries = asArray(root);
+            std::vector<T> list;
+            list.reserve(entries.size());
+            for (const auto &entry : entries) {
+                auto record = T::fromJson(entry);
+                if (!record)
+                    return std::nullopt;
+                list.push_back(std::move(*record));
+            }
+            return list;
+        } catch (const JsonFormatError &) {
+            return std::nullopt;
+        }
+    });
+}
+
+inline std::string_view bytesOf(const QByteArray &bytes) {
+    return std::string_view(bytes.constData(), std::size_t(bytes.size()));
+}
+
+} // namespace Json

@@ -1,7 +1,0 @@
-import QtQuick
-
-ViewPlaceholder {
-    objectName: "DepositNumpad"
-    name: "Cashier deposit"
-    description: "The cash-deposit keypad."
-}

@@ -1,7 +1,0 @@
-import QtQuick
-
-ViewPlaceholder {
-    objectName: "Reports"
-    name: "Reports"
-    description: "The reports page."
-}

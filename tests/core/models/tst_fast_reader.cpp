@@ -1,0 +1,155 @@
+// The fast readers (simdjson) give exactly what the nlohmann readers give, for every record, over the record
+// fixtures, the fuzz corpus and the inputs where the two parsers themselves differ.
+#include <QtTest>
+
+#include "json_fast.h"
+#include "record_fixture.h"
+
+namespace {
+
+using Written = std::optional<nlohmann::ordered_json>;
+
+QString shown(const Written &w) { return w ? QString::fromStdString(w->dump()) : QStringLiteral("(refused)"); }
+
+// For each record, what it makes of the bytes (and of each entry when they hold a list), over one parser.
+struct Results {
+    bool parsed = false;
+    std::vector<Written> whole;
+    std::vector<std::vector<Written>> entries;
+};
+
+template <class Value>
+Results readAll(const Value &root) {
+    Results out;
+    out.parsed = true;
+    const auto &readers = RecordRegistry::readers();
+    for (const auto &reader : readers) {
+        if constexpr (std::is_same_v<Value, Json::FastValue>)
+            out.whole.push_back(reader.readAndWriteFast(root));
+        else
+            out.whole.push_back(reader.readAndWrite(root));
+    }
+    try {
+        for (const auto &entry : Json::asArray(root)) {
+            std::vector<Written> row;
+            for (const auto &reader : readers) {
+                if constexpr (std::is_same_v<Value, Json::FastValue>)
+                    row.push_back(reader.readAndWriteFast(entry));
+                else
+                    row.push_back(reader.readAndWrite(entry));
+            }
+            out.entries.push_back(std::move(row));
+        }
+    } catch (const JsonFormatError &) {
+    }
+    return out;
+}
+
+void compareReaders(const QByteArray &bytes) {
+    Results reference;
+    if (const auto value = parseJson(bytes))
+        reference = readAll(*value);
+    bool fast = false;
+    const auto viaFast = Json::readJson(Json::bytesOf(bytes), [&](const auto &root) -> std::optional<Results> {
+        fast = std::is_same_v<std::decay_t<decltype(root)>, Json::FastValue>;
+        return readAll(root);
+    });
+    const Results actual = viaFast.value_or(Results{});
+    Q_UNUSED(fast);
+    QCOMPARE(actual.parsed, reference.parsed);
+    QCOMPARE(actual.entries.size(), reference.entries.size());
+    const auto &readers = RecordRegistry::readers();
+    for (std::size_t r = 0; r < readers.size() && reference.parsed; ++r) {
+        if (shown(actual.whole[r]) != shown(reference.whole[r]))
+            QFAIL(qPrintable(QStringLiteral("%1: %2")
+                                 .arg(QString::fromStdString(readers[r].name),
+                                      RecordFixture::firstDifference(shown(actual.whole[r]), shown(reference.whole[r])))));
+        for (std::size_t e = 0; e < reference.entries.size(); ++e)
+            if (shown(actual.entries[e][r]) != shown(reference.entries[e][r]))
+                QFAIL(qPrintable(QStringLiteral("%1, entry %2: %3")
+                                     .arg(QString::fromStdString(readers[r].name))
+                                     .arg(e)
+                                     .arg(RecordFixture::firstDifference(shown(actual.entries[e][r]),
+                                                                         shown(reference.entries[e][r])))));
+    }
+}
+
+} // namespace
+
+class TestFastReader : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sameAsReference_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        // Every fixture's inputs, one by one, and each fixture file whole.
+        const QDir records(QStringLiteral(PELMORA_TEST_DATA "/records"));
+        for (const QString &file : records.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+            const auto &fixture = RecordFixture::load(file);
+            QTest::newRow(qPrintable(file)) << QByteArray::fromStdString(fixture.dump());
+            if (!fixture.contains("roundTrip"))
+                continue;
+            for (const auto &trip : fixture["roundTrip"])
+                QTest::newRow(qPrintable(file + QLatin1Char(':') + QString::fromStdString(trip.value("name", ""))))
+                    << QByteArray::fromStdString(trip["in"].dump());
+        }
+        // The fuzz corpus: arbitrary bytes the fuzzer kept.
+        const QDir corpus(QStringLiteral(PELMORA_TESTS_SOURCE_DIR "/../fuzz/corpus"));
+        const QStringList inputs = corpus.entryList(QDir::Files, QDir::Name);
+        QVERIFY(!inputs.isEmpty());
+        for (const QString &file : inputs) {
+            QFile f(corpus.filePath(file));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QTest::newRow(qPrintable(QStringLiteral("corpus:") + file)) << f.readAll();
+        }
+        // Where simdjson and nlohmann part: the reference parser decides.
+        QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF{\"Id\":\"t1\",\"Text\":[]}");
+        QTest::newRow("key written twice") << QByteArray(R"({"Id":"a","Id":"b","Text":"x","Text":[]})");
+        QTest::newRow("key twice, null last") << QByteArray(R"({"Id":"a","Id":null,"Price":2,"Price":null})");
+        QTest::newRow("integer past 64 bits") << QByteArray(R"({"SortOrder":99999999999999999999,"Price":99999999999999999999})");
+        QTest::newRow("below the smallest integer") << QByteArray(R"({"Price":-9223372036854775809})");
+        QTest::newRow("largest unsigned") << QByteArray(R"({"SortOrder":18446744073709551615,"Price":18446744073709551615})");
+        QTest::newRow("minus zero") << QByteArray(R"({"SortOrder":-0,"Price":-0.0,"PriceFactor":-0})");
+        QTest::newRow("reals and exponents") << QByteArray(R"({"Price":1E2,"PriceFactor":0.1,"SortOrder":1.0})");
+        QTest::newRow("invalid UTF-8 in a text") << QByteArray("{\"Id\":\"\xC3\x28\"}");
+        QTest::newRow("lone surrogate") << QByteArray(R"({"Id":"\udc00"})");
+        QTest::newRow("escaped NUL") << QByteArray(R"({"Id":"a\u0000b"})");
+        QTest::newRow("trailing bytes") << QByteArray(R"({"Id":"a"} 2)");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("deepest allowed") << (QByteArray(kMaxJsonDepth, '[') + QByteArray(kMaxJsonDepth, ']'));
+        QTest::newRow("one level deeper") << (QByteArray(kMaxJsonDepth + 1, '[') + QByteArray(kMaxJsonDepth + 1, ']'));
+        QTest::newRow("many keys") << [] {
+            QByteArray many = "{";
+            for (int i = 0; i < 40; ++i)
+                many += "\"K" + QByteArray::number(i) + "\":" + QByteArray::number(i) + ",";
+            return many + "\"Id\":\"x\",\"Id\":\"last\"}";
+        }();
+    }
+
+    void sameAsReference() {
+        QFETCH(QByteArray, bytes);
+        compareReaders(bytes);
+    }
+
+    // A list reply reads as a whole or not at all, the same through both parsers.
+    void listReplies_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("count"); // -1: refused
+        QTest::newRow("two categories") << QByteArray(R"([{"Id":"c1","Products":[{"Id":"p1"}]},{"Id":"c2"}])") << 2;
+        QTest::newRow("empty list") << QByteArray("[]") << 0;
+        QTest::newRow("one entry unreadable") << QByteArray(R"([{"Id":"c1"},{"Id":3}])") << -1;
+        QTest::newRow("not a list") << QByteArray(R"({"Id":"c1"})") << -1;
+        QTest::newRow("not JSON") << QByteArray("[{") << -1;
+        QTest::newRow("with a byte order mark") << QByteArray("\xEF\xBB\xBF[{\"Id\":\"c1\"}]") << 1;
+    }
+
+    void listReplies() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, count);
+        const auto list = Json::readReplyList<ProductCategoryModel>(Json::bytesOf(bytes));
+        QCOMPARE(list ? int(list->size()) : -1, count);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFastReader)
+#include "tst_fast_reader.moc"
