@@ -1,7 +1,9 @@
 // A table's lines against the local test server: deleting chosen lines (the unsent ones locally, the sent
 // ones on the server) and each answer to that deletion, the bulk edits of select mode and the change of the
 // whole order's type, which must never write into the table store's copy of the server's order.
+#include "bulk_edit_choices.h"
 #include "lang.h"
+#include "order_panel.h"
 
 #include "order_fixture.h"
 
@@ -231,6 +233,7 @@ private slots:
         const auto copy = (*localOrder()->orderProducts)[1];
         QCOMPARE(copy->id, std::optional<QString>("srv-a"));
         QCOMPARE(copy->orderProductStatus, std::optional<qint64>(0));
+        QCOMPARE(copy->tmpPrice, std::optional<double>(5.0)); // the server's price of the line
         if (edit == "plate") QCOMPARE(copy->dineInOrderProductData->plateOrder, std::optional<qint64>(2));
         if (edit == "type") QCOMPARE(copy->orderTypeId, std::optional<QString>("ot-new"));
         if (edit == "tag") {
@@ -242,11 +245,23 @@ private slots:
         QVERIFY(order()->selectedCartItems().isEmpty());
         QVERIFY(!order()->isSelectMode());
         QVERIFY(backend.server.requests().empty());
+        // The panel hides the sent originals only: the edited copies share their cart ids and show.
+        OrderPanel panel;
+        const auto panelShows = [&panel](const QString &cartId, qint64 status) {
+            const auto lines = panel.shownLines();
+            return std::count_if(lines.begin(), lines.end(), [&](const OrderProductModelPtr &l) {
+                       return l->cartId == cartId && l->orderProductStatus == status;
+                   }) == 1;
+        };
+        QVERIFY(panelShows("c-a", 0));
+        QVERIFY(panelShows("c-b", 0));
 
         // After a reload every edited line shows once, as a line to be sent.
         TestSupport::await(order()->getOrder());
         settle(1);
         QCOMPARE(cartIds(order()->orderProducts()), (QStringList{unsent, "c-a", "c-b", "c-c"}));
+        QVERIFY(panelShows("c-a", 0));
+        QCOMPARE(panel.shownLines().size(), size_t(4));
         QCOMPARE(shown("c-a")->orderProductStatus, std::optional<qint64>(0));
         QCOMPARE(shown("c-b")->orderProductStatus, std::optional<qint64>(0));
         QCOMPARE(order()->totalTableItems(), 1 + 1 + 2 + 1);
@@ -260,6 +275,43 @@ private slots:
         QCOMPARE(lines[1]["Id"], "srv-a");
         QCOMPARE(lines[1]["OrderProductStatus"], 0);
         QCOMPARE(lines[2]["Id"], "srv-b");
+    }
+
+    // The plate-order dialog shows the entry whose value is chosen (values start at 1 and need not follow the
+    // list's order); with no order types the order-type dialog writes nothing and UPDATE changes nothing.
+    void bulkEditDialogChoices() {
+        auto data = sampleInitialData();
+        std::vector<PlateOrdersModel> plates(3);
+        const qint64 values[] = {3, 1, 2};
+        for (int i = 0; i < 3; ++i) {
+            plates[i].id = QStringLiteral("po-%1").arg(values[i]);
+            plates[i].value = values[i];
+        }
+        data.plateOrders = plates;
+        data.orderTypes = std::nullopt;
+        app()->setInitialData(data);
+        openTable();
+
+        BulkEditChoices choices;
+        QCOMPARE(choices.plateOrderTexts().size(), 3);
+        QCOMPARE(choices.startPlateOrder(), -1); // plate order 0 is none of them
+        QCOMPARE(choices.choosePlateOrder(0), 0);
+        QCOMPARE(order()->newPlateOrder().toLongLong(), 3);
+        QCOMPARE(choices.choosePlateOrder(2), 2);
+        QCOMPARE(order()->newPlateOrder().toLongLong(), 2);
+        QCOMPARE(choices.plateOrderIndex(1), 1);
+        choices.cancelPlateOrder();
+        QVERIFY(order()->newPlateOrder().isNull() || !order()->newPlateOrder().isValid());
+
+        order()->setSelectedCartItems("c-a");
+        QCOMPARE(choices.startOrderType(), -1);
+        QCOMPARE(choices.chooseOrderType(0), -1);
+        QVERIFY(order()->newOrderType().isNull());
+        choices.confirmOrderType();
+        QTest::qWait(50);
+        QVERIFY(!localOrder());
+        QCOMPARE(tableStoreLine("c-a")->orderTypeId, std::optional<QString>("ot-dine"));
+        QCOMPARE(order()->selectedCartItems(), QStringList{"c-a"});
     }
 
     void deletingAnEditedSentLineDeletesItOnTheServer() {
@@ -279,14 +331,25 @@ private slots:
         QVERIFY(!cartIds(*localOrder()->orderProducts).contains("c-a"));
     }
 
+    void droppingAnEditedCopyShowsTheSentLineAgain_data() {
+        QTest::addColumn<bool>("leaveTable");
+        QTest::newRow("the copy swiped away") << false;
+        QTest::newRow("the table left without sending") << true;
+    }
     void droppingAnEditedCopyShowsTheSentLineAgain() {
+        QFETCH(bool, leaveTable);
         openTable();
         order()->setSelectedCartItems("c-a");
         order()->setNewPlateOrder(qint64(2));
         TestSupport::await(order()->updatePartialPlateOrder());
         backend.server.clearRequests();
 
-        TestSupport::await(order()->removeFromCart("c-a", true));
+        if (leaveTable) {
+            app()->removeUnsentProducts();
+            TestSupport::await(order()->getOrder());
+        } else {
+            TestSupport::await(order()->removeFromCart("c-a", true));
+        }
         settle(1);
         QTRY_VERIFY(shown("c-a"));
         QCOMPARE(shown("c-a")->orderProductStatus, std::optional<qint64>(3));

@@ -90,7 +90,9 @@ void OrderPanel::componentComplete() {
 }
 
 std::vector<OrderProductModelPtr> OrderPanel::shownLines() const {
-    auto shown = order_panel::shownLines(storeLines(), hiddenCartIds());
+    const auto local = orders() ? orders()->tableLocalOrder() : nullptr;
+    auto shown = order_panel::shownLines(storeLines(), hiddenCartIds(),
+                                         local && local->orderProducts ? *local->orderProducts : noLines());
     order_panel::sortLines(shown, m_groupType);
     return shown;
 }

@@ -133,6 +133,8 @@ void OrderViewModel::bulkEdit(BulkEdit kind) {
             shown.push_back(line);
             continue;
         }
+        // An unsent line shows and counts its local price: a copy takes the server's price of the line.
+        if (!own && target->totalProductsPrice) target->tmpPrice = target->totalProductsPrice;
         target->orderProductStatus = 0;
         if (kind != BulkEdit::Tag) target->dtInitial = time;
         if (!own) copied << *line->cartId;
@@ -221,7 +223,7 @@ QCoro::Task<> OrderViewModel::updateDineInOrderType(QString orderTypeId) {
         copy->dtInitial = time;
         const auto price = co_await m_service.calculateProductPrice(*copy);
         if (!self) co_return;
-        if (price) copy->tmpPrice = *price;
+        copy->tmpPrice = price ? std::optional(*price) : copy->totalProductsPrice;
         carried.emplace_back(line, copy);
     }
     for (const auto &line : ownLines) {

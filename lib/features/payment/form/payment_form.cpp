@@ -367,12 +367,7 @@ QCoro::Task<> PaymentForm::calculatePrice() {
     if (modeIs("dineIn")) {
         if (orderStore && !orderStore->partialPaymentProducts().empty()) {
             const OrderModelPtr order = selectedTableOrder();
-            // Each entry pays its quantity of units of its line, in whole cents per line.
-            qint64 cents = 0;
-            for (const auto &entry : orderStore->partialPaymentProducts())
-                if (const auto line = lineById(order, entry.orderProductId.value_or(QString())))
-                    cents += std::llround(unitPrice(*line) * double(entry.quantity.value_or(1)) * 100.0);
-            const double sum = double(cents) / 100.0;
+            const double sum = payment_amounts::partialPaymentDue(order.get(), orderStore->partialPaymentProducts());
             m_totalPrice = sum;
             m_totalAmount = payment_amounts::shortestDecimal(sum);
         }

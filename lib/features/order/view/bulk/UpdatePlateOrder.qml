@@ -25,6 +25,14 @@ Item {
         model: choices.plateOrderTexts
         Component.onCompleted: currentIndex = choices.startPlateOrder()
         onActivated: (index) => currentIndex = choices.choosePlateOrder(index)
+        delegate: ItemDelegate {
+            required property int index
+            required property string modelData
+            objectName: "plateOrderEntry_" + index
+            width: box.width
+            text: modelData
+            highlighted: box.highlightedIndex === index
+        }
         contentItem: Label {
             leftPadding: 8
             text: box.displayText
