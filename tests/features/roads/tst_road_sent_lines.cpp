@@ -29,14 +29,13 @@ bool shownAsTicked(RoadDriver &d, const QString &product) {
     return row && row->property("opacity").toDouble() > 0.9;
 }
 
-// A picture of the window into the folder PELMORA_ROAD_SHOTS names, when it names one (to look at the screens).
+// A picture of the screen as it settled, through the driver's PELMORA_SHOTS pictures, per window size.
 RoadStep picture(const QString &name) {
     return check("a picture of " + name, [name](RoadDriver &d) {
-        const QString folder = qEnvironmentVariable("PELMORA_ROAD_SHOTS");
-        if (folder.isEmpty()) return true;
+        if (qEnvironmentVariableIsEmpty("PELMORA_SHOTS")) return true;
         d.waitQuiet();
-        const QString size = RoadDriver::narrowFromEnvironment() ? QStringLiteral("narrow") : QStringLiteral("wide");
-        return d.grab(folder + "/" + name + "_" + size + ".png");
+        d.shot(name + (RoadDriver::narrowFromEnvironment() ? QStringLiteral("_narrow") : QStringLiteral("_wide")));
+        return true;
     });
 }
 
