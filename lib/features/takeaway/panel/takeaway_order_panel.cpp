@@ -10,7 +10,6 @@
 #include "payment_viewmodel.h"
 #include "product_category_viewmodel.h"
 #include "snack_message_model.h"
-#include "store_calls.h"
 #include "takeaway_order_rules.h"
 
 namespace {
