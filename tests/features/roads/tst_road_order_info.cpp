@@ -125,6 +125,40 @@ private slots:
         RUN_ROAD(road, facts + persons + comments + customer + RoadSteps::toPlan(road));
     }
 
+    // The order type for every line of the table: the dialog keeps its choice while the sheet stays open,
+    // and UPDATE closes dialog and sheet and reprices the lines with the type chosen.
+    void orderTypeForTheWholeOrder() {
+        auto typeShown = [](const QString &text) {
+            return check("the order-type box shows " + text, [text](RoadDriver &r) {
+                QQuickItem *box = r.byName(QStringLiteral("orderTypeBox"));
+                return box && box->property("displayText").toString() == text;
+            });
+        };
+        const Road steps = RoadSteps::openTable(road, "terrace", "terrace-3") + RoadSteps::showOrder(road) +
+                           Road{shown("paymentButton")} + openActions(road) + Road{
+            tap("orderAction_orderType"),
+            shown("orderTypeDialog"),
+            typeShown("Dine in"),
+            tap("orderTypeBox"),
+            tapText("Take away"),
+            typeShown("Take away"),
+            tap("orderTypeCancel"),
+            gone("orderTypeDialog"),
+            tap("orderAction_orderType"),
+            typeShown("Take away"),
+            quiet(),
+            shot("order_type"),
+            tap("orderTypeUpdate"),
+            gone("orderTypeDialog"),
+            gone("orderActionsGrid"),
+            check("the line is priced with the type chosen", [](RoadDriver &r) {
+                const json body = r.lastBody("Takeaway/PricingOrderProduct");
+                return body.is_object() && body["OrderTypeId"] == "ot-take" && body["ProductId"] == "p-cappuccino";
+            }),
+        };
+        RUN_ROAD(road, steps + RoadSteps::toPlan(road));
+    }
+
     // A table of 26.00: 10 % off from the discount sheet, then the order deleted from the actions sheet.
     void discountThenDeleteOrder() {
         const Road discount = RoadSteps::openTable(road, "hall", "hall-2") + showOrderInfo(road) + Road{

@@ -48,5 +48,6 @@ bool OrderTypeChoice::update() {
     if (!canUpdate()) return false;
     auto *o = ServiceLocator::get<OrderViewModel>();
     if (!o) return false;
-    return QMetaObject::invokeMethod(o, "startUpdateDineInOrderType", Q_ARG(QString, selectedId()));
+    o->startUpdateDineInOrderType(selectedId());
+    return true;
 }
