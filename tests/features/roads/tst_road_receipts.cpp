@@ -1,6 +1,7 @@
 // A cashier's receipts road in the real window, against the demo back-end: a table paid in cash, then the
 // receipts page lists today's receipts with the new one, its details open, it is reprinted and cancelled
-// (each after its question), and its card turns cancelled. On a narrow window the page is a placeholder.
+// (each after its question), and its card turns cancelled; a retail receipt asked to become an invoice opens the
+// customer screen for it. On a narrow window the page is a placeholder.
 #include <QtTest>
 
 #include "road_driver.h"
@@ -18,6 +19,13 @@ class TestRoadReceipts : public QObject {
     // The card of the paid table's receipt ("Table: H2" on it).
     static QQuickItem *paidCard(RoadDriver &d) { return d.rowWithText(QStringLiteral("receiptCard_"), QStringLiteral("Table: H2")); }
 
+    // The sheet that shows another feature's screen by name, while it is open.
+    static QObject *openSheet(RoadDriver &d) {
+        for (QObject *sheet : d.window()->findChildren<QObject *>(QStringLiteral("partSheet")))
+            if (sheet->property("opened").toBool()) return sheet;
+        return nullptr;
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY2(road.open(RoadDriver::windowFromEnvironment()), qPrintable(road.error()));
@@ -25,8 +33,6 @@ private slots:
     }
 
     void paidTableReprintedAndCancelled() {
-        // The details column scrolls; its REPRINT and CANCEL RECEIPT sit below the fold of an 800-px window.
-        QSKIP("waiting for: the road driver to scroll the receipt details to their actions");
         const Road pay = RoadSteps::openTable(road, QStringLiteral("hall"), table) +
                          RoadSteps::addPlain(road, QStringLiteral("pc-starters"), QStringLiteral("p-tzatziki")) +
                          RoadSteps::placeItems(road) + RoadSteps::backToPlan(road) +
@@ -69,14 +75,17 @@ private slots:
             check("open the receipt", [](RoadDriver &d) { return d.tap(paidCard(d)); }),
             shown("receiptInfoTitle"),
             shownText("H2"),
-            shown("receiptCancel"),
-            shown("receiptAlter"),
+            // The details scroll: their actions sit below the fold of the column.
+            scrollTo("receiptAlter"),
+            scrollTo("receiptCancel"),
+            scrollTo("receiptReprint"),
             tap("receiptReprint"),
             shown("receiptAlert"),
             tap("receiptAlertOk", "receiptAlert"),
             gone("receiptAlert"),
             check("the reprint went out", [](RoadDriver &d) { return d.count("Payment/RePrintReceiptById/") == 1; }),
-            shown("receiptInfoTitle"),
+            shown("receiptInfo"),
+            scrollTo("receiptCancel"),
             tap("receiptCancel"),
             shown("receiptAlert"),
             tap("receiptAlertOk", "receiptAlert"),
@@ -90,13 +99,36 @@ private slots:
             quiet(),
             check("open it again", [](RoadDriver &d) { return d.tap(paidCard(d)); }),
             shown("receiptInfoTitle"),
-            check("only REPRINT is offered now", [](RoadDriver &d) {
-                return d.byName(QStringLiteral("receiptReprint")) && !d.byName(QStringLiteral("receiptCancel")) &&
-                       !d.byName(QStringLiteral("receiptAlter"));
-            }),
             check("its number is marked cancelled", [](RoadDriver &d) {
                 return d.containsText(d.byName(QStringLiteral("receiptInfo")), QStringLiteral("(ΑΚΥΡΩΜΕΝΗ)"));
             }),
+            scrollTo("receiptReprint"),
+            check("only REPRINT is offered now", [](RoadDriver &d) {
+                return d.byName(QStringLiteral("receiptReprint")) && !d.byNameScrolled(QStringLiteral("receiptCancel")) &&
+                       !d.byNameScrolled(QStringLiteral("receiptAlter"));
+            }),
+            // A retail receipt asked to become an invoice: the customer screen opens over the page with the
+            // receipt's id, the details close, and leaving the screen changes nothing on the server.
+            check("open this morning's receipt", [](RoadDriver &d) {
+                return d.tap(d.rowWithText(QStringLiteral("receiptCard_"), QStringLiteral("Table: H3")));
+            }),
+            shown("receiptInfoTitle"),
+            shownText("H3"),
+            scrollTo("receiptAlter"),
+            tap("receiptAlter"),
+            shown("receiptAlert"),
+            tap("receiptAlertOk", "receiptAlert"),
+            gone("receiptAlert"),
+            gone("receiptInfo"),
+            check("the customer screen opens for the receipt", [](RoadDriver &d) {
+                QObject *sheet = openSheet(d);
+                return sheet && sheet->property("name").toString() == QLatin1String("LinkCustomer") &&
+                       sheet->property("properties").toMap().value(QStringLiteral("receiptId")) == QLatin1String("rc-seed-1");
+            }),
+            until(QStringLiteral("the customer screen is left"), [](RoadDriver &d) { return !d.popupOpen(); },
+                  [](RoadDriver &d) { d.closePopup(); }),
+            check("no receipt was changed", [](RoadDriver &d) { return d.count("Payment/ChangeReceiptType") == 0; }),
+            gone("receiptInfo"),
         };
         RUN_ROAD(road, pay + receipts);
     }
