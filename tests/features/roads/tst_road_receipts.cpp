@@ -15,6 +15,11 @@ class TestRoadReceipts : public QObject {
 
     RoadDriver road;
     const QString table = QStringLiteral("hall-2");
+    // The 15th of last month: the demo has receipts of today and yesterday only.
+    const QDate emptyDay = [] {
+        const QDate lastMonth = QDate::currentDate().addMonths(-1);
+        return QDate(lastMonth.year(), lastMonth.month(), 15);
+    }();
 
     // The card of the paid table's receipt ("Table: H2" on it).
     static QQuickItem *paidCard(RoadDriver &d) { return d.rowWithText(QStringLiteral("receiptCard_"), QStringLiteral("Table: H2")); }
@@ -129,6 +134,28 @@ private slots:
                   [](RoadDriver &d) { d.closePopup(); }),
             check("no receipt was changed", [](RoadDriver &d) { return d.count("Payment/ChangeReceiptType") == 0; }),
             gone("receiptInfo"),
+            // A day of last month with no receipts: picking it asks nothing; SEARCH lists it, and the grid
+            // says so, the heading without a count.
+            check("from here on only new requests count", [](RoadDriver &d) { d.forgetRequests(); return true; }),
+            tap("receiptsPickDay"),
+            shown("datePicker"),
+            tap("datePickerPrevious", "datePicker"),
+            tap("datePickerDay_" + emptyDay.toString("yyyy-MM-dd"), "datePicker"),
+            tap("datePickerOk", "datePicker"),
+            gone("datePicker"),
+            check("the filter shows the day", [this](RoadDriver &d) {
+                return d.textOf(QStringLiteral("receiptsDay")) == emptyDay.toString("d/MM/yyyy");
+            }),
+            check("picking a day asks nothing", [](RoadDriver &d) { return d.count("Payment/GetPastReceipts") == 0; }),
+            shown("receiptCard_901"),
+            tap("receiptsSearch"),
+            shown("receiptsNoResults"),
+            check("the picked day was asked for", [this](RoadDriver &d) {
+                return d.lastBody("Payment/GetPastReceipts")["Day"] == emptyDay.toString("yyyy-MM-dd").toStdString();
+            }),
+            check("the heading counts nothing", [](RoadDriver &d) {
+                return d.textOf(QStringLiteral("receiptsHeading")) == QLatin1String("RECEIPTS");
+            }),
         };
         RUN_ROAD(road, pay + receipts);
     }
