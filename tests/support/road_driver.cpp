@@ -571,3 +571,33 @@ bool RoadDriver::fail(const QString &why) {
 }
 
 bool RoadDriver::grab(const QString &path) const { return m_window && m_window->grabWindow().save(path); }
+
+void RoadDriver::shot(const QString &name) const {
+    if (qEnvironmentVariableIsEmpty("PELMORA_SHOTS")) return;
+    grab(qEnvironmentVariable("PELMORA_SHOTS") + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+QList<QObject *> RoadDriver::openPopups(const QString &name) const {
+    QList<QObject *> out;
+    if (!m_window) return out;
+    for (QObject *object : m_window->findChildren<QObject *>(name))
+        if (isPopup(object) && object->property("opened").toBool()) out << object;
+    return out;
+}
+
+bool RoadDriver::waitPopup(const QString &name, int timeoutMs) {
+    if (waitFor([&] { return !openPopups(name).isEmpty(); }, timeoutMs)) return true;
+    return fail(QStringLiteral("no popup \"%1\" opens").arg(name));
+}
+
+bool RoadDriver::popupGone(const QString &name) const {
+    if (!m_window) return true;
+    for (QObject *object : m_window->findChildren<QObject *>(name))
+        if (isPopup(object) && object->property("visible").toBool()) return false;
+    return true;
+}
+
+bool RoadDriver::waitPopupGone(const QString &name, int timeoutMs) {
+    if (waitFor([&] { return popupGone(name); }, timeoutMs)) return true;
+    return fail(QStringLiteral("the popup \"%1\" stays open").arg(name));
+}

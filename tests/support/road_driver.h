@@ -204,6 +204,16 @@ public:
     bool fail(const QString &why);
     // Saves a picture of the window (for a look at a failing road).
     bool grab(const QString &path) const;
+    // With PELMORA_SHOTS set, a picture of the window in that folder under the name (for looking at a screen).
+    void shot(const QString &name) const;
+
+    // ---- popups (dialogs and sheets are popups, not items: found by objectName among the window's objects)
+    // The open popups of that objectName.
+    QList<QObject *> openPopups(const QString &name) const;
+    bool waitPopup(const QString &name, int timeoutMs = defaultTimeout);
+    // No popup of that name is left, open or closing.
+    bool popupGone(const QString &name) const;
+    bool waitPopupGone(const QString &name, int timeoutMs = defaultTimeout);
 
     // Generous: the machine running the roads may be busy, and a card payment polls its terminal each second.
     static constexpr int defaultTimeout = 20000;
