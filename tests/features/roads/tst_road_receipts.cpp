@@ -24,11 +24,12 @@ class TestRoadReceipts : public QObject {
     // The card of the paid table's receipt ("Table: H2" on it).
     static QQuickItem *paidCard(RoadDriver &d) { return d.rowWithText(QStringLiteral("receiptCard_"), QStringLiteral("Table: H2")); }
 
-    // The sheet that shows another feature's screen by name, while it is open.
-    static QObject *openSheet(RoadDriver &d) {
-        for (QObject *sheet : d.window()->findChildren<QObject *>(QStringLiteral("partSheet")))
-            if (sheet->property("opened").toBool()) return sheet;
-        return nullptr;
+    // With PELMORA_SHOTS set, a picture of the screen as the road passes it, named by the window.
+    static RoadStep picture(const QString &name) {
+        return check(QStringLiteral("a picture of ") + name, [name](RoadDriver &d) {
+            d.shot(QStringLiteral("receipts_%1_%2").arg(name, RoadDriver::narrowFromEnvironment() ? "narrow" : "wide"));
+            return true;
+        });
     }
 
 private slots:
@@ -55,7 +56,9 @@ private slots:
                           if (QQuickItem *entry = d.byName(QStringLiteral("drawerEntry_6"))) d.tap(entry);
                           else if (QQuickItem *menu = d.byName(QStringLiteral("appBarLeading"))) d.tap(menu);
                       }),
-                check("no receipts were asked for", [](RoadDriver &d) { return d.count("Payment/GetPastReceipts") == 0; })};
+                check("the menu has closed over the page", [](RoadDriver &d) { return !d.popupOpen(); }),
+                check("no receipts were asked for", [](RoadDriver &d) { return d.count("Payment/GetPastReceipts") == 0; }),
+                picture("page")};
             RUN_ROAD(road, pay + narrowPage);
             return;
         }
@@ -80,12 +83,16 @@ private slots:
             check("open the receipt", [](RoadDriver &d) { return d.tap(paidCard(d)); }),
             shown("receiptInfoTitle"),
             shownText("H2"),
+            quiet(),
+            picture("details"),
             // The details scroll: their actions sit below the fold of the column.
             scrollTo("receiptAlter"),
             scrollTo("receiptCancel"),
             scrollTo("receiptReprint"),
+            picture("actions"),
             tap("receiptReprint"),
             shown("receiptAlert"),
+            picture("question"),
             tap("receiptAlertOk", "receiptAlert"),
             gone("receiptAlert"),
             check("the reprint went out", [](RoadDriver &d) { return d.count("Payment/RePrintReceiptById/") == 1; }),
@@ -126,7 +133,8 @@ private slots:
             gone("receiptAlert"),
             gone("receiptInfo"),
             check("the customer screen opens for the receipt", [](RoadDriver &d) {
-                QObject *sheet = openSheet(d);
+                const QList<QObject *> sheets = d.openPopups(QStringLiteral("partSheet"));
+                QObject *sheet = sheets.isEmpty() ? nullptr : sheets.first();
                 return sheet && sheet->property("name").toString() == QLatin1String("LinkCustomer") &&
                        sheet->property("properties").toMap().value(QStringLiteral("receiptId")) == QLatin1String("rc-seed-1");
             }),
@@ -139,6 +147,7 @@ private slots:
             check("from here on only new requests count", [](RoadDriver &d) { d.forgetRequests(); return true; }),
             tap("receiptsPickDay"),
             shown("datePicker"),
+            picture("picker"),
             tap("datePickerPrevious", "datePicker"),
             tap("datePickerDay_" + emptyDay.toString("yyyy-MM-dd"), "datePicker"),
             tap("datePickerOk", "datePicker"),
@@ -150,6 +159,8 @@ private slots:
             shown("receiptCard_901"),
             tap("receiptsSearch"),
             shown("receiptsNoResults"),
+            quiet(),
+            picture("empty_day"),
             check("the picked day was asked for", [this](RoadDriver &d) {
                 return d.lastBody("Payment/GetPastReceipts")["Day"] == emptyDay.toString("yyyy-MM-dd").toStdString();
             }),

@@ -111,6 +111,8 @@ Item {
                 Button {
                     objectName: "receiptReprint"
                     Layout.fillWidth: true
+                    // Equal shares of the row, whatever the texts' widths.
+                    Layout.preferredWidth: 1
                     Layout.preferredHeight: 56
                     Material.background: Theme.tertiary
                     Material.foreground: Theme.onTertiary
@@ -125,6 +127,7 @@ Item {
                     objectName: "receiptAlter"
                     visible: receiptState.canAlter
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     Layout.preferredHeight: 56
                     Material.background: Theme.secondary
                     Material.foreground: Theme.onSecondary
