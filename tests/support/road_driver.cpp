@@ -354,13 +354,15 @@ bool RoadDriver::bringIntoView(QQuickItem *target) {
             if (qAbs(shift.x()) >= 1 || qAbs(shift.y()) >= 1) area = p;
         }
         if (!area) break;
-        if (!scrollBy(area, shift))
-            return fail(QStringLiteral("the scrolling area %1 does not move any further (content at %2 of %3, %4 high; %5 more wanted)")
-                            .arg(area->objectName().isEmpty() ? QString::fromLatin1(area->metaObject()->className()) : area->objectName())
-                            .arg(area->property("contentY").toReal())
-                            .arg(area->property("contentHeight").toReal())
-                            .arg(area->height())
-                            .arg(shift.y()));
+        QPointer<QQuickItem> moved(area);
+        if (scrollBy(area, shift)) continue;
+        if (!moved) return fail(QStringLiteral("the scrolling area went away"));
+        return fail(QStringLiteral("the scrolling area %1 does not move any further (content at %2 of %3, %4 high; %5 more wanted)")
+                        .arg(moved->objectName().isEmpty() ? QString::fromLatin1(moved->metaObject()->className()) : moved->objectName())
+                        .arg(moved->property("contentY").toReal())
+                        .arg(moved->property("contentHeight").toReal())
+                        .arg(moved->height())
+                        .arg(shift.y()));
     }
     return (item && isShown(item)) || fail(QStringLiteral("the item does not come into view"));
 }
@@ -368,13 +370,15 @@ bool RoadDriver::bringIntoView(QQuickItem *target) {
 bool RoadDriver::scrollBy(QQuickItem *area, QPointF delta) {
     const QRectF windowRect(QPointF(0, 0), m_window->size());
     const QRectF seen = area->mapRectToScene(QRectF(0, 0, area->width(), area->height())).intersected(windowRect);
-    // A finger moves at most most of the area's size per drag, against the content's way.
+    // One drag covers at most 60% of the area, the finger moving against the content's way.
     const qreal limitX = seen.width() * 0.6, limitY = seen.height() * 0.6;
     const QPointF step(std::clamp(delta.x(), -limitX, limitX), std::clamp(delta.y(), -limitY, limitY));
     const QPointF before = contentPosition(area);
+    // The screen may change under the finger: a deleted area has not moved.
+    QPointer<QQuickItem> guarded(area);
     auto settle = [&] {
-        waitFor([&] { return !area->property("moving").toBool(); }, 3000);
-        return contentPosition(area) != before;
+        waitFor([&] { return !guarded || !guarded->property("moving").toBool(); }, 3000);
+        return guarded && contentPosition(guarded) != before;
     };
 
     // A finger on the screen: a ScrollView's area does not follow mouse drags on a desktop, but every area

@@ -1,7 +1,8 @@
 // A cashier's receipts road in the real window, against the demo back-end: a table paid in cash, then the
-// receipts page lists today's receipts with the new one, its details open, it is reprinted and cancelled
-// (each after its question), and its card turns cancelled; a retail receipt asked to become an invoice opens the
-// customer screen for it. On a narrow window the page is a placeholder.
+// receipts page lists today's receipts with the new one, its details open (afresh at each tap), it is
+// reprinted and cancelled (each after its question; the actions sit below the fold of the details), and its
+// card turns cancelled; a retail receipt asked to become an invoice opens the customer screen for it; a day
+// picked without receipts is listed only with SEARCH. On a narrow window the page is a placeholder.
 #include <QtTest>
 
 #include "road_driver.h"
@@ -85,6 +86,11 @@ private slots:
             shownText("H2"),
             quiet(),
             picture("details"),
+            check("tapping the open receipt loads it afresh", [](RoadDriver &d) {
+                const int before = d.count("Payment/GetReceiptById/");
+                return d.tap(paidCard(d)) && d.waitFor([&] { return d.count("Payment/GetReceiptById/") == before + 1; });
+            }),
+            shown("receiptInfoTitle"),
             // The details scroll: their actions sit below the fold of the column.
             scrollTo("receiptAlter"),
             scrollTo("receiptCancel"),
@@ -142,8 +148,13 @@ private slots:
                   [](RoadDriver &d) { d.closePopup(); }),
             check("no receipt was changed", [](RoadDriver &d) { return d.count("Payment/ChangeReceiptType") == 0; }),
             gone("receiptInfo"),
-            // A day of last month with no receipts: picking it asks nothing; SEARCH lists it, and the grid
-            // says so, the heading without a count.
+            // A day of last month with no receipts: picking it asks nothing and leaves the list and the open
+            // details; SEARCH closes the details and lists the day, and the grid says so, the heading without
+            // a count.
+            check("open this morning's receipt again", [](RoadDriver &d) {
+                return d.tap(d.rowWithText(QStringLiteral("receiptCard_"), QStringLiteral("Table: H3")));
+            }),
+            shown("receiptInfoTitle"),
             check("from here on only new requests count", [](RoadDriver &d) { d.forgetRequests(); return true; }),
             tap("receiptsPickDay"),
             shown("datePicker"),
@@ -157,7 +168,9 @@ private slots:
             }),
             check("picking a day asks nothing", [](RoadDriver &d) { return d.count("Payment/GetPastReceipts") == 0; }),
             shown("receiptCard_901"),
+            shown("receiptInfoTitle"),
             tap("receiptsSearch"),
+            gone("receiptInfo"),
             shown("receiptsNoResults"),
             quiet(),
             picture("empty_day"),
