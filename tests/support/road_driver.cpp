@@ -74,9 +74,10 @@ RoadDriver::~RoadDriver() {
     m_engine.reset();
 }
 
-bool RoadDriver::open(QSize size) {
+bool RoadDriver::open(QSize size, const std::function<void()> &stored) {
     TestSupport::initApp();
     TestSupport::clearStorage();
+    if (stored) stored();
     if (m_backend->start() == 0) return fail(QStringLiteral("the demo back-end does not listen"));
     // As the program starts its root view: the Material style, then the engine.
     QQuickStyle::setStyle(QStringLiteral("Material"));
@@ -133,6 +134,16 @@ bool RoadDriver::isShown(const QQuickItem *item) const {
         if (p != item && p->clip() && !p->contains(p->mapFromScene(centre))) return false;
     }
     return true;
+}
+
+QList<QQuickItem *> RoadDriver::allStartingWith(const QString &prefix, QObject *within) const {
+    QList<QQuickItem *> found;
+    collect(rootOf(within), [&](QQuickItem *item) {
+        if (!item->isVisible()) return false;
+        if (item->objectName().startsWith(prefix) && isShown(item)) found << item;
+        return true;
+    });
+    return found;
 }
 
 QList<QQuickItem *> RoadDriver::allByName(const QString &name, QObject *within) const {

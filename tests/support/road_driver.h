@@ -126,7 +126,8 @@ public:
 
     // Empties the machine's storage, starts the demo back-end, loads the root view as the program does and
     // gives its window the size. False (with error()) when the window does not show.
-    bool open(QSize size);
+    // `stored` runs on the emptied storage before the root view loads: what an earlier session left there.
+    bool open(QSize size, const std::function<void()> &stored = {});
     // The address step with the demo's address, then the PIN, up to the main screen.
     bool signIn(const QString &pin = QStringLiteral("1234"));
 
@@ -139,6 +140,8 @@ public:
     QQuickItem *byName(const QString &name, QObject *within = nullptr) const;
     // Every shown item with the objectName, in tree order.
     QList<QQuickItem *> allByName(const QString &name, QObject *within = nullptr) const;
+    // Every shown item whose objectName starts with the prefix, in tree order.
+    QList<QQuickItem *> allStartingWith(const QString &prefix, QObject *within = nullptr) const;
     // The first shown item whose text reads `text` (rich-text tags, case and spacing ignored), or nullptr.
     QQuickItem *byText(const QString &text, QObject *within = nullptr) const;
     // The first shown item whose objectName starts with the prefix and inside which the text is shown.
