@@ -1,7 +1,7 @@
 // A cashier's held takeaway orders in the real window against the demo back-end, by taps and typing only:
 // an order held under a call name, found in the held list, taken back, a product added and held again;
-// then the demo's held order of another customer taken back and abandoned from its information. The list
-// shows the demo's PENDING order apart. With PELMORA_ROAD_SHOTS set to a folder, the screens are saved there.
+// then the demo's held order of another customer taken back, given comments from the header and rid of
+// them on its information, and abandoned from there. The list shows the demo's PENDING order apart. With PELMORA_ROAD_SHOTS set to a folder, the screens are saved there.
 #include <QtTest>
 
 #include "road_driver.h"
@@ -142,7 +142,21 @@ private slots:
                 return d.textOf(QStringLiteral("infoNameValue")) == QLatin1String("Eleni") &&
                        d.textOf(QStringLiteral("infoProductsValue")) == QLatin1String("2");
             }),
+            // Comments from the header's card, shown on the information, then removed there.
+            tap("headerComments"),
+            tap("commentsField"),
+            type("ring twice"),
+            tap("commentsUpdate"),
+            gone("commentsField"),
+            check("the information shows the comments with their delete button", [](RoadDriver &d) {
+                return d.textOf(QStringLiteral("infoCommentsBelow")) == QLatin1String("ring twice") &&
+                       d.byName(QStringLiteral("infoCommentsDelete"));
+            }),
             shot("info"),
+            tap("infoCommentsDelete"),
+            check("the comments are gone and can be added again", [](RoadDriver &d) {
+                return d.byName(QStringLiteral("infoCommentsAdd")) && d.textOf(QStringLiteral("infoCommentsBelow")).isEmpty();
+            }),
             tap("takeawayAbandon"),
             shown("infoDialog"),
             shot("abandon-question"),

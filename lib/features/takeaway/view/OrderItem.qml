@@ -21,7 +21,7 @@ GridView {
     clip: true
     model: orders
     cellWidth: width / columns
-    cellHeight: 118
+    cellHeight: 96
     boundsBehavior: Flickable.StopAtBounds
 
     delegate: Item {
@@ -41,6 +41,7 @@ GridView {
             id: card
             objectName: "onholdCard_" + (cell.callName !== undefined && cell.callName !== null ? cell.callName : "") + "_" + cell.index
             anchors { fill: parent; margins: 1.5 }
+            padding: 8
             Accessible.name: cell.number + " " + (cell.callName || "")
             onClicked: grid.recalled(cell.index)
 

@@ -113,25 +113,39 @@ Item {
             }
 
             Button {
+                id: destroyButton
                 objectName: "takeawayDestroy"
                 Layout.fillWidth: true
                 Layout.topMargin: 20
                 visible: facts.offersLifecycle
                 text: Lang.takeaway_destroy
                 highlighted: true
+                contentItem: Label {
+                    text: destroyButton.text
+                    font: destroyButton.font
+                    color: "white"
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
                 Material.accent: "#FF7043"
-                Material.foreground: "white"
                 onClicked: root.ask(Lang.order_destroy_confirm_message, facts.destroyOrder)
             }
             Button {
+                id: abandonButton
                 objectName: "takeawayAbandon"
                 Layout.fillWidth: true
                 Layout.topMargin: 20
                 visible: facts.offersLifecycle
                 text: Lang.takeaway_abandon
                 highlighted: true
+                contentItem: Label {
+                    text: abandonButton.text
+                    font: abandonButton.font
+                    color: "white"
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
                 Material.accent: Theme.error
-                Material.foreground: Theme.onError
                 onClicked: root.ask(Lang.order_delete_confirm_message, facts.abandonOrder)
             }
         }
