@@ -111,6 +111,13 @@ private slots:
             }),
             check("the demo's paid-in-part order is not in the held tab",
                   [](RoadDriver &d) { return !d.rowWithText(QStringLiteral("onholdCard_"), QStringLiteral("PENDING")); }),
+            tap("onholdTabPending"),
+            check("the pending tab shows the order a payment left", [](RoadDriver &d) {
+                return d.rowWithText(QStringLiteral("onholdCard_"), QStringLiteral("PENDING")) &&
+                       !d.rowWithText(QStringLiteral("onholdCard_"), QStringLiteral("Kostas"));
+            }),
+            shot("held-list-pending"),
+            tap("onholdTabHeld"),
             tapRow("onholdCard_", "Kostas"),
             gone("onholdHeldGrid"),
             check("nothing was asked of the server by the recall", [](RoadDriver &d) {
@@ -122,10 +129,22 @@ private slots:
                 return d.rowWithText(QStringLiteral("line_"), QStringLiteral("Cola")) &&
                        d.rowWithText(QStringLiteral("line_"), QStringLiteral("Water"));
             }),
+            // Another order type from the header's menu: the lines are priced again.
+            tap("headerOrderTypes"),
+            shown("orderType_ot-dine"),
+            shot("order-types"),
+            tap("orderType_ot-dine"),
+            gone("orderType_ot-dine"),
+            quiet(),
             tap("takeawayHold"),
-            check("held again under its name with both lines", [](RoadDriver &d) {
-                return d.count("Takeaway/CreateOnHoldTakeAwayOrder") == 2 &&
-                       productsOf(heldNamed(d, "Kostas")) == QStringList({"p-cola", "p-water"});
+            check("held again under its name with both lines, of the chosen order type", [](RoadDriver &d) {
+                const json held = heldNamed(d, "Kostas");
+                if (d.count("Takeaway/CreateOnHoldTakeAwayOrder") != 2 ||
+                    productsOf(held) != QStringList({"p-cola", "p-water"}))
+                    return false;
+                for (const auto &line : held["OrderProducts"])
+                    if (line.value("OrderTypeId", "") != "ot-dine") return false;
+                return true;
             }),
             noCurrentOrder(), quiet()};
         RUN_ROAD(road, recall);

@@ -8,8 +8,6 @@ RowLayout {
     id: row
 
     property TakeawayOrderFacts facts: null
-    // The comments box spans the window unless the wide header stands on a wide window.
-    property bool wideComments: false
 
     spacing: 10
 
@@ -21,11 +19,8 @@ RowLayout {
         colorText: "#000000"
         title: Lang.order_comments
         widget: Component { ShellIcon { name: "description"; size: 20; color: "white"; horizontalAlignment: Text.AlignHCenter } }
-        onTapped: {
-            if (!row.facts || !row.facts.hasOrder) return
-            const dialog = ScreenHost.open("CommentsDialog", { comments: row.facts.comments })
-            if (dialog && !row.wideComments && dialog.parent) dialog.width = dialog.parent.width
-        }
+        // The dialog spans a narrow window by itself.
+        onTapped: if (row.facts && row.facts.hasOrder) ScreenHost.open("CommentsDialog", { comments: row.facts.comments })
     }
 
     InkWellWidget {

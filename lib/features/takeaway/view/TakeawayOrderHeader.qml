@@ -18,6 +18,5 @@ Item {
         anchors.centerIn: parent
         height: 40
         facts: facts
-        wideComments: !AppViewModel.isMobile
     }
 }
