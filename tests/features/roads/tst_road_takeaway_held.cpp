@@ -1,7 +1,8 @@
 // A cashier's held takeaway orders in the real window against the demo back-end, by taps and typing only:
 // an order held under a call name, found in the held list, taken back, a product added and held again;
 // then the demo's held order of another customer taken back, given comments from the header and rid of
-// them on its information, and abandoned from there. The list shows the demo's PENDING order apart. With PELMORA_ROAD_SHOTS set to a folder, the screens are saved there.
+// them on its information, and abandoned from there. The list shows the demo's PENDING order apart.
+// With PELMORA_SHOTS set to a folder, the screens are saved there.
 #include <QtTest>
 
 #include "road_driver.h"
@@ -31,10 +32,9 @@ QStringList productsOf(const json &order) {
 
 RoadStep shot(const QString &name) {
     return check("picture " + name, [name](RoadDriver &d) {
-        const QString folder = qEnvironmentVariable("PELMORA_ROAD_SHOTS");
-        if (folder.isEmpty()) return true;
-        QTest::qWait(400);
-        return d.grab(folder + "/" + name + (isNarrow() ? "-narrow" : "-wide") + ".png");
+        if (!qEnvironmentVariableIsEmpty("PELMORA_SHOTS")) QTest::qWait(400); // transitions end
+        d.shot(name + (isNarrow() ? "-narrow" : "-wide"));
+        return true;
     });
 }
 
