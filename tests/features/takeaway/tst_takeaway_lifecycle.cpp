@@ -1,6 +1,8 @@
 // The end of a takeaway order's life against the local test server: destroyed and abandoned with their
 // exact bodies, accepted and refused; an order without id abandoned here only; the held list loaded,
 // split into its tabs and a card taken back in place of the current order.
+#include <QAbstractItemModelTester>
+
 #include "lang.h"
 #include "onhold_list_panel.h"
 #include "takeaway_order_facts.h"
@@ -156,6 +158,8 @@ private slots:
                                                            heldJson("c", "pending"), {{"Id", "d"}, {"OrderStatus", 1}},
                                                            heldJson("e", "PENDING")})));
         OnholdListPanel panel;
+        QAbstractItemModelTester heldTester(panel.held(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester pendingTester(panel.pending(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         TestSupport::await(order()->getOnHoldTakeAwayOrders());
         QVERIFY(!order()->isLoading() && !order()->loadingOrder());
         const auto ids = [](OnholdTileListModel *m) {
