@@ -1,7 +1,8 @@
 // A cashier's held takeaway orders in the real window against the demo back-end, by taps and typing only:
 // an order held under a call name, found in the held list, taken back, a product added and held again;
 // then the demo's held order of another customer taken back, given comments from the header and rid of
-// them on its information, and abandoned from there. The list shows the demo's PENDING order apart.
+// them on its information, and abandoned from there; last, a recalled order dropped with NEW stays held. The
+// list shows the demo's PENDING order apart.
 // With PELMORA_SHOTS set to a folder, the screens are saved there.
 #include <QtTest>
 
@@ -190,6 +191,29 @@ private slots:
                 return d.textOf(QStringLiteral("onholdTabHeld")).trimmed() == QLatin1String("ON HOLD (1)") &&
                        d.rowWithText(QStringLiteral("onholdCard_"), QStringLiteral("Kostas"));
             }),
+            key(Qt::Key_Escape)};
+        RUN_ROAD(road, steps);
+    }
+
+    // NEW on a recalled order drops it on this machine only: the server still holds it.
+    void newOrderDropsTheRecalledOneHereOnly() {
+        road.forgetRequests();
+        const Road steps = openHeldList() + Road{
+            tapRow("onholdCard_", "Kostas"),
+            gone("onholdHeldGrid"),
+            quiet(),
+            tap(isNarrow() ? "takeawayNew" : "newOrderCard"),
+            shown("infoDialogOk"),
+            tap("infoDialogOk"),
+            noCurrentOrder(),
+            quiet(),
+            check("nothing but the listing went to the server", [](RoadDriver &d) {
+                return d.count("Takeaway/CreateOnHoldTakeAwayOrder") == 0 && d.count("Destroy/Order") == 0 &&
+                       d.count("Takeaway/CancelOnHoldTakeAwayOrders") == 0;
+            }),
+        } + openHeldList() + Road{
+            check("the held list still shows Kostas's order",
+                  [](RoadDriver &d) { return d.rowWithText(QStringLiteral("onholdCard_"), QStringLiteral("Kostas")) != nullptr; }),
             key(Qt::Key_Escape)};
         RUN_ROAD(road, steps);
     }
