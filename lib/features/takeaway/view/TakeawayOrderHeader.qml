@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import App
 
 // The wide takeaway header in the breadcrumbs bar: comments, customer and order type of the current
