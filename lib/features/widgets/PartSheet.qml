@@ -3,7 +3,8 @@ import QtQuick.Controls
 import App
 
 // A screen part of another feature (PartLoader) in the shared bottom sheet, opened through the shell's
-// screen host for a control that a reload or a model reset may remove while the sheet stands.
+// screen host for a control that a reload or a model reset may remove while the sheet stands. A part that is
+// finished signals `done()`, and the sheet closes.
 BottomSheet {
     id: sheet
     objectName: "partSheet"
@@ -14,8 +15,15 @@ BottomSheet {
     property real minimumHeight: 120
 
     Loader {
+        id: partLoader
         width: parent.width
         height: item ? Math.max(item.implicitHeight, sheet.minimumHeight) : sheet.minimumHeight
         sourceComponent: PartLoader { name: sheet.name; note: sheet.note; properties: sheet.properties }
+    }
+
+    Connections {
+        target: partLoader.item ? partLoader.item.item : null
+        ignoreUnknownSignals: true
+        function onDone() { sheet.close() }
     }
 }
