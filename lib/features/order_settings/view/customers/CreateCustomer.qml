@@ -15,24 +15,26 @@ Item {
     // Inside the customer sheet: BACK returns to its search.
     property bool canGoBack: false
     readonly property bool loading: OrderSettingsViewModel.isServiceRequestLoading
+    readonly property real padding: 12
     readonly property real maxHeight: Window.window ? Window.window.height * 0.85 : 700
 
     signal back()
     signal done()
 
     implicitWidth: 600
-    implicitHeight: Math.min(layout.implicitHeight, maxHeight)
+    implicitHeight: Math.min(layout.implicitHeight + 2 * padding, maxHeight)
 
     CustomerFormState {
-        id: formState
+        id: customerState
         receiptId: root.receiptId
         onCloseRequested: root.done()
     }
-    Component.onCompleted: formState.startCreate()
+    Component.onCompleted: customerState.startCreate()
 
     ColumnLayout {
         id: layout
         anchors.fill: parent
+        anchors.margins: root.padding
         spacing: 8
 
         RowLayout {
@@ -40,7 +42,7 @@ Item {
             Label {
                 objectName: "createCustomerTitle"
                 Layout.fillWidth: true
-                text: formState.title
+                text: customerState.title
                 font.bold: true
                 font.pixelSize: 18
                 color: Theme.onSurface
@@ -57,7 +59,7 @@ Item {
         // The tax-authority lookup, for a company only.
         RowLayout {
             Layout.fillWidth: true
-            visible: formState.customerType === "company"
+            visible: customerState.customerType === "company"
             spacing: 8
             Label { text: " " + Lang.copy_from_tax_office; color: Theme.onSurface }
             TextField {
@@ -67,13 +69,13 @@ Item {
                 placeholderText: Lang.vat_search
                 inputMethodHints: Qt.ImhDigitsOnly
                 leftPadding: 36
-                onTextChanged: formState.keyword = text
+                onTextChanged: customerState.keyword = text
                 onAccepted: lookupButton.clicked()
                 SearchIcon { anchors.left: parent.left; anchors.leftMargin: 8; anchors.verticalCenter: parent.verticalCenter; size: 20; color: Theme.onSurfaceVariant }
                 TapOutside { target: vatField; enabled: vatField.activeFocus; onTapped: vatField.focus = false }
                 Connections {
-                    target: formState
-                    function onKeywordChanged() { if (vatField.text !== formState.keyword) vatField.text = formState.keyword }
+                    target: customerState
+                    function onKeywordChanged() { if (vatField.text !== customerState.keyword) vatField.text = customerState.keyword }
                 }
             }
             RoundButton {
@@ -81,11 +83,11 @@ Item {
                 objectName: "vatSearchButton"
                 contentItem: ShellIcon { name: "chevron_right"; size: 20; color: "white" }
                 Accessible.name: Lang.vat_search
-                Material.background: formState.keywordComplete ? Theme.primary : "grey"
+                Material.background: customerState.keywordComplete ? Theme.primary : "grey"
                 Material.foreground: "white"
                 onClicked: {
                     vatField.focus = false
-                    formState.lookup()
+                    customerState.lookup()
                 }
             }
         }
@@ -93,11 +95,11 @@ Item {
         Button {
             objectName: "userExistsButton"
             Layout.fillWidth: true
-            visible: formState.userExists
+            visible: customerState.userExists
             text: Lang.alert_user_exists
             Material.background: Theme.error
             Material.foreground: Theme.onError
-            onClicked: formState.userExists = false
+            onClicked: customerState.userExists = false
         }
 
         LoaderWidget {
@@ -124,7 +126,7 @@ Item {
                 // The kind chooser while no kind is chosen.
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    visible: formState.customerType === ""
+                    visible: customerState.customerType === ""
                     width: 300
                     spacing: 4
                     InkWellWidget {
@@ -133,7 +135,7 @@ Item {
                         colorText: "#12918F"
                         title: Lang.individual
                         icon: "person"
-                        onTapped: formState.chooseKind("individual")
+                        onTapped: customerState.chooseKind("individual")
                     }
                     InkWellWidget {
                         objectName: "kindCompany"
@@ -141,17 +143,17 @@ Item {
                         colorText: "#3E96B6"
                         title: Lang.company
                         icon: "business"
-                        onTapped: formState.chooseKind("company")
+                        onTapped: customerState.chooseKind("company")
                     }
                 }
 
                 Loader {
                     width: parent.width
                     // Hidden while a request runs; made anew from the values when it ends.
-                    active: formState.customerType !== "" && !root.loading
+                    active: customerState.customerType !== "" && !root.loading
                     sourceComponent: CustomerForm {
-                        formState: formState
-                        hideInvoice: formState.customerType !== "company"
+                        formState: customerState
+                        hideInvoice: customerState.customerType !== "company"
                     }
                 }
             }
@@ -170,10 +172,10 @@ Item {
             Item { Layout.fillWidth: true }
             Button {
                 objectName: "createCustomerSave"
-                visible: formState.customerType !== ""
+                visible: customerState.customerType !== ""
                 highlighted: true
                 text: StringHelper.sanitizeUppercase(Lang.action_save)
-                onClicked: formState.save()
+                onClicked: customerState.save()
             }
         }
     }

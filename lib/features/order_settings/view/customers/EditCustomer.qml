@@ -15,27 +15,29 @@ Item {
     property string customerType: ""
     property string customerId: ""
     readonly property bool loading: OrderSettingsViewModel.isServiceRequestLoading
+    readonly property real padding: 12
     readonly property real maxHeight: Window.window ? Window.window.height * 0.85 : 700
 
     signal done()
 
     implicitWidth: 600
-    implicitHeight: Math.min(layout.implicitHeight, maxHeight)
+    implicitHeight: Math.min(layout.implicitHeight + 2 * padding, maxHeight)
 
     CustomerFormState {
-        id: formState
+        id: customerState
         editing: true
         onCloseRequested: root.done()
     }
     Component.onCompleted: {
         const stored = root.customer && Object.keys(root.customer).length > 0
                        ? root.customer : OrderSettingsViewModel.currentOrderCustomer()
-        formState.startEdit(stored)
+        customerState.startEdit(stored)
     }
 
     ColumnLayout {
         id: layout
         anchors.fill: parent
+        anchors.margins: root.padding
         spacing: 8
 
         RowLayout {
@@ -43,7 +45,7 @@ Item {
             Label {
                 objectName: "editCustomerTitle"
                 Layout.fillWidth: true
-                text: formState.title
+                text: customerState.title
                 font.bold: true
                 font.pixelSize: 18
                 color: Theme.onSurface
@@ -76,10 +78,10 @@ Item {
             Loader {
                 id: formLoader
                 width: body.width
-                active: formState.customerType !== "" && !root.loading
+                active: customerState.customerType !== "" && !root.loading
                 sourceComponent: CustomerForm {
-                    formState: formState
-                    hideInvoice: formState.customerType !== "company"
+                    formState: customerState
+                    hideInvoice: customerState.customerType !== "company"
                 }
             }
         }
@@ -98,7 +100,7 @@ Item {
                 objectName: "editCustomerSave"
                 highlighted: true
                 text: StringHelper.sanitizeUppercase(Lang.action_save)
-                onClicked: formState.save()
+                onClicked: customerState.save()
             }
         }
     }

@@ -17,12 +17,13 @@ Item {
     readonly property bool loading: OrderSettingsViewModel.isServiceRequestLoading
     readonly property int found: OrderSettingsViewModel.customersModel.count
     readonly property bool narrow: AppViewModel.isMobile
+    readonly property real padding: 12
     readonly property real maxHeight: Window.window ? Window.window.height * 0.85 : 700
 
     signal done()
 
     implicitWidth: 600
-    implicitHeight: type === "create" ? createLoader.implicitHeight : Math.min(layout.implicitHeight, maxHeight)
+    implicitHeight: type === "create" ? createLoader.implicitHeight : Math.min(layout.implicitHeight + 2 * padding, maxHeight)
 
     Component.onCompleted: {
         search.text = ""
@@ -57,6 +58,7 @@ Item {
     ColumnLayout {
         id: layout
         anchors.fill: parent
+        anchors.margins: root.padding
         visible: root.type === "link"
         spacing: 8
 

@@ -1,0 +1,158 @@
+// A cashier's customer roads in the real window, against the demo back-end: on an occupied table link a
+// customer found by three letters of the name and unlink it; on a takeaway order create a company from its
+// VAT number, then link it by its name, so the call name becomes the company's; edit a linked person's phone.
+#include <QtTest>
+
+#include "road_driver.h"
+#include "road_steps.h"
+
+using nlohmann::json;
+using namespace Steps;
+
+namespace {
+// With PELMORA_ROAD_SHOTS set, a picture of the window at this point goes into that folder.
+RoadStep shot(const QString &name) {
+    return check(QStringLiteral("picture ") + name, [name](RoadDriver &d) {
+        const QString dir = qEnvironmentVariable("PELMORA_ROAD_SHOTS");
+        if (!dir.isEmpty())
+            d.grab(dir + QLatin1Char('/') + name + (RoadDriver::narrowFromEnvironment() ? "_narrow" : "_wide") + ".png");
+        return true;
+    });
+}
+
+json tableOrder(RoadDriver &d, const char *table) {
+    const json &orders = d.demoState()["orders"];
+    return orders.contains(table) ? orders[table] : json();
+}
+
+// The customer sheet over the order: the narrow order page's customer chip, the wide panel's customer button.
+Road openCustomerSheet(const RoadDriver &d) {
+    if (RoadSteps::narrow(d)) return RoadSteps::showOrder(d) + Road{tap("customerChip"), shown("linkCustomer")};
+    return {waitingIf(QStringLiteral("the wide order panel's customer button (orderLinkCustomer)"),
+                      [](RoadDriver &r) { return r.byName(QStringLiteral("orderLinkCustomer")) == nullptr; }),
+            tap("orderLinkCustomer"), shown("linkCustomer")};
+}
+
+Road search(const QString &text) {
+    return {tap("customerSearchField", "linkCustomer"), type(text), shownText(QStringLiteral("Found 1 result for "))};
+}
+} // namespace
+
+class TestRoadCustomers : public QObject {
+    Q_OBJECT
+
+    RoadDriver road;
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(road.open(RoadDriver::windowFromEnvironment()), qPrintable(road.error()));
+        QVERIFY2(road.signIn(), qPrintable(road.error()));
+    }
+
+    void tableCustomerLinkedAndUnlinked() {
+        const Road link = RoadSteps::openTable(road, QStringLiteral("hall"), QStringLiteral("hall-2")) +
+                          openCustomerSheet(road) + search(QStringLiteral("Pap")) + Road{
+            shot(QStringLiteral("link_customer")),
+            check("the row shows the customer's name", [](RoadDriver &d) {
+                return d.rowWithText(QStringLiteral("customerRow_"), QStringLiteral("Maria Papadopoulou")) != nullptr;
+            }),
+            tap("customerRowLink", "linkCustomer"),
+            gone("linkCustomer"),
+            check("the table's order carries the customer", [](RoadDriver &d) {
+                return tableOrder(d, "hall-2").value("CustomerId", "") == "cu-maria";
+            }),
+            check("the link went out once, for the table's order", [](RoadDriver &d) {
+                const json body = d.lastBody(QStringLiteral("Customer/AssignCustomerToOrder"));
+                return d.count(QStringLiteral("Customer/AssignCustomerToOrder")) == 1 && body["TableId"] == "hall-2" &&
+                       body["OrderOrigin"] == 2;
+            }),
+            quiet(),
+        };
+        const Road unlink = {
+            waitingIf(QStringLiteral("the order's unlink button (orderUnlinkCustomer)"),
+                      [](RoadDriver &r) { return r.byName(QStringLiteral("orderUnlinkCustomer")) == nullptr; }),
+            tap("orderUnlinkCustomer"),
+            check("the table's order has no customer", [](RoadDriver &d) {
+                return !tableOrder(d, "hall-2").contains("CustomerId");
+            }),
+            check("the unlink sent a null customer", [](RoadDriver &d) {
+                return d.lastBody(QStringLiteral("Customer/AssignCustomerToOrder"))["CustomerId"].is_null();
+            }),
+        };
+        RUN_ROAD(road, RoadSteps::toPlan(road) + link + unlink);
+    }
+
+    void personsPhoneEdited() {
+        const Road edit = RoadSteps::toPlan(road) +
+                          RoadSteps::openTable(road, QStringLiteral("hall"), QStringLiteral("hall-5")) +
+                          openCustomerSheet(road) + search(QStringLiteral("Giorgos")) + Road{
+            tap("customerRowLink", "linkCustomer"),
+            gone("linkCustomer"),
+            check("the table's order carries the customer", [](RoadDriver &d) {
+                return tableOrder(d, "hall-5").value("CustomerId", "") == "cu-giorgos";
+            }),
+            quiet(),
+            waitingIf(QStringLiteral("the customer panel's edit button (customerDataEdit)"),
+                      [](RoadDriver &r) { return r.byName(QStringLiteral("customerDataEdit")) == nullptr; }),
+            tap("customerDataEdit"),
+            shown("editCustomer"),
+            shot(QStringLiteral("edit_customer")),
+            tap("customerField_phone", "editCustomer"),
+            key(Qt::Key_End),
+            type("9"),
+            tap("editCustomerSave", "editCustomer"),
+            gone("editCustomer"),
+            check("the change went out under the customer's id, the rest as stored", [](RoadDriver &d) {
+                const json body = d.lastBody(QStringLiteral("Customer/Save"));
+                return body["Id"] == "cu-giorgos" && body["Phone"] == "21011122229" && body["Mobile"] == "6944000002" &&
+                       body["LastName"] == "Nikolaou";
+            }),
+        };
+        RUN_ROAD(road, edit);
+    }
+
+    void companyCreatedForTakeaway() {
+        // The takeaway entry: in the top navigation, or in the drawer on a narrow window.
+        const Road toTakeaway = RoadSteps::narrow(road) ? Road{tap("appBarLeading"), tap("drawerEntry_1")}
+                                                        : Road{tap("topnavEntry_1")};
+        const Road create = RoadSteps::toPlan(road) + toTakeaway + Road{
+            quiet(),
+            waitingIf(QStringLiteral("the takeaway header's customer button (takeawayCustomerButton)"),
+                      [](RoadDriver &r) { return r.byName(QStringLiteral("takeawayCustomerButton")) == nullptr; }),
+            tap("takeawayCustomerButton"),
+            shown("linkCustomer"),
+            tap("linkCustomerCreate", "linkCustomer"),
+            shown("createCustomer"),
+            tap("kindCompany", "createCustomer"),
+            shown("vatSearchField"),
+            tap("vatSearchField", "createCustomer"),
+            type("094014201"),
+            tap("vatSearchButton", "createCustomer"),
+            check("the tax authority's data fill the form", [](RoadDriver &d) {
+                return d.textOf(QStringLiteral("customerField_afm")) == "094014201" &&
+                       d.textOf(QStringLiteral("customerField_companyName")) == "THALASSA" &&
+                       d.textOf(QStringLiteral("customerField_addressName")) == "25ΗΣ ΜΑΡΤΙΟΥ " &&
+                       d.textOf(QStringLiteral("customerField_streetNo")) == "25";
+            }),
+            shot(QStringLiteral("create_company")),
+            tap("createCustomerSave", "createCustomer"),
+            gone("createCustomer"),
+            check("the company was saved with its invoice data and address", [](RoadDriver &d) {
+                const json body = d.lastBody(QStringLiteral("Customer/Save"));
+                return body["IsCompany"] == true && body["LastName"] == "THALASSA" &&
+                       body["CustomerInvoiceInfo"]["AFM"] == "094014201" &&
+                       body["CustomerAddresses"][0]["StreetNo"] == "25";
+            }),
+            quiet(),
+            tap("takeawayCustomerButton"),
+        } + search(QStringLiteral("THALASSA")) + Road{
+            tap("customerRowLink", "linkCustomer"),
+            gone("linkCustomer"),
+            shownText(QStringLiteral("THALASSA")),
+        };
+        RUN_ROAD(road, create);
+    }
+};
+
+QTEST_MAIN(TestRoadCustomers)
+#include "tst_road_customers.moc"
