@@ -32,7 +32,7 @@ json person(const char *id, const char *first, const char *last, const char *mob
 
 json book() {
     json customers = json::object();
-    customers["cu-maria"] = person("cu-maria", "Maria", "Papadopoulou", "6944000001", "");
+    customers["cu-dimitra"] = person("cu-dimitra", "Dimitra", "Vlachou", "6944000001", "");
     customers["cu-giorgos"] = person("cu-giorgos", "Giorgos", "Nikolaou", "6944000002", "2101112222");
     json eleni = person("cu-eleni", "Ελένη", "Κωστοπούλου", "6944000003", "");
     eleni["CustomerAddresses"] = json::array({address("ca-eleni", "Ermou", "12", "10563", "Athens")});
@@ -46,10 +46,10 @@ json book() {
                                                      {"DOY", "A Athens"}, {"Profession", "Trade"}, {"Notes", ""},
                                                      {"Address", acmeAddress}}},
                             {"CustomerAddresses", json::array({acmeAddress})}};
-    customers["cu-kafeneio"] = {{"Id", "cu-kafeneio"}, {"FirstName", ""}, {"LastName", "To Kafeneio"}, {"Phone", "2310555000"},
+    customers["cu-platanos"] = {{"Id", "cu-platanos"}, {"FirstName", ""}, {"LastName", "Taverna Platanos"}, {"Phone", "2310555000"},
                                 {"Mobile", ""}, {"Email", ""}, {"MembershipCardNumber", ""}, {"IsCompany", true},
                                 {"Notes", ""}, {"Active", true}, {"HasInvoice", false},
-                                {"CustomerInvoiceInfo", {{"Id", "ci-kafeneio"}, {"CompanyName", "To Kafeneio"},
+                                {"CustomerInvoiceInfo", {{"Id", "ci-platanos"}, {"CompanyName", "Taverna Platanos"},
                                                          {"AFM", "088888888"}, {"DOY", "Thessaloniki"}, {"Profession", "Cafe"},
                                                          {"Notes", ""}, {"Address", {{"IsPrimary", true}, {"Active", true}}}}}};
     return customers;
@@ -108,7 +108,11 @@ bool duplicate(const json &customers, const json &candidate, const std::string &
 
 const bool registered = DemoRoutes::add("customers", [](DemoBackend &b) {
     auto &s = b.server();
-    if (!b.state()["customers"].is_object()) b.state()["customers"] = book();
+    json &customers = b.state()["customers"];
+    if (!customers.is_object()) customers = json::object();
+    const json seeds = book();
+    for (const auto &[id, customer] : seeds.items())
+        if (!customers.contains(id)) customers[id] = customer;
 
     s.onPrefix("GET", "Customer/GetByText/", [&b](const RecordedRequest &r) {
         if (!b.isAuthorized(r)) return DemoBackend::unauthorized();

@@ -3,8 +3,7 @@ import QtQuick.Controls
 import App
 
 // A screen part of another feature (PartLoader) in the shared bottom sheet, opened through the shell's
-// screen host for a control that a reload or a model reset may remove while the sheet stands. A part that is
-// finished signals `done()`, and the sheet closes.
+// screen host for a control that a reload or a model reset may remove while the sheet stands.
 BottomSheet {
     id: sheet
     objectName: "partSheet"
@@ -15,14 +14,14 @@ BottomSheet {
     property real minimumHeight: 120
 
     Loader {
-        id: partLoader
+        id: part
         width: parent.width
         height: item ? Math.max(item.implicitHeight, sheet.minimumHeight) : sheet.minimumHeight
         sourceComponent: PartLoader { name: sheet.name; note: sheet.note; properties: sheet.properties }
     }
-
+    // A part that is done (applied, saved, cancelled) closes its sheet.
     Connections {
-        target: partLoader.item ? partLoader.item.item : null
+        target: part.item ? part.item.item : null
         ignoreUnknownSignals: true
         function onDone() { sheet.close() }
     }

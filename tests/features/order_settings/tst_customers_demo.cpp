@@ -50,13 +50,13 @@ private slots:
     void search_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("ids");
-        QTest::newRow("last name, any case") << "PAPADOP" << QStringList{"cu-maria"};
+        QTest::newRow("last name, any case") << "VLACH" << QStringList{"cu-dimitra"};
         QTest::newRow("Greek name without accents") << "ελενη" << QStringList{"cu-eleni"};
         QTest::newRow("Greek name in capitals") << "ΚΩΣΤΟΠ" << QStringList{"cu-eleni"};
         QTest::newRow("first and last name") << "giorgos nik" << QStringList{"cu-giorgos"};
         QTest::newRow("phone") << "2101112222" << QStringList{"cu-giorgos"};
-        QTest::newRow("mobile prefix") << "69440000" << QStringList{"cu-eleni", "cu-giorgos", "cu-maria"};
-        QTest::newRow("company name") << "kafen" << QStringList{"cu-kafeneio"};
+        QTest::newRow("mobile prefix") << "69440000" << QStringList{"cu-dimitra", "cu-eleni", "cu-giorgos"};
+        QTest::newRow("company name") << "platan" << QStringList{"cu-platanos"};
         QTest::newRow("no match") << "zzz" << QStringList{};
     }
     void search() {
@@ -105,11 +105,11 @@ private slots:
         tables->setSelectedTableValue(QStringLiteral("hall-2"));
         TestSupport::await(tables->getTableById());
         QVERIFY(!tableCustomer());
-        QCOMPARE(found(QStringLiteral("Papadop")).size(), 1);
+        QCOMPARE(found(QStringLiteral("Vlach")).size(), 1);
         TestSupport::await(store->assignCustomer(store->customers()->front()));
         const auto linked = tableCustomer();
         QVERIFY(linked);
-        QCOMPARE(linked->lastName, QStringLiteral("Papadopoulou"));
+        QCOMPARE(linked->lastName, QStringLiteral("Vlachou"));
 
         OrderSettingsService service;
         QVERIFY(TestSupport::await(service.unlinkCustomer(QStringLiteral("ord-seed-hall-2"), QStringLiteral("hall-2"))));

@@ -199,6 +199,14 @@ private slots:
         QVERIFY(!store->isServiceRequestLoading());
         store->clearAadeInfo();
         QVERIFY(!store->hasAadeInfo());
+
+        // A form left while its lookup runs: the reply does not reach the next form.
+        auto pending = store->getDataFromAade(QStringLiteral("111111111"));
+        QVERIFY(store->isServiceRequestLoading());
+        store->clearAadeInfo();
+        QVERIFY(!store->isServiceRequestLoading());
+        TestSupport::await(std::move(pending));
+        QVERIFY(!store->hasAadeInfo());
     }
 
     // ---- save ----

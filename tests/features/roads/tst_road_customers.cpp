@@ -25,12 +25,34 @@ json tableOrder(RoadDriver &d, const char *table) {
     return orders.contains(table) ? orders[table] : json();
 }
 
-// The customer sheet over the order: the narrow order page's customer chip, the wide panel's customer button.
+// Waits, as skipped, while the screen lacks the named control that another part of the program provides.
+RoadStep needs(const QString &name, const QString &what) {
+    return waitingIf(what + " (" + name + ")", [name](RoadDriver &r) { return r.byName(name) == nullptr; });
+}
+
+// The customer sheet over the order: the narrow order page's customer chip, the wide order header's.
 Road openCustomerSheet(const RoadDriver &d) {
     if (RoadSteps::narrow(d)) return RoadSteps::showOrder(d) + Road{tap("customerChip"), shown("linkCustomer")};
-    return {waitingIf(QStringLiteral("the wide order panel's customer button (orderLinkCustomer)"),
-                      [](RoadDriver &r) { return r.byName(QStringLiteral("orderLinkCustomer")) == nullptr; }),
-            tap("orderLinkCustomer"), shown("linkCustomer")};
+    return {needs(QStringLiteral("headerCustomerChip"), QStringLiteral("the wide order header's customer chip")),
+            tap("headerCustomerChip"), shown("linkCustomer")};
+}
+
+// The order's information, whose customer card unlinks.
+Road openOrderInfo(const RoadDriver &d) {
+    const QString tab = RoadSteps::narrow(d) ? QStringLiteral("orderTab") : QStringLiteral("panelOrderTab");
+    return {needs(tab, QStringLiteral("the order information tab")), tap(tab),
+            needs(QStringLiteral("infoCustomer"), QStringLiteral("the order information's customer card"))};
+}
+
+// The customer panel's edit button.
+Road openEditCustomer(const RoadDriver &d) {
+    Road steps;
+    if (!RoadSteps::narrow(d))
+        steps << needs(QStringLiteral("panelCustomerTab"), QStringLiteral("the wide order panel's customer tab"))
+              << tap("panelCustomerTab");
+    steps << needs(QStringLiteral("editCustomerButton"), QStringLiteral("the customer panel's edit button"))
+          << tap("editCustomerButton") << shown("editCustomer");
+    return steps;
 }
 
 Road search(const QString &text) {
@@ -51,15 +73,15 @@ private slots:
 
     void tableCustomerLinkedAndUnlinked() {
         const Road link = RoadSteps::openTable(road, QStringLiteral("hall"), QStringLiteral("hall-2")) +
-                          openCustomerSheet(road) + search(QStringLiteral("Pap")) + Road{
+                          openCustomerSheet(road) + search(QStringLiteral("Vla")) + Road{
             shot(QStringLiteral("link_customer")),
             check("the row shows the customer's name", [](RoadDriver &d) {
-                return d.rowWithText(QStringLiteral("customerRow_"), QStringLiteral("Maria Papadopoulou")) != nullptr;
+                return d.rowWithText(QStringLiteral("customerRow_"), QStringLiteral("Dimitra Vlachou")) != nullptr;
             }),
             tap("customerRowLink", "linkCustomer"),
             gone("linkCustomer"),
             check("the table's order carries the customer", [](RoadDriver &d) {
-                return tableOrder(d, "hall-2").value("CustomerId", "") == "cu-maria";
+                return tableOrder(d, "hall-2").value("CustomerId", "") == "cu-dimitra";
             }),
             check("the link went out once, for the table's order", [](RoadDriver &d) {
                 const json body = d.lastBody(QStringLiteral("Customer/AssignCustomerToOrder"));
@@ -68,10 +90,8 @@ private slots:
             }),
             quiet(),
         };
-        const Road unlink = {
-            waitingIf(QStringLiteral("the order's unlink button (orderUnlinkCustomer)"),
-                      [](RoadDriver &r) { return r.byName(QStringLiteral("orderUnlinkCustomer")) == nullptr; }),
-            tap("orderUnlinkCustomer"),
+        const Road unlink = openOrderInfo(road) + Road{
+            tap("infoButton", "infoCustomer"),
             check("the table's order has no customer", [](RoadDriver &d) {
                 return !tableOrder(d, "hall-2").contains("CustomerId");
             }),
@@ -92,10 +112,7 @@ private slots:
                 return tableOrder(d, "hall-5").value("CustomerId", "") == "cu-giorgos";
             }),
             quiet(),
-            waitingIf(QStringLiteral("the customer panel's edit button (customerDataEdit)"),
-                      [](RoadDriver &r) { return r.byName(QStringLiteral("customerDataEdit")) == nullptr; }),
-            tap("customerDataEdit"),
-            shown("editCustomer"),
+        } + openEditCustomer(road) + Road{
             shot(QStringLiteral("edit_customer")),
             tap("customerField_phone", "editCustomer"),
             key(Qt::Key_End),
@@ -117,8 +134,7 @@ private slots:
                                                         : Road{tap("topnavEntry_1")};
         const Road create = RoadSteps::toPlan(road) + toTakeaway + Road{
             quiet(),
-            waitingIf(QStringLiteral("the takeaway header's customer button (takeawayCustomerButton)"),
-                      [](RoadDriver &r) { return r.byName(QStringLiteral("takeawayCustomerButton")) == nullptr; }),
+            needs(QStringLiteral("takeawayCustomerButton"), QStringLiteral("the takeaway header's customer button")),
             tap("takeawayCustomerButton"),
             shown("linkCustomer"),
             tap("linkCustomerCreate", "linkCustomer"),

@@ -96,9 +96,11 @@ void OrderSettingsViewModel::resetCustomers() {
 QCoro::Task<> OrderSettingsViewModel::getDataFromAade(QString taxNumber) {
     QPointer<OrderSettingsViewModel> self(this);
     const quint64 lookup = ++m_aadeLookup;
+    ++m_aadePending;
     setIsServiceRequestLoading(true);
     auto info = co_await m_service->getAadeInfo(taxNumber);
     if (!self) co_return;
+    --m_aadePending;
     // The reply of an earlier lookup, arriving last, must not fill the form with another company.
     if (lookup != m_aadeLookup) co_return;
     if (info) setAadeInfo(std::move(info));
@@ -107,9 +109,9 @@ QCoro::Task<> OrderSettingsViewModel::getDataFromAade(QString taxNumber) {
 
 void OrderSettingsViewModel::clearAadeInfo() {
     // A lookup still under way belongs to the form that was left; its reply is dropped.
-    if (m_aadeInfo || m_aadeLookup) {
+    if (m_aadePending > 0) {
         ++m_aadeLookup;
-        if (m_isServiceRequestLoading && !m_savingCustomer) setIsServiceRequestLoading(false);
+        if (!m_savingCustomer) setIsServiceRequestLoading(false);
     }
     setAadeInfo(std::nullopt);
 }

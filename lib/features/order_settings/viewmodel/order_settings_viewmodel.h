@@ -122,5 +122,6 @@ private:
     CustomerListModel *m_customersModel = nullptr;
     quint64 m_customerSearch = 0;
     quint64 m_aadeLookup = 0;
+    int m_aadePending = 0;
     bool m_savingCustomer = false;
 };

@@ -37,12 +37,12 @@ Item {
             const sheet = createTemporaryObject(linkComponent, root)
             const field = findChild(sheet, "customerSearchField")
             const count = findChild(sheet, "customerCount")
-            typeInto(field, "Pa")
+            typeInto(field, "Vl")
             wait(1000)
             verify(!count.visible, "no count line under three characters")
             compare(OrderSettingsViewModel.customersModel.count, 0)
 
-            keyClick("p")
+            keyClick("a")
             // The count line follows the text at once; the search waits for the pause.
             verify(count.visible)
             compare(count.text, "No results found")

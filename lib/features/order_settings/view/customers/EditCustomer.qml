@@ -86,6 +86,9 @@ Item {
             }
         }
 
+        // Room for the on-screen keyboard.
+        Item { Layout.preferredHeight: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0 }
+
         RowLayout {
             Layout.fillWidth: true
             visible: !root.loading
