@@ -134,8 +134,13 @@ private slots:
                                                         : Road{tap("topnavEntry_1")};
         const Road create = RoadSteps::toPlan(road) + toTakeaway + Road{
             quiet(),
-            needs(QStringLiteral("takeawayCustomerButton"), QStringLiteral("the takeaway header's customer button")),
-            tap("takeawayCustomerButton"),
+            // A takeaway order stands once it has a line.
+            needs(QStringLiteral("category_pc-starters"), QStringLiteral("the takeaway catalogue")),
+            tap("category_pc-starters"),
+            tap("product_p-tzatziki"),
+            quiet(),
+            needs(QStringLiteral("headerCustomer"), QStringLiteral("the takeaway header's customer card")),
+            tap("headerCustomer"),
             shown("linkCustomer"),
             tap("linkCustomerCreate", "linkCustomer"),
             shown("createCustomer"),
@@ -160,7 +165,7 @@ private slots:
                        body["CustomerAddresses"][0]["StreetNo"] == "25";
             }),
             quiet(),
-            tap("takeawayCustomerButton"),
+            tap("headerCustomer"),
         } + search(QStringLiteral("THALASSA")) + Road{
             tap("customerRowLink", "linkCustomer"),
             gone("linkCustomer"),
