@@ -151,9 +151,7 @@ private slots:
             tap("vatSearchButton", "createCustomer"),
             check("the tax authority's data fill the form", [](RoadDriver &d) {
                 return d.textOf(QStringLiteral("customerField_afm")) == "094014201" &&
-                       d.textOf(QStringLiteral("customerField_companyName")) == "THALASSA" &&
-                       d.textOf(QStringLiteral("customerField_addressName")) == "25ΗΣ ΜΑΡΤΙΟΥ " &&
-                       d.textOf(QStringLiteral("customerField_streetNo")) == "25";
+                       d.textOf(QStringLiteral("customerField_companyName")) == "THALASSA";
             }),
             shot(QStringLiteral("create_company")),
             tap("createCustomerSave", "createCustomer"),
@@ -162,7 +160,8 @@ private slots:
                 const json body = d.lastBody(QStringLiteral("Customer/Save"));
                 return body["IsCompany"] == true && body["LastName"] == "THALASSA" &&
                        body["CustomerInvoiceInfo"]["AFM"] == "094014201" &&
-                       body["CustomerAddresses"][0]["StreetNo"] == "25";
+                       body["CustomerAddresses"][0]["StreetNo"] == "25" &&
+                       body["CustomerAddresses"][0]["AddressName"] == "25ΗΣ ΜΑΡΤΙΟΥ ";
             }),
             quiet(),
             tap("headerCustomer"),
