@@ -52,32 +52,6 @@ public:
     const std::optional<AadeInfoModel> &aadeInfo() const { return m_aadeInfo; }
     OrderSettingsService &service() { return *m_service; }
 
-    // `kind` "order" is the whole order, anything else the selected lines.
-    QCoro::Task<> setOrderDiscount(QString kind, std::optional<DiscountTypeModel> selectedDiscount = std::nullopt,
-                                   bool remove = false);
-    QCoro::Task<> getDiscounts();
-    QCoro::Task<> resetDiscounts();
-    QCoro::Task<> updateNumberOfPersons(int numberOfPersons);
-    QCoro::Task<> updateTableName(QString name, bool tableIsFree);
-    QCoro::Task<> updateOrderComments(QString comments);
-    QCoro::Task<> updateReceiptLanguage(int language);
-    QCoro::Task<> cancelOrder();
-    QCoro::Task<> getOrderAnalysis();
-    Q_INVOKABLE void changeRequest();
-    // The screens call it before they open the actions sheet; it changes nothing.
-    Q_INVOKABLE void setType(const QString &type);
-
-    Q_INVOKABLE void startGetDiscounts();
-    Q_INVOKABLE void startResetDiscounts();
-    Q_INVOKABLE void startUpdateNumberOfPersons(int numberOfPersons);
-    Q_INVOKABLE void startUpdateTableName(const QString &name, bool tableIsFree);
-    Q_INVOKABLE void startUpdateOrderComments(const QString &comments);
-    Q_INVOKABLE void startUpdateReceiptLanguage(int language);
-    Q_INVOKABLE void startCancelOrder();
-    Q_INVOKABLE void startGetOrderAnalysis();
-    // Removing the whole order's discount, as the order information panel does.
-    Q_INVOKABLE void startRemoveOrderDiscount();
-
     // ---- customers (order_settings_customers.cpp) ----
     CustomerListModel *customersModel() const { return m_customersModel; }
     bool hasCustomerList() const { return m_customers.has_value(); }
@@ -103,6 +77,32 @@ public:
     // The current order's customer as JSON (the selected table's order in dine-in mode, the takeaway order in
     // takeaway mode); empty when it has none.
     Q_INVOKABLE QVariantMap currentOrderCustomer() const;
+
+    // `kind` "order" is the whole order, anything else the selected lines.
+    QCoro::Task<> setOrderDiscount(QString kind, std::optional<DiscountTypeModel> selectedDiscount = std::nullopt,
+                                   bool remove = false);
+    QCoro::Task<> getDiscounts();
+    QCoro::Task<> resetDiscounts();
+    QCoro::Task<> updateNumberOfPersons(int numberOfPersons);
+    QCoro::Task<> updateTableName(QString name, bool tableIsFree);
+    QCoro::Task<> updateOrderComments(QString comments);
+    QCoro::Task<> updateReceiptLanguage(int language);
+    QCoro::Task<> cancelOrder();
+    QCoro::Task<> getOrderAnalysis();
+    Q_INVOKABLE void changeRequest();
+    // The screens call it before they open the actions sheet; it changes nothing.
+    Q_INVOKABLE void setType(const QString &type);
+
+    Q_INVOKABLE void startGetDiscounts();
+    Q_INVOKABLE void startResetDiscounts();
+    Q_INVOKABLE void startUpdateNumberOfPersons(int numberOfPersons);
+    Q_INVOKABLE void startUpdateTableName(const QString &name, bool tableIsFree);
+    Q_INVOKABLE void startUpdateOrderComments(const QString &comments);
+    Q_INVOKABLE void startUpdateReceiptLanguage(int language);
+    Q_INVOKABLE void startCancelOrder();
+    Q_INVOKABLE void startGetOrderAnalysis();
+    // Removing the whole order's discount, as the order information panel does.
+    Q_INVOKABLE void startRemoveOrderDiscount();
 
 signals:
     void discountChanged();
