@@ -1,6 +1,7 @@
 // A cashier's customer roads in the real window, against the demo back-end: on an occupied table link a
 // customer found by three letters of the name and unlink it; on a takeaway order create a company from its
-// VAT number, then link it by its name, so the call name becomes the company's; edit a linked person's phone.
+// VAT number, then link it by its name, so the call name becomes the company's; edit a linked person's phone;
+// turn a retail receipt into an invoice for a customer found from its ALTER.
 #include <QtTest>
 
 #include "road_driver.h"
@@ -171,6 +172,42 @@ private slots:
             shownText(QStringLiteral("THALASSA")),
         };
         RUN_ROAD(road, create);
+    }
+
+    // A retail receipt becomes an invoice for a customer found on the customer screen its ALTER opens.
+    void receiptTurnedIntoInvoice() {
+        if (RoadDriver::narrowFromEnvironment()) QSKIP("waiting for: the narrow receipts page");
+        const Road invoice = RoadSteps::toPlan(road) + Road{
+            tap("topnavEntry_6"),
+            shown("receiptsDesktopView"),
+            check("open this morning's retail receipt", [](RoadDriver &d) {
+                return d.tap(d.rowWithText(QStringLiteral("receiptCard_"), QStringLiteral("Table: H3")));
+            }),
+            shown("receiptInfoTitle"),
+            scrollTo("receiptAlter"),
+            tap("receiptAlter"),
+            shown("receiptAlert"),
+            tap("receiptAlertOk", "receiptAlert"),
+            shown("linkCustomer"),
+        } + search(QStringLiteral("acme")) + Road{
+            shot(QStringLiteral("receipt_invoice")),
+            tap("customerRowLink", "linkCustomer"),
+            gone("linkCustomer"),
+            check("the receipt was changed for the customer", [](RoadDriver &d) {
+                return d.lastBody(QStringLiteral("Payment/ChangeReceiptType")) ==
+                       json{{"ReceiptId", "rc-seed-1"}, {"CustomerId", "cu-acme"}};
+            }),
+            check("no table or order was linked", [](RoadDriver &d) {
+                return d.count(QStringLiteral("Customer/AssignCustomerToOrder")) == 0 ||
+                       d.lastBody(QStringLiteral("Customer/AssignCustomerToOrder"))["CustomerId"] != "cu-acme";
+            }),
+            check("the server holds it as an invoice", [](RoadDriver &d) {
+                for (const auto &r : d.demoState()["receipts"])
+                    if (r.value("Id", "") == "rc-seed-1") return r.value("ReceiptType", 0) == 3;
+                return false;
+            }),
+        };
+        RUN_ROAD(road, invoice);
     }
 };
 
