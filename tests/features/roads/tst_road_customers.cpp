@@ -104,6 +104,8 @@ private slots:
     }
 
     void personsPhoneEdited() {
+        // The customer panel with its EDIT CUSTOMER is a tab of the wide order panel only.
+        if (RoadDriver::narrowFromEnvironment()) QSKIP("the customer panel is shown on wide windows only");
         const Road edit = RoadSteps::toPlan(road) +
                           RoadSteps::openTable(road, QStringLiteral("hall"), QStringLiteral("hall-5")) +
                           openCustomerSheet(road) + search(QStringLiteral("Giorgos")) + Road{
@@ -176,7 +178,8 @@ private slots:
 
     // A retail receipt becomes an invoice for a customer found on the customer screen its ALTER opens.
     void receiptTurnedIntoInvoice() {
-        if (RoadDriver::narrowFromEnvironment()) QSKIP("waiting for: the narrow receipts page");
+        // The receipts page of a narrow window is a placeholder.
+        if (RoadDriver::narrowFromEnvironment()) QSKIP("the receipts page is shown on wide windows only");
         const Road invoice = RoadSteps::toPlan(road) + Road{
             tap("topnavEntry_6"),
             shown("receiptsDesktopView"),
