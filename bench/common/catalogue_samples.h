@@ -4,6 +4,7 @@
 // shaped like the server's replies (two names per product, one or two sizes, a few extras: about 0.8 KB per
 // product).
 #include <nlohmann/json.hpp>
+#include <cstdio>
 #include <string>
 
 namespace bench_samples {
@@ -79,8 +80,20 @@ inline std::string stressCatalogue() {
 inline const char *greek[] = {"Σαλάτα", "Μουσακάς", "Σουβλάκι", "Γύρος", "Καφές", "Μπύρα", "Κρασί", "Γλυκό", "Ψάρι", "Τυρί"};
 inline const char *english[] = {"Salad", "Moussaka", "Skewer", "Gyros", "Coffee", "Beer", "Wine", "Sweet", "Fish", "Cheese"};
 
+// An id as the server writes them (a GUID's text).
+inline std::string guid(int kind, int n) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%08x-4c2d-4e1f-9a8b-%012d", 0x1a2b0000u + unsigned(kind), n);
+    return text;
+}
+
+// The server sends a name's id, language and text.
 inline json names(const std::string &el, const std::string &en) {
-    return json::array({{{"Language", 2}, {"Text", el}}, {{"Language", 1}, {"Text", en}}});
+    static int next = 0;
+    const auto entry = [](int language, const std::string &text) {
+        return json{{"Id", guid(9, ++next)}, {"Language", language}, {"Text", text}};
+    };
+    return json::array({entry(2, el), entry(1, en)});
 }
 
 inline json serverCatalogue(int categories, int perCategory) {
@@ -98,9 +111,12 @@ inline json serverCatalogue(int categories, int perCategory) {
                                  {"IsWeight", false}, {"SizeText", names("Διπλή", "Double")}});
             json product = {{"Id", "p" + std::to_string(n)},
                             {"ProductCategoryId", "c" + std::to_string(c)},
+                            {"DefaultPlateOrderId", guid(2, 1)},
+                            {"SortOrder", p},
                             {"Text", names(std::string("Πιάτο ") + greek[n % 10] + " " + std::to_string(n),
                                            std::string("Dish ") + english[n % 10] + " " + std::to_string(n))},
                             {"Sizes", sizes},
+                            {"Icon", nullptr},
                             {"Color", ""},
                             {"ProductCategoryColor", n % 2 ? "#1383F1" : "#F9A216"},
                             {"HasModifiers", n % 4 == 0},
