@@ -2,8 +2,8 @@
 // sold by weight) from a local server into the catalogue store, runs searches over it, fills the order panel
 // with 300 lines and sorts and groups them by every key, then shows the product grid (a search that matches
 // every product) beside the order panel and scrolls both from top to bottom and back, one step per frame.
-// Then loads that catalogue again and a stress sample of a large menu (17 MB) while the screens are up and an
-// animation runs, and reports the frames shown during each load. Prints each time and the frame intervals
+// Then loads that catalogue again and a stress sample of a large menu (17 MB) while the screens are up, and
+// reports the frames rendered during each load. Prints each time and the frame intervals
 // (median, 95th percentile, worst, frames over 33 ms). Run it several times: figures vary.
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -105,20 +105,27 @@ void report(const char *what, const std::vector<double> &intervals) {
     std::printf("%s: %zu frames, median %.1f ms, p95 %.1f ms, worst %.1f ms, over 33 ms: %lld",
                 what, intervals.size(), percentile(intervals, 0.5), percentile(intervals, 0.95),
                 intervals.empty() ? 0.0 : *std::max_element(intervals.begin(), intervals.end()), (long long)slow);
-    // Where the slow frames fall (frame number: ms).
-    for (std::size_t i = 0; i < intervals.size(); ++i)
-        if (intervals[i] > 33.0) std::printf(" [%zu: %.0f]", i, intervals[i]);
+    // Where the first slow frames fall (frame number: ms).
+    int listed = 0;
+    for (std::size_t i = 0; i < intervals.size() && listed < 12; ++i)
+        if (intervals[i] > 33.0) {
+            std::printf(" [%zu: %.0f]", i, intervals[i]);
+            ++listed;
+        }
     std::printf("\n");
 }
 } // namespace
 
-// The intervals between frames the window shows while a catalogue loads, with an animation asking for a frame
-// each time: how long the window freezes, if at all.
+// The intervals between frames while a catalogue loads: a frame is rendered (grabWindow, as the scrolling
+// figures do) each time the window's thread is free to, at most every 16 ms. A long interval is a frozen window.
 std::vector<double> framesDuringLoad(QQuickWindow &window, ProductCategoryViewModel &store) {
     std::vector<double> intervals;
     QElapsedTimer clock;
     clock.start();
-    auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
+    QTimer frames;
+    frames.setInterval(16);
+    QObject::connect(&frames, &QTimer::timeout, &window, [&] {
+        window.grabWindow();
         intervals.push_back(clock.nsecsElapsed() / 1e6);
         clock.restart();
     });
@@ -127,12 +134,13 @@ std::vector<double> framesDuringLoad(QQuickWindow &window, ProductCategoryViewMo
         QTimer::singleShot(ms, &loop, &QEventLoop::quit);
         loop.exec();
     };
+    frames.start();
     idle(100);
     intervals.clear();
     clock.restart();
     TestSupport::await(store.getProductCategories());
     idle(200);
-    QObject::disconnect(connection);
+    frames.stop();
     return intervals;
 }
 
@@ -249,19 +257,13 @@ int main(int argc, char **argv) {
     report("scrolling the order panel, frames rendered one by one", scroll(window, lines));
     std::printf("price requests made by the rows on screen: %d\n", server.count(QStringLiteral("Takeaway/PricingOrderProduct")));
 
-    // Loads with the screens up and an animation running: the server-shaped catalogue, then the stress sample.
-    QQmlComponent spinner(&engine);
-    spinner.setData("import QtQuick\nRectangle { width: 40; height: 40; color: \"red\"\n"
-                    "  RotationAnimation on rotation { from: 0; to: 360; duration: 1000; loops: Animation.Infinite } }",
-                    QUrl(QStringLiteral("qrc:/bench/Spinner.qml")));
-    auto *spin = qobject_cast<QQuickItem *>(spinner.create());
-    if (spin) spin->setParentItem(window.contentItem());
+    // Loads with the screens up: the server-shaped catalogue again, then the stress sample.
     report("frames while the server-shaped catalogue loads again", framesDuringLoad(window, *catalogueStore));
     const QByteArray stress = QByteArray::fromStdString(bench_samples::stressCatalogue());
     server.on("GET", "ProductCategory/GetAll", ScriptedReply::text(stress, 200, "application/json"));
     clock.restart();
     const auto stressFrames = framesDuringLoad(window, *catalogueStore);
-    std::printf("stress sample of %lld KB: load with the screens up %.1f ms (including 300 ms of idle frames)\n",
+    std::printf("stress sample of %lld KB: load with the screens up %.1f ms (including 300 ms of frames around it)\n",
                 (long long)(stress.size() / 1024), msSince(clock));
     report("frames while the stress sample loads", stressFrames);
     return 0;
