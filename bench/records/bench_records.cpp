@@ -177,8 +177,22 @@ void BM_Read(benchmark::State &state) {
     perMegabyte(state, bytes.size());
 }
 
-// simdjson's bare parse of the same bytes (a fresh parser each time): the floor for the fast readers.
+// simdjson's bare parse of the same bytes, the parser's buffers kept from one parse to the next: the floor for
+// the fast readers.
 void BM_BareParseFast(benchmark::State &state) {
+    const std::string &bytes = bytesOf(int(state.range(0)));
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        if (parser.parse(bytes.data(), bytes.size()).get(root) != simdjson::SUCCESS)
+            state.SkipWithError("not JSON");
+        benchmark::DoNotOptimize(root);
+    }
+    perMegabyte(state, bytes.size());
+}
+
+// The same with a fresh parser each time, as each reply gets.
+void BM_BareParseFastFresh(benchmark::State &state) {
     const std::string &bytes = bytesOf(int(state.range(0)));
     for (auto _ : state) {
         simdjson::dom::parser parser;
@@ -285,6 +299,7 @@ void catalogues(benchmark::internal::Benchmark *b) {
 // the store's read (StoreRead) is held against.
 BENCHMARK(BM_BareParse)->Apply(datasets);
 BENCHMARK(BM_BareParseFast)->Apply(datasets);
+BENCHMARK(BM_BareParseFastFresh)->Apply(datasets);
 BENCHMARK(BM_Read)->Apply(datasets);
 BENCHMARK(BM_ReadFast)->Apply(datasets);
 BENCHMARK(BM_StoreRead)->Apply(catalogues);
