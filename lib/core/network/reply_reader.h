@@ -1,6 +1,6 @@
 #pragma once
-// Reading a large reply into records off the window's thread: the parse and the records are built on a worker
-// of the global thread pool, and the awaiting coroutine resumes on its own thread with the finished records.
+// Reading a large reply into records off the window's thread: the parse and the records are built on a worker,
+// and the awaiting coroutine resumes on its own thread with the finished records.
 // For requests made with ApiOptions::deferBody; every record reads through the fast readers (json_fast.h).
 
 #include <QCoroFuture>
@@ -10,10 +10,17 @@
 #include <memory>
 #include <utility>
 
+#include "app_export.h"
 #include "client_response_model.h"
 #include "json_fast.h"
 
+class QThreadPool;
+
 namespace reply_reader {
+
+// The one worker that reads replies, in the order they arrived: two replies to the same request (a table
+// reloaded twice) hand their records over in that order, as they did when read on the window's thread.
+APP_EXPORT QThreadPool *readerPool();
 
 // read: a generic callable given the root value (Json::FastValue, or nlohmann::json for the bytes only nlohmann
 // reads) and returning a std::optional. std::nullopt for a failed reply, and for a body that is empty, not
@@ -28,7 +35,7 @@ auto readOffThread(ClientResponseModel response, Read read)
     QByteArray raw = std::move(response.data->rawBody);
     response = {};
     // The result travels back behind a pointer: the future hands out copies.
-    QFuture<std::shared_ptr<Result>> future = QtConcurrent::run([raw = std::move(raw), read = std::move(read)] {
+    QFuture<std::shared_ptr<Result>> future = QtConcurrent::run(readerPool(), [raw = std::move(raw), read = std::move(read)] {
         return std::make_shared<Result>(Json::readJson(Json::bytesOf(raw), read));
     });
     std::shared_ptr<Result> result = co_await future;

@@ -55,6 +55,28 @@ private slots:
         QCOMPARE(resumedOn, QThread::currentThread());
     }
 
+    // Replies hand their records over in the order they arrived, however long each takes to read: a table
+    // reloaded twice ends with the later reply.
+    void recordsAreHandedOverInArrivalOrder() {
+        QByteArray large = "[";
+        for (int n = 0; n < 20000; ++n) large += (n ? "," : "") + QByteArray(R"({"Id":"a)") + QByteArray::number(n) + "\"}";
+        large += "]";
+        const auto responseOf = [](const QByteArray &body) {
+            ClientResponseModel response;
+            response.data = HttpReply{.status = 200, .rawBody = body, .declaredJson = true};
+            return response;
+        };
+        QStringList handed;
+        auto read = [&](ClientResponseModel response, QString name) -> QCoro::Task<> {
+            auto categories = co_await reply_reader::readList<TableCategoryModel>(std::move(response));
+            if (categories) handed.append(name);
+        };
+        auto first = read(responseOf(large), QStringLiteral("first"));
+        auto second = read(responseOf(R"([{"Id":"b"}])"), QStringLiteral("second"));
+        QTRY_COMPARE(handed.size(), 2);
+        QCOMPARE(handed, QStringList({"first", "second"}));
+    }
+
     void failedRepliesReadAsNothing_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
