@@ -2,9 +2,11 @@
 // sold by weight) from a local server into the catalogue store, runs searches over it, fills the order panel
 // with 300 lines and sorts and groups them by every key, then shows the product grid (a search that matches
 // every product) beside the order panel and scrolls both from top to bottom and back, one step per frame.
-// Prints each time and the frame intervals (median, 95th percentile, worst, frames over 33 ms). Run it
-// several times: figures vary.
+// Then loads that catalogue again and a stress sample of a large menu (17 MB) while the screens are up, and
+// reports the frames rendered during each load. Prints each time and the frame intervals
+// (median, 95th percentile, worst, frames over 33 ms). Run it several times: figures vary.
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "../common/catalogue_samples.h"
 #include "app_main.h"
 #include "app_viewmodel.h"
 #include "auth_state_manager.h"
@@ -30,47 +33,6 @@
 using nlohmann::json;
 
 namespace {
-const char *greek[] = {"Σαλάτα", "Μουσακάς", "Σουβλάκι", "Γύρος", "Καφές", "Μπύρα", "Κρασί", "Γλυκό", "Ψάρι", "Τυρί"};
-const char *english[] = {"Salad", "Moussaka", "Skewer", "Gyros", "Coffee", "Beer", "Wine", "Sweet", "Fish", "Cheese"};
-
-json texts(const std::string &el, const std::string &en) {
-    return json::array({{{"Language", 2}, {"Text", el}}, {{"Language", 1}, {"Text", en}}});
-}
-
-json catalogue(int categories, int perCategory) {
-    json list = json::array();
-    for (int c = 0; c < categories; ++c) {
-        json products = json::array();
-        for (int p = 0; p < perCategory; ++p) {
-            const int n = c * perCategory + p;
-            const bool byWeight = n % 25 == 0;
-            json sizes = json::array({{{"ProductSizeId", "s" + std::to_string(n)}, {"Price", 2.5 + n % 17},
-                                       {"IsWeight", byWeight},
-                                       {"SizeText", texts("Μερίδα", "Portion")}}});
-            if (n % 3 == 0)
-                sizes.push_back({{"ProductSizeId", "d" + std::to_string(n)}, {"Price", 4.0 + n % 17},
-                                 {"IsWeight", false}, {"SizeText", texts("Διπλή", "Double")}});
-            json product = {{"Id", "p" + std::to_string(n)},
-                            {"ProductCategoryId", "c" + std::to_string(c)},
-                            {"Text", texts(std::string("Πιάτο ") + greek[n % 10] + " " + std::to_string(n),
-                                           std::string("Dish ") + english[n % 10] + " " + std::to_string(n))},
-                            {"Sizes", sizes},
-                            {"Color", ""},
-                            {"ProductCategoryColor", n % 2 ? "#1383F1" : "#F9A216"},
-                            {"HasModifiers", n % 4 == 0},
-                            {"HasWeight", byWeight}};
-            if (n % 4 == 0)
-                product["Modifiers"] = json::array({{{"Id", "m1"}, {"Price", 0.5}, {"Text", texts("Φέτα", "Feta")}},
-                                                    {{"Id", "m2"}, {"Price", 0.8}, {"Text", texts("Ελιές", "Olives")}}});
-            products.push_back(product);
-        }
-        list.push_back({{"Id", "c" + std::to_string(c)}, {"Color", c % 2 ? "#1383F1" : "#F9A216"},
-                        {"Text", texts("Κατηγορία " + std::to_string(c), "Category " + std::to_string(c))},
-                        {"Products", products}});
-    }
-    return list;
-}
-
 std::vector<OrderProductModelPtr> order(int lines, int products) {
     std::vector<OrderProductModelPtr> out;
     const QDateTime start = QDateTime::currentDateTime().addSecs(-4 * 3600);
@@ -129,6 +91,8 @@ std::vector<double> scroll(QQuickWindow &window, QQuickItem *flickable) {
             clock.start();
             flickable->setProperty("contentY", y);
             QCoreApplication::processEvents();
+            // Rows that left the view are deleted later; an event loop does that between frames.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             window.grabWindow();
             frames.push_back(clock.nsecsElapsed() / 1e6);
         }
@@ -138,25 +102,59 @@ std::vector<double> scroll(QQuickWindow &window, QQuickItem *flickable) {
 
 void report(const char *what, const std::vector<double> &intervals) {
     const auto slow = std::count_if(intervals.begin(), intervals.end(), [](double ms) { return ms > 33.0; });
-    std::printf("%s: %zu frames rendered one by one, median %.1f ms, p95 %.1f ms, worst %.1f ms, over 33 ms: %lld",
+    std::printf("%s: %zu frames, median %.1f ms, p95 %.1f ms, worst %.1f ms, over 33 ms: %lld",
                 what, intervals.size(), percentile(intervals, 0.5), percentile(intervals, 0.95),
                 intervals.empty() ? 0.0 : *std::max_element(intervals.begin(), intervals.end()), (long long)slow);
-    // Where the slow frames fall (frame number: ms).
-    for (std::size_t i = 0; i < intervals.size(); ++i)
-        if (intervals[i] > 33.0) std::printf(" [%zu: %.0f]", i, intervals[i]);
+    // Where the first slow frames fall (frame number: ms).
+    int listed = 0;
+    for (std::size_t i = 0; i < intervals.size() && listed < 12; ++i)
+        if (intervals[i] > 33.0) {
+            std::printf(" [%zu: %.0f]", i, intervals[i]);
+            ++listed;
+        }
     std::printf("\n");
 }
 } // namespace
 
+// The intervals between frames while a catalogue loads: a frame is rendered (grabWindow, as the scrolling
+// figures do) each time the window's thread is free to, at most every 16 ms. A long interval is a frozen window.
+std::vector<double> framesDuringLoad(QQuickWindow &window, ProductCategoryViewModel &store) {
+    std::vector<double> intervals;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer frames;
+    frames.setInterval(16);
+    QObject::connect(&frames, &QTimer::timeout, &window, [&] {
+        window.grabWindow();
+        intervals.push_back(clock.nsecsElapsed() / 1e6);
+        clock.restart();
+    });
+    const auto idle = [](int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    frames.start();
+    idle(100);
+    intervals.clear();
+    clock.restart();
+    TestSupport::await(store.getProductCategories());
+    idle(200);
+    frames.stop();
+    return intervals;
+}
+
 int main(int argc, char **argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // The threaded render loop's grabWindow crashes under Xvfb; frames are rendered on this thread instead.
+    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     TestSupport::initApp();
 
     TestServer server;
     server.start();
-    const QByteArray body = QByteArray::fromStdString(catalogue(30, 100).dump());
+    const QByteArray body = QByteArray::fromStdString(bench_samples::serverCatalogue(30, 100).dump());
     server.on("GET", "ProductCategory/GetAll", ScriptedReply::text(body, 200, "application/json"));
     server.on("POST", "Takeaway/PricingOrderProduct", ScriptedReply::json(4.5));
     ServiceLocator::get<AuthStateManager>()->setApiUrl(server.baseUrl());
@@ -252,11 +250,21 @@ int main(int argc, char **argv) {
     std::printf("search results: %d\n", catalogueStore->searchResultsModel()->count());
     std::printf("product grid: %d cards; order panel: %d rows\n", grid->property("count").toInt(),
                 lines->property("count").toInt());
-    report("scrolling the product grid", scroll(window, grid));
+    report("scrolling the product grid, frames rendered one by one", scroll(window, grid));
     // Let the rows' price answers arrive before the second list scrolls.
     QTimer::singleShot(500, &app, &QGuiApplication::quit);
     app.exec();
-    report("scrolling the order panel", scroll(window, lines));
+    report("scrolling the order panel, frames rendered one by one", scroll(window, lines));
     std::printf("price requests made by the rows on screen: %d\n", server.count(QStringLiteral("Takeaway/PricingOrderProduct")));
+
+    // Loads with the screens up: the server-shaped catalogue again, then the stress sample.
+    report("frames while the server-shaped catalogue loads again", framesDuringLoad(window, *catalogueStore));
+    const QByteArray stress = QByteArray::fromStdString(bench_samples::stressCatalogue());
+    server.on("GET", "ProductCategory/GetAll", ScriptedReply::text(stress, 200, "application/json"));
+    clock.restart();
+    const auto stressFrames = framesDuringLoad(window, *catalogueStore);
+    std::printf("stress sample of %lld KB: load with the screens up %.1f ms (including 300 ms of frames around it)\n",
+                (long long)(stress.size() / 1024), msSince(clock));
+    report("frames while the stress sample loads", stressFrames);
     return 0;
 }

@@ -1,11 +1,17 @@
-// How fast the records read and write the largest replies: a catalogue of 3,000 products with sizes and
-// modifiers, a table plan of 500 tables and an order of 300 lines. Each figure is shown per megabyte of
+// How fast the records read and write the largest replies: two catalogues of 3,000 products (a stress sample
+// and one shaped like the server's), a table plan of 500 tables and an order of 300 lines, and what the
+// loaded catalogue holds in memory. Each figure is shown per megabyte of
 // JSON ("s/MB") next to a bare nlohmann parse of the same bytes. Run: build/bench/records/bench_records
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <malloc.h>
 #include <string>
 
+#include "../common/catalogue_samples.h"
+#include "catalogue_rules.h"
 #include "json_fast.h"
+#include "reply_reader.h"
 #include "order_model.h"
 #include "product_category_model.h"
 #include "table_model.h"
@@ -14,70 +20,7 @@ using nlohmann::ordered_json;
 
 namespace {
 
-ordered_json texts(const std::string &name) {
-    ordered_json list = ordered_json::array();
-    for (int language = 1; language <= 2; ++language)
-        list.push_back({{"Id", name + "-t" + std::to_string(language)},
-                        {"Language", language},
-                        {"Text", (language == 1 ? "Name " : "Όνομα ") + name},
-                        {"Abbreviation", name.substr(0, 3)},
-                        {"ShortDescription", "A short description of " + name},
-                        {"LongDescription", ""},
-                        {"Title", nullptr},
-                        {"Allergens", "gluten, milk"},
-                        {"MayContain", ""}});
-    return list;
-}
-
-std::string catalogue() {
-    ordered_json categories = ordered_json::array();
-    int product = 0;
-    for (int c = 0; c < 30; ++c) {
-        const std::string cid = "cat-" + std::to_string(c);
-        ordered_json products = ordered_json::array();
-        for (int p = 0; p < 100; ++p, ++product) {
-            const std::string pid = "prod-" + std::to_string(product);
-            ordered_json sizes = ordered_json::array(), modifiers = ordered_json::array(),
-                         qualifiers = ordered_json::array();
-            for (int s = 0; s < 3; ++s)
-                sizes.push_back({{"ProductSizeId", pid + "-s" + std::to_string(s)},
-                                 {"Price", 2.5 + s},
-                                 {"SizeText", texts("size" + std::to_string(s))},
-                                 {"SizeIcon", nullptr},
-                                 {"IsWeight", false},
-                                 {"SizeColor", "#F9A216"}});
-            for (int m = 0; m < 5; ++m)
-                modifiers.push_back({{"Id", pid + "-m" + std::to_string(m)},
-                                     {"Price", m == 0 ? ordered_json(0) : ordered_json(0.5 * m)},
-                                     {"Text", texts("extra" + std::to_string(m))},
-                                     {"Icon", nullptr},
-                                     {"Color", "#51CF67"},
-                                     {"SortOrder", m}});
-            for (int q = 0; q < 2; ++q)
-                qualifiers.push_back({{"Id", pid + "-q" + std::to_string(q)},
-                                      {"Text", texts(q ? "more" : "less")},
-                                      {"PriceFactor", q ? 1.5 : 0.5},
-                                      {"Deleted", false},
-                                      {"Active", true}});
-            products.push_back({{"Id", pid},
-                                {"ProductCategoryId", cid},
-                                {"DefaultPlateOrderId", "po-1"},
-                                {"SortOrder", p},
-                                {"Text", texts(pid)},
-                                {"Sizes", sizes},
-                                {"Icon", "coffee"},
-                                {"Color", ""},
-                                {"ProductCategoryColor", "#1383F1"},
-                                {"HasModifiers", true},
-                                {"HasWeight", p % 10 == 0},
-                                {"Modifiers", modifiers},
-                                {"Qualifiers", qualifiers}});
-        }
-        categories.push_back({{"Id", cid}, {"Text", texts(cid)}, {"Color", "#FB5E5D"}, {"SortOrder", c},
-                              {"Products", products}});
-    }
-    return categories.dump();
-}
+using bench_samples::texts;
 
 ordered_json line(int n) {
     const std::string id = "line-" + std::to_string(n);
@@ -180,7 +123,8 @@ std::string tablePlan() {
 }
 
 const std::string &bytesOf(int which) {
-    static const std::string data[] = {catalogue(), tablePlan(), order(300).dump()};
+    static const std::string data[] = {bench_samples::stressCatalogue(), tablePlan(), order(300).dump(),
+                                       bench_samples::serverCatalogue(30, 100).dump()};
     return data[which];
 }
 
@@ -208,6 +152,8 @@ std::string writeList(const std::vector<T> &list) {
     return array.dump();
 }
 
+bool isCatalogue(int which) { return which == 0 || which == 3; }
+
 void BM_BareParse(benchmark::State &state) {
     const std::string &bytes = bytesOf(int(state.range(0)));
     for (auto _ : state)
@@ -215,13 +161,13 @@ void BM_BareParse(benchmark::State &state) {
     perMegabyte(state, bytes.size());
 }
 
-// The whole reading of a reply: parse (with the nesting check) and every record's fromJson.
+// The whole reading of a reply through nlohmann: parse (with the nesting check) and every record's fromJson.
 void BM_Read(benchmark::State &state) {
     const int which = int(state.range(0));
     const std::string &bytes = bytesOf(which);
     for (auto _ : state) {
         const auto value = parseJson(bytes);
-        if (which == 0)
+        if (isCatalogue(which))
             benchmark::DoNotOptimize(readList<ProductCategoryModel>(*value));
         else if (which == 1)
             benchmark::DoNotOptimize(readList<TableCategoryModel>(*value));
@@ -231,7 +177,8 @@ void BM_Read(benchmark::State &state) {
     perMegabyte(state, bytes.size());
 }
 
-// simdjson's bare parse of the same bytes: the floor for the fast readers.
+// simdjson's bare parse of the same bytes, the parser's buffers kept from one parse to the next: the floor for
+// the fast readers.
 void BM_BareParseFast(benchmark::State &state) {
     const std::string &bytes = bytesOf(int(state.range(0)));
     simdjson::dom::parser parser;
@@ -244,12 +191,25 @@ void BM_BareParseFast(benchmark::State &state) {
     perMegabyte(state, bytes.size());
 }
 
-// The same reading through the fast readers (a fresh parser each time, as a reply gets).
+// The same with a fresh parser each time, as each reply gets.
+void BM_BareParseFastFresh(benchmark::State &state) {
+    const std::string &bytes = bytesOf(int(state.range(0)));
+    for (auto _ : state) {
+        simdjson::dom::parser parser;
+        simdjson::dom::element root;
+        if (parser.parse(bytes.data(), bytes.size()).get(root) != simdjson::SUCCESS)
+            state.SkipWithError("not JSON");
+        benchmark::DoNotOptimize(root);
+    }
+    perMegabyte(state, bytes.size());
+}
+
+// The same reading through the fast readers, on the calling thread.
 void BM_ReadFast(benchmark::State &state) {
     const int which = int(state.range(0));
     const std::string &bytes = bytesOf(which);
     for (auto _ : state) {
-        if (which == 0)
+        if (isCatalogue(which))
             benchmark::DoNotOptimize(Json::readReplyList<ProductCategoryModel>(bytes));
         else if (which == 1)
             benchmark::DoNotOptimize(Json::readReplyList<TableCategoryModel>(bytes));
@@ -259,17 +219,65 @@ void BM_ReadFast(benchmark::State &state) {
     perMegabyte(state, bytes.size());
 }
 
+// What the catalogue store does with a reply: the records read on a worker and handed back to this thread,
+// then the flat product list and the search keys. Freeing them is left to a worker as the store does.
+struct StoreHolds {
+    std::vector<ProductCategoryModel> categories;
+    std::vector<CatalogueProductModelPtr> products;
+    std::vector<QString> keys;
+};
+StoreHolds storeRead(const QByteArray &bytes) {
+    ClientResponseModel response;
+    response.data = HttpReply{.status = 200, .rawBody = bytes, .declaredJson = true};
+    auto categories = QCoro::waitFor(reply_reader::readList<ProductCategoryModel>(std::move(response)));
+    StoreHolds held;
+    held.categories = std::move(*categories);
+    held.products = catalogue_rules::flattenProducts(held.categories);
+    held.keys = catalogue_rules::searchKeys(held.products);
+    return held;
+}
+
+void BM_StoreRead(benchmark::State &state) {
+    const int which = int(state.range(0));
+    const QByteArray bytes = QByteArray::fromStdString(bytesOf(which));
+    for (auto _ : state) {
+        auto held = storeRead(bytes);
+        benchmark::DoNotOptimize(held);
+        state.PauseTiming();
+        { StoreHolds gone = std::move(held); }
+        state.ResumeTiming();
+    }
+    perMegabyte(state, std::size_t(bytes.size()));
+}
+
+// The memory the loaded catalogue holds (records, flat list, search keys) against the reply's size.
+void BM_StoreHeld(benchmark::State &state) {
+    const int which = int(state.range(0));
+    const QByteArray bytes = QByteArray::fromStdString(bytesOf(which));
+    double held = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        const auto before = mallinfo2().uordblks;
+        auto holds = storeRead(bytes);
+        held = double(mallinfo2().uordblks - before);
+        benchmark::DoNotOptimize(holds);
+    }
+    state.counters["held MB"] = held / 1e6;
+    state.counters["held/reply"] = held / double(bytes.size());
+    state.counters["MB"] = double(bytes.size()) / 1e6;
+}
+
 // toJson of every record and the text sent.
 void BM_Write(benchmark::State &state) {
     const int which = int(state.range(0));
     const std::string &bytes = bytesOf(which);
     const auto value = *parseJson(bytes);
-    const auto products = which == 0 ? readList<ProductCategoryModel>(value) : std::vector<ProductCategoryModel>();
+    const auto products = isCatalogue(which) ? readList<ProductCategoryModel>(value) : std::vector<ProductCategoryModel>();
     const auto tables = which == 1 ? readList<TableCategoryModel>(value) : std::vector<TableCategoryModel>();
     const auto theOrder = which == 2 ? OrderModel::fromJson(value) : std::nullopt;
     std::size_t written = 0;
     for (auto _ : state) {
-        std::string text = which == 0 ? writeList(products) : which == 1 ? writeList(tables) : theOrder->toJson().dump();
+        std::string text = isCatalogue(which) ? writeList(products) : which == 1 ? writeList(tables) : theOrder->toJson().dump();
         written = text.size();
         benchmark::DoNotOptimize(text);
     }
@@ -277,15 +285,32 @@ void BM_Write(benchmark::State &state) {
 }
 
 void datasets(benchmark::internal::Benchmark *b) {
-    b->ArgName("data")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+    b->ArgName("data")->Arg(0)->Arg(3)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+}
+
+void catalogues(benchmark::internal::Benchmark *b) {
+    b->ArgName("data")->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
 
-// data: 0 catalogue of 3,000 products, 1 table plan of 500 tables, 2 order of 300 lines.
+// data: 0 stress catalogue of 3,000 products (17 MB), 3 catalogue of 3,000 products shaped like the server's
+// (2.5 MB), 1 table plan of 500 tables, 2 order of 300 lines. Read side by side: BareParseFast is the floor
+// the store's read (StoreRead) is held against.
 BENCHMARK(BM_BareParse)->Apply(datasets);
 BENCHMARK(BM_BareParseFast)->Apply(datasets);
+BENCHMARK(BM_BareParseFastFresh)->Apply(datasets);
 BENCHMARK(BM_Read)->Apply(datasets);
 BENCHMARK(BM_ReadFast)->Apply(datasets);
+BENCHMARK(BM_StoreRead)->Apply(catalogues);
+BENCHMARK(BM_StoreHeld)->Apply(catalogues)->Iterations(1);
 BENCHMARK(BM_Write)->Apply(datasets);
-BENCHMARK_MAIN();
+
+int main(int argc, char **argv) {
+    // The store's read hands its records back through the event loop.
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

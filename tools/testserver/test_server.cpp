@@ -68,6 +68,14 @@ ScriptedReply ScriptedReply::cut(int status, const QByteArray &body, int sent) {
     return r;
 }
 
+ScriptedReply ScriptedReply::stalled(const QByteArray &body, qint64 declaredLength) {
+    ScriptedReply r = json(nullptr, 200);
+    r.body = body;
+    r.holdOpen = true;
+    r.declaredLength = declaredLength;
+    return r;
+}
+
 TestServer::TestServer(QObject *parent) : QAbstractHttpServer(parent) {}
 
 quint16 TestServer::start(quint16 port) {
@@ -171,6 +179,19 @@ void TestServer::respond(const QHttpServerRequest &request, QTcpSocket *socket, 
             guard->flush();
             // Closes once the bytes are out.
             guard->disconnectFromHost();
+        });
+        return;
+    }
+    if (reply.holdOpen) {
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Reply\r\n";
+        for (const auto &h : reply.headers) head += h.first + ": " + h.second + "\r\n";
+        if (reply.declaredLength >= 0) head += "Content-Length: " + QByteArray::number(reply.declaredLength) + "\r\n";
+        head += "Connection: close\r\n\r\n";
+        QPointer<QTcpSocket> guard(socket);
+        QTimer::singleShot(reply.delayMs, this, [guard, head, body = reply.body] {
+            if (!guard) return;
+            guard->write(head);
+            guard->write(body);
         });
         return;
     }

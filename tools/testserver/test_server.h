@@ -34,6 +34,11 @@ struct ScriptedReply {
     // Written raw: the status line and headers (with the whole body's Content-Length), then only this many
     // bytes of the body, then the connection closes.
     int cutBodyAt = -1;
+    // Written raw with the whole body, but the connection stays open afterwards: a client that waits for more
+    // waits until it gives up. The Content-Length sent is declaredLength; none when it is below 0 (the body
+    // then runs until the connection closes).
+    bool holdOpen = false;
+    qint64 declaredLength = -1;
 
     static ScriptedReply json(const nlohmann::json &value, int status = 200);
     static ScriptedReply ordered(const nlohmann::ordered_json &value, int status = 200);
@@ -43,6 +48,8 @@ struct ScriptedReply {
     static ScriptedReply dropped();
     // A reply whose body breaks off after `sent` bytes (see cutBodyAt).
     static ScriptedReply cut(int status, const QByteArray &body, int sent);
+    // A JSON reply that sends `body`, announces `declaredLength` bytes (none when below 0) and never ends.
+    static ScriptedReply stalled(const QByteArray &body, qint64 declaredLength);
 };
 
 using RequestHandler = std::function<ScriptedReply(const RecordedRequest &)>;

@@ -72,10 +72,11 @@ std::optional<T> readReplyRecord(std::string_view bytes) {
     return readJson(bytes, [](const auto &root) { return T::fromJson(root); });
 }
 
-// A reply holding a list of records: std::nullopt unless it is a list and every entry reads.
+// Reads a root value as a list of records: std::nullopt unless it is a list and every entry reads.
 template <class T>
-std::optional<std::vector<T>> readReplyList(std::string_view bytes) {
-    return readJson(bytes, [](const auto &root) -> std::optional<std::vector<T>> {
+struct ListReader {
+    template <class Value>
+    std::optional<std::vector<T>> operator()(const Value &root) const {
         try {
             const auto &entries = asArray(root);
             std::vector<T> list;
@@ -90,7 +91,13 @@ std::optional<std::vector<T>> readReplyList(std::string_view bytes) {
         } catch (const JsonFormatError &) {
             return std::nullopt;
         }
-    });
+    }
+};
+
+// A reply holding a list of records.
+template <class T>
+std::optional<std::vector<T>> readReplyList(std::string_view bytes) {
+    return readJson(bytes, ListReader<T>{});
 }
 
 inline std::string_view bytesOf(const QByteArray &bytes) {

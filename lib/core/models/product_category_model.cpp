@@ -97,7 +97,7 @@ constexpr auto fillProductCategoryModel = [](ProductCategoryModel &r, const auto
         r.text = readList<TextModel>(j, "Text");
         r.color = readText(j, "Color");
         r.sortOrder = readInt(j, "SortOrder");
-        r.products = readList<CatalogueProductModel>(j, "Products");
+        r.products = readSharedList<const CatalogueProductModel>(j, "Products");
 };
 } // namespace
 

@@ -54,12 +54,16 @@ struct APP_EXPORT CatalogueProductModel {
     nlohmann::ordered_json toJson() const;
 };
 
+// A catalogue product is read once and shared by its category, the flat product list, the search results and
+// the chosen category's list; nothing changes it after reading.
+using CatalogueProductModelPtr = std::shared_ptr<const CatalogueProductModel>;
+
 struct APP_EXPORT ProductCategoryModel {
     std::optional<QString> id{};
     std::optional<std::vector<TextModel>> text{};
     std::optional<QString> color{};
     std::optional<qint64> sortOrder{};
-    std::optional<std::vector<CatalogueProductModel>> products{};
+    std::optional<std::vector<CatalogueProductModelPtr>> products{};
 
     static std::optional<ProductCategoryModel> fromJson(const nlohmann::json &json);
 

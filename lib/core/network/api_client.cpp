@@ -145,6 +145,25 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, ApiOpti
 
     QPointer<QNetworkReply> reply = sharedNetworkAccessManager()->sendCustomRequest(
         request, verb, options.data ? body : QByteArray());
+    // The body is taken in as it arrives, and a reply is cut off as soon as its declared length or the bytes
+    // received pass the limit, so an oversized one is never held whole.
+    bool oversized = false;
+    QByteArray received;
+    const auto refuseOversized = [&oversized, reply](qint64 size) {
+        if (!reply || oversized) return;
+        const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (declared > kMaxReplyBytes || size > kMaxReplyBytes) {
+            oversized = true;
+            reply->abort();
+        }
+    };
+    QObject::connect(reply.data(), &QNetworkReply::metaDataChanged, reply.data(),
+                     [refuseOversized] { refuseOversized(0); });
+    QObject::connect(reply.data(), &QNetworkReply::readyRead, reply.data(), [refuseOversized, reply, &received] {
+        if (!reply) return;
+        received += reply->readAll();
+        refuseOversized(received.size());
+    });
     co_await reply.data();
 
     ClientResponseModel result;
@@ -154,9 +173,20 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, ApiOpti
         co_return result;
     }
     reply->deleteLater();
+    // The handlers above refer to this call's locals: none may run once it returns.
+    QObject::disconnect(reply.data(), &QNetworkReply::metaDataChanged, nullptr, nullptr);
+    QObject::disconnect(reply.data(), &QNetworkReply::readyRead, nullptr, nullptr);
+
+    auto *failures = RequestFailureSink::current();
+    if (oversized) {
+        qCWarning(lcApi).noquote() << "Reply for" << path << "refused: larger than" << kMaxReplyBytes << "bytes";
+        if (failures) failures->requestFailed(path, QStringLiteral("unknown"));
+        result.error = QStringLiteral("reply too large");
+        result.statusCode = 0;
+        co_return result;
+    }
 
     const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    auto *failures = RequestFailureSink::current();
     if (!statusAttr.isValid() || isCutOff(*reply, statusAttr.toInt())) {
         qCDebug(lcApi).noquote() << "No reply for" << path << "-" << reply->errorString();
         if (failures) failures->requestFailed(path, QStringLiteral("unknown"));
@@ -173,7 +203,8 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, ApiOpti
     }
 
     const int status = statusAttr.toInt();
-    const QByteArray raw = reply->readAll();
+    received += reply->readAll();
+    const QByteArray raw = std::move(received);
     const bool declaredJson =
         reply->header(QNetworkRequest::ContentTypeHeader).toString().contains(QStringLiteral("json"));
 
@@ -182,7 +213,8 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, ApiOpti
         data.status = status;
         for (const auto &pair : reply->rawHeaderPairs()) data.headers.append(pair);
         data.rawBody = raw;
-        data.body = parseBody(raw, declaredJson);
+        data.declaredJson = declaredJson;
+        if (!options.deferBody) data.body = parseBody(raw, declaredJson);
         result.data = std::move(data);
         result.statusCode = 200;
         co_return result;

@@ -15,7 +15,13 @@ struct ApiOptions {
     std::optional<nlohmann::ordered_json> data = std::nullopt;
     std::optional<int> langId = std::nullopt;
     std::optional<QString> requestAccessToken = std::nullopt;
+    // A successful reply's body is left unparsed (HttpReply::rawBody only): the caller reads it into records
+    // off the window's thread (reply_reader.h). For the large replies.
+    bool deferBody = false;
 };
+
+// A reply body larger than this is refused as a failed reply as soon as its size shows, before it is read whole.
+inline constexpr qint64 kMaxReplyBytes = qint64(64) * 1024 * 1024;
 
 // method: the verb in any case; path: relative to the server address, without a leading "/".
 APP_EXPORT QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, ApiOptions options = {});

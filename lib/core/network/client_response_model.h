@@ -15,8 +15,11 @@ struct APP_EXPORT HttpReply {
     QList<QPair<QByteArray, QByteArray>> headers;
     // The decoded body: an object or array (or any JSON value) for a JSON reply, a string for a reply that is
     // not declared as JSON, null for an empty reply.
+    // Left null when the request deferred reading its body (ApiOptions::deferBody).
     nlohmann::json body;
     QByteArray rawBody;
+    // The reply declared a JSON content type.
+    bool declaredJson = false;
 };
 
 struct APP_EXPORT ClientResponseModel {

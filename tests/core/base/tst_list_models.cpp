@@ -49,7 +49,12 @@ private slots:
         });
         QTest::newRow("catalogue products") << Make([] { return new CatalogueProductListModel; }) << Fill([](auto *m, int n) {
             static_cast<CatalogueProductListModel *>(m)->setProducts(
-                records<CatalogueProductModel>(n, [](int i) { CatalogueProductModel p; p.id = id(i); p.hasWeight = i % 2; return p; }));
+                records<CatalogueProductModelPtr>(n, [](int i) {
+                    CatalogueProductModel p;
+                    p.id = id(i);
+                    p.hasWeight = i % 2;
+                    return std::make_shared<const CatalogueProductModel>(std::move(p));
+                }));
         });
         QTest::newRow("orders") << Make([] { return new OrderListModel; }) << Fill([](auto *m, int n) {
             static_cast<OrderListModel *>(m)->setOrders(records<OrderModelPtr>(n, [](int i) {

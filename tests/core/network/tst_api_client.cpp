@@ -189,6 +189,42 @@ private slots:
         QVERIFY(call("post", "User/CashierDeposit").ok());
     }
 
+    // A reply past the size limit is refused as soon as its size shows, without waiting for the rest of it: the
+    // server below never finishes these replies, so only the refusal ends the call before the transfer time-out.
+    void oversizedReplyIsRefusedBeforeItEnds_data() {
+        QTest::addColumn<qint64>("declared"); // the Content-Length announced; -1: none
+        QTest::addColumn<qint64>("sent");
+        QTest::newRow("announced past the limit, nothing sent") << kMaxReplyBytes + 1 << qint64(0);
+        QTest::newRow("announced far past the limit, its start sent") << qint64(8) * 1024 * 1024 * 1024 << qint64(4096);
+        QTest::newRow("no length, the limit passed") << qint64(-1) << kMaxReplyBytes + 1;
+    }
+    void oversizedReplyIsRefusedBeforeItEnds() {
+        QFETCH(qint64, declared);
+        QFETCH(qint64, sent);
+        auto *authView = ServiceLocator::get<AuthViewModel>();
+        QSignalSpy reported(authView, &AuthViewModel::errorReported);
+        server.on("GET", "ProductCategory/GetAll", ScriptedReply::stalled(QByteArray(sent, ' '), declared));
+        const auto r = call("get", "ProductCategory/GetAll", {.deferBody = true});
+        QVERIFY(!r.ok());
+        QVERIFY(!r.data);
+        QCOMPARE(r.error, std::optional<QString>("reply too large"));
+        QCOMPARE(r.statusCode, std::optional<int>(0));
+        QCOMPARE(reported.size(), 1);
+        QCOMPARE(reported.at(0).at(1).toString(), QString("unknown"));
+    }
+
+    void replyAtTheLimitIsRead() {
+        QByteArray body(kMaxReplyBytes, ' ');
+        body[0] = '[';
+        body[body.size() - 1] = ']';
+        server.on("GET", "ProductCategory/GetAll", ScriptedReply::text(body, 200, "application/json"));
+        const auto r = call("get", "ProductCategory/GetAll", {.deferBody = true});
+        QVERIFY(r.ok());
+        QCOMPARE(r.data->rawBody.size(), kMaxReplyBytes);
+        QVERIFY(r.data->declaredJson);
+        QVERIFY(r.data->body.is_null()); // left for the caller's reader
+    }
+
     // A token stays with its server: a redirect within the origin keeps it, one to another origin is not
     // followed while a token rides along.
     void redirects_data() {

@@ -12,6 +12,7 @@
 #include "dine_in_order_state.h"
 #include "order_access_state.h"
 #include "order_viewmodel.h"
+#include "catalogue_rules.h"
 #include "product_category_viewmodel.h"
 #include "product_viewmodel.h"
 #include "table_category_viewmodel.h"
@@ -150,7 +151,7 @@ inline void reset(OrderBackend &backend) {
     tables()->resetTableCategory();
     cart()->clearCart();
     editor()->clearProduct();
-    catalogue()->setProductList(sampleCatalogue());
+    catalogue()->setProductList(catalogue_rules::shareProducts(sampleCatalogue()));
     app()->setInitialData(sampleInitialData());
     app()->setModeValue(QStringLiteral("dineIn"));
     AppSettingsModel settings = app()->appSettings();

@@ -14,7 +14,7 @@ class TestDemoOrders : public QObject {
 
     double cataloguePrice(const std::string &productId) {
         for (const auto &p : *catalogue()->productList())
-            if (p.id == QString::fromStdString(productId)) return p.sizes->front().price.value_or(0);
+            if (p->id == QString::fromStdString(productId)) return p->sizes->front().price.value_or(0);
         return -1;
     }
 
@@ -30,7 +30,7 @@ private slots:
         TestSupport::initApp();
         QVERIFY(demo.start() != 0);
         TestSupport::useDemoServer(demo.baseUrl());
-        std::vector<CatalogueProductModel> products;
+        std::vector<CatalogueProductModelPtr> products;
         for (const auto &category : demo.state()["catalogue"])
             if (auto c = ProductCategoryModel::fromJson(category); c && c->products)
                 products.insert(products.end(), c->products->begin(), c->products->end());

@@ -35,9 +35,9 @@ class TestEditorControls : public QObject {
 
     EditorBackend backend;
 
-    std::vector<CatalogueProductModel> catalogueProducts(json products) {
-        std::vector<CatalogueProductModel> out;
-        for (const auto &p : products) out.push_back(*CatalogueProductModel::fromJson(p));
+    std::vector<CatalogueProductModelPtr> catalogueProducts(json products) {
+        std::vector<CatalogueProductModelPtr> out;
+        for (const auto &p : products) out.push_back(std::make_shared<const CatalogueProductModel>(*CatalogueProductModel::fromJson(p)));
         return out;
     }
 

@@ -37,10 +37,10 @@ json catalogue() {
     });
 }
 
-QStringList ids(const std::optional<std::vector<CatalogueProductModel>> &products) {
+QStringList ids(const std::optional<std::vector<CatalogueProductModelPtr>> &products) {
     QStringList out;
     if (products)
-        for (const auto &p : *products) out.append(p.id.value_or(QString()));
+        for (const auto &p : *products) out.append(p->id.value_or(QString()));
     return out;
 }
 } // namespace

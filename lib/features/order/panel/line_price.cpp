@@ -23,6 +23,7 @@ void LinePrice::setModel(OrderLineListModel *model) {
     if (m_model) disconnect(m_model, nullptr, this, nullptr);
     m_model = model;
     if (m_model) connect(m_model, &QAbstractItemModel::dataChanged, this, &LinePrice::changed);
+    watch(LinePriceMemo::of(m_model));
     emit modelChanged();
     emit changed();
 }
@@ -31,6 +32,23 @@ void LinePrice::setCartId(const QString &cartId) {
     if (m_cartId == cartId) return;
     m_cartId = cartId;
     emit cartIdChanged();
+    emit changed();
+}
+
+void LinePrice::watch(LinePriceMemo *memo) {
+    if (m_memo == memo) return;
+    if (m_memo) disconnect(m_memo, nullptr, this, nullptr);
+    m_memo = memo;
+    // Another row of the same line may get the answer this row waits for.
+    if (m_memo)
+        connect(m_memo, &LinePriceMemo::answered, this,
+                [this](const QString &cartId, const QByteArray &content, double price) {
+                    if (cartId == m_cartId && content == m_content) take(price);
+                });
+}
+
+void LinePrice::take(double price) {
+    m_price = price;
     emit changed();
 }
 
@@ -44,12 +62,25 @@ bool LinePrice::pricing() const {
 QCoro::Task<> LinePrice::fetch() {
     const auto current = line();
     if (!current) co_return;
+    const QString cartId = m_cartId;
+    const QByteArray content = order_line::pricedContent(*current);
+    m_content = content;
+    QPointer<LinePriceMemo> memo(m_memo);
+    if (memo) {
+        if (const auto known = memo->price(cartId, content)) {
+            take(*known);
+            co_return;
+        }
+        if (memo->asking(cartId, content)) co_return;
+        memo->ask(cartId, content);
+    }
     QPointer<LinePrice> self(this);
     ++m_requests;
     const auto answer = co_await m_service.calculateProductPrice(*current);
-    if (!self || !answer) co_return;
-    m_price = *answer;
-    emit changed();
+    // Remembered even when this row has gone: the row made next for the line takes it.
+    if (memo) memo->answer(cartId, content, answer); // the rows of the line take it from there
+    if (!self || !answer || memo) co_return;
+    take(*answer);
 }
 
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 // The price of one row: asked of the server when the row is placed on screen and again each time the order
-// store starts pricing the row's line; shown by the rules of the mode (the row's own answer in takeaway mode,
-// the line's stored prices otherwise). An answer for a row that has left the screen is dropped.
+// store starts pricing the row's line, unless the rows of the list already had the answer for the line's
+// current content (LinePriceMemo); shown by the rules of the mode (the row's own answer in takeaway mode, the
+// line's stored prices otherwise). An answer for a row that has left the screen is dropped.
 
 #include <QObject>
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include <QCoroTask>
 
 #include "app_export.h"
+#include "line_price_memo.h"
 #include "order_line_list_model.h"
 #include "order_service.h"
 
@@ -54,8 +56,13 @@ private:
     OrderProductModelPtr line() const;
     bool pricing() const;
 
+    void take(double price);
+    void watch(LinePriceMemo *memo);
+
     QPointer<OrderLineListModel> m_model;
+    QPointer<LinePriceMemo> m_memo;
     QString m_cartId;
+    QByteArray m_content; // the priced content of the line the price is for
     double m_price = 0.0;
     int m_requests = 0;
     bool m_complete = false;

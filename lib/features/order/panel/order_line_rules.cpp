@@ -78,4 +78,22 @@ Price price(const OrderProductModel &line, const QString &mode, double fetched, 
     return p;
 }
 
+QByteArray pricedContent(const OrderProductModel &line) {
+    using nlohmann::ordered_json;
+    const auto text = [](const std::optional<QString> &v) { return v ? ordered_json(v->toStdString()) : ordered_json(); };
+    const auto number = [](const auto &v) { return v ? ordered_json(*v) : ordered_json(); };
+    ordered_json modifiers = ordered_json::array();
+    for (const auto &m : line.orderProductModifiers.value_or(std::vector<OrderProductModifiersModel>{}))
+        modifiers.push_back(ordered_json::array({text(m.modifierId), number(m.quantity), number(m.mainPrice),
+                                                 text(m.qualifierId), number(m.qualifierPriceFactor)}));
+    // A weight of 0 or less is sent as no weight.
+    const std::optional<double> weight = line.weight && *line.weight > 0 ? line.weight : std::nullopt;
+    const ordered_json key = ordered_json::array(
+        {text(line.cartId), text(line.productId), text(line.productSizeId), text(line.priceListId),
+         number(line.quantity), number(weight), text(line.orderTypeId), text(line.totalOrderDiscountPercentage),
+         number(line.totalOrderDiscountAmount), text(line.individualDiscountPercentage),
+         number(line.individualDiscountAmount), modifiers});
+    return QByteArray::fromStdString(key.dump());
+}
+
 } // namespace order_line

@@ -40,4 +40,9 @@ struct Price {
 // `fetched` is the row's own price answer (0 until it arrives); `pricing` that the store is pricing the line.
 APP_EXPORT Price price(const OrderProductModel &line, const QString &mode, double fetched, bool pricing);
 
+// The line's priced content: its own id and every field the server's line price depends on (product, size,
+// price list, quantity, weight, order type, discounts, modifiers with their qualifiers), none of the prices the
+// server answers with. Two lines with the same key get the same price.
+APP_EXPORT QByteArray pricedContent(const OrderProductModel &line);
+
 } // namespace order_line

@@ -5,6 +5,7 @@
 #include "api_client.h"
 #include "logger.h"
 #include "path_segment.h"
+#include "reply_reader.h"
 
 namespace {
 // Options are built into a named value first: GCC 12 mishandles a braced temporary inside a co_await
@@ -31,16 +32,18 @@ std::optional<double> readPrice(const nlohmann::json &body) {
     return std::nullopt;
 }
 
-std::optional<std::vector<OrderModelPtr>> readOrders(const nlohmann::json &body) {
-    if (!body.is_array()) return std::nullopt;
-    std::vector<OrderModelPtr> orders;
-    for (const auto &element : body) {
-        auto order = OrderModel::fromJson(element);
-        if (!order) return std::nullopt;
-        orders.push_back(std::make_shared<OrderModel>(std::move(*order)));
+// Orders are shared by their holders; each is made shared on the worker that reads it.
+struct OrderListReader {
+    template <class Value>
+    std::optional<std::vector<OrderModelPtr>> operator()(const Value &root) const {
+        auto orders = Json::ListReader<OrderModel>{}(root);
+        if (!orders) return std::nullopt;
+        std::vector<OrderModelPtr> shared;
+        shared.reserve(orders->size());
+        for (auto &order : *orders) shared.push_back(std::make_shared<OrderModel>(std::move(order)));
+        return shared;
     }
-    return orders;
-}
+};
 } // namespace
 
 QCoro::Task<Either<OrderModelPtr>> OrderService::placeOrder(OrderModel order,
@@ -125,10 +128,11 @@ QCoro::Task<bool> OrderService::abandonTakeAwayOrder(QStringList orderIds) const
 }
 
 QCoro::Task<std::optional<std::vector<OrderModelPtr>>> OrderService::getOnHoldTakeAwayOrders() const {
-    const auto response =
-        co_await apiClient(QStringLiteral("get"), QStringLiteral("Takeaway/GetAllOnHoldTakeAwayOrders"));
-    if (response.error) co_return std::nullopt;
-    co_return readOrders(response.body());
+    ApiOptions options;
+    options.deferBody = true;
+    auto response =
+        co_await apiClient(QStringLiteral("get"), QStringLiteral("Takeaway/GetAllOnHoldTakeAwayOrders"), std::move(options));
+    co_return co_await reply_reader::readOffThread(std::move(response), OrderListReader{});
 }
 
 QCoro::Task<std::optional<OrderPriceResponseModel>> OrderService::calculateTakeawayPrice(OrderModel order) const {

@@ -8,13 +8,10 @@ OrderViewModel *orders() { return ServiceLocator::get<OrderViewModel>(); }
 
 QString productName(const OrderProductModel &line) {
     auto *catalogue = ServiceLocator::get<ProductCategoryViewModel>();
-    if (!catalogue || !catalogue->productList() || !line.productId) return {};
-    for (const auto &product : *catalogue->productList())
-        if (product.id == line.productId) {
-            if (product.text && !product.text->empty()) return product.text->front().text.value_or(QString());
-            break;
-        }
-    return {};
+    if (!catalogue || !line.productId) return {};
+    const auto *product = catalogue->findProduct(*line.productId);
+    if (!product || !product->text || product->text->empty()) return {};
+    return product->text->front().text.value_or(QString());
 }
 } // namespace
 

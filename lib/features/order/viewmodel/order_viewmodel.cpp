@@ -61,8 +61,7 @@ std::optional<CatalogueProductModel> findProduct(const QString &productId) {
     auto *catalogue = ServiceLocator::get<ProductCategoryViewModel>();
     if (!catalogue) return std::nullopt;
     if (!catalogue->productList()) return std::nullopt;
-    for (const auto &product : *catalogue->productList())
-        if (product.id && *product.id == productId) return product;
+    if (const auto *product = catalogue->findProduct(productId)) return *product;
     return std::nullopt;
 }
 

@@ -310,14 +310,9 @@ void PaymentForm::rebuildLists() {
             if (line->dineInOrderProductData && line->dineInOrderProductData->plateOrder)
                 row.plateOrder = string_helper::getPlateOrder(*line->dineInOrderProductData->plateOrder,
                                                              app() ? app()->initialData() : std::nullopt, langId());
-            if (catalogue && catalogue->productList()) {
-                for (const auto &product : *catalogue->productList())
-                    if (product.id && line->productId && *product.id == *line->productId) {
-                        if (const auto text = string_helper::getText(product.text, langId()))
-                            row.title = text->text.value_or(QString());
-                        break;
-                    }
-            }
+            if (const auto *product = catalogue && line->productId ? catalogue->findProduct(*line->productId) : nullptr)
+                if (const auto text = string_helper::getText(product->text, langId()))
+                    row.title = text->text.value_or(QString());
             row.unitPrice = unitPrice(*line);
             lines.push_back(row);
         }

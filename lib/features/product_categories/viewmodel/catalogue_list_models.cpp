@@ -52,15 +52,16 @@ void ProductCategoryListModel::setCategories(const std::vector<ProductCategoryMo
 // ---- products -----------------------------------------------------------------------------------------------
 
 CatalogueProductListModel::CatalogueProductListModel(QObject *parent) : RecordListModel(parent) {
-    using P = const CatalogueProductModel &;
-    setRoles({{IdRole, "productId", [](P p) -> QVariant { return p.id.value_or(QString()); }},
-              {NameRole, "name", [](P p) -> QVariant { return nameOf(p.text); }},
+    // The lists hold shared products, never null.
+    using P = const CatalogueProductModelPtr &;
+    setRoles({{IdRole, "productId", [](P p) -> QVariant { return p->id.value_or(QString()); }},
+              {NameRole, "name", [](P p) -> QVariant { return nameOf(p->text); }},
               {ColorRole, "colorText",
-               [](P p) -> QVariant { return catalogue_rules::productCardColor(p, lastCategoryColor()); }},
+               [](P p) -> QVariant { return catalogue_rules::productCardColor(*p, lastCategoryColor()); }},
               {LightTextRole, "lightText",
                [](P p) -> QVariant {
-                   return string_helper::isDark(catalogue_rules::productCardColor(p, lastCategoryColor()));
+                   return string_helper::isDark(catalogue_rules::productCardColor(*p, lastCategoryColor()));
                }},
-              {HasWeightRole, "hasWeight", [](P p) { return optionalFlag(p.hasWeight); }},
-              {HasModifiersRole, "hasModifiers", [](P p) { return optionalFlag(p.hasModifiers); }}});
+              {HasWeightRole, "hasWeight", [](P p) { return optionalFlag(p->hasWeight); }},
+              {HasModifiersRole, "hasModifiers", [](P p) { return optionalFlag(p->hasModifiers); }}});
 }

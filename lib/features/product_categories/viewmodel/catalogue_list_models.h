@@ -29,7 +29,7 @@ public:
     void setCategories(const std::vector<ProductCategoryModel> &categories);
 };
 
-class APP_EXPORT CatalogueProductListModel : public RecordListModel<CatalogueProductModel> {
+class APP_EXPORT CatalogueProductListModel : public RecordListModel<CatalogueProductModelPtr> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the catalogue store")
@@ -47,6 +47,6 @@ public:
 
     explicit CatalogueProductListModel(QObject *parent = nullptr);
 
-    void setProducts(std::vector<CatalogueProductModel> products) { resetItems(std::move(products)); }
-    const std::vector<CatalogueProductModel> &products() const { return items(); }
+    void setProducts(std::vector<CatalogueProductModelPtr> products) { resetItems(std::move(products)); }
+    const std::vector<CatalogueProductModelPtr> &products() const { return items(); }
 };

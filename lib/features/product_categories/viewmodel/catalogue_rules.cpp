@@ -4,15 +4,22 @@
 
 namespace catalogue_rules {
 
-std::vector<CatalogueProductModel> flattenProducts(const std::vector<ProductCategoryModel> &categories) {
+std::vector<CatalogueProductModelPtr> flattenProducts(const std::vector<ProductCategoryModel> &categories) {
     std::size_t total = 0;
     for (const auto &category : categories)
         if (category.products) total += category.products->size();
-    std::vector<CatalogueProductModel> products;
+    std::vector<CatalogueProductModelPtr> products;
     products.reserve(total);
     for (const auto &category : categories)
         if (category.products) products.insert(products.end(), category.products->begin(), category.products->end());
     return products;
+}
+
+std::vector<CatalogueProductModelPtr> shareProducts(std::vector<CatalogueProductModel> products) {
+    std::vector<CatalogueProductModelPtr> shared;
+    shared.reserve(products.size());
+    for (auto &product : products) shared.push_back(std::make_shared<const CatalogueProductModel>(std::move(product)));
+    return shared;
 }
 
 QString searchKey(const QString &text) { return string_helper::sanitizeUppercase(text).toLower(); }
@@ -22,37 +29,29 @@ QString searchText(const CatalogueProductModel &product) {
     return product.text->front().text.value_or(QString());
 }
 
-std::vector<CatalogueProductModel> searchProducts(const std::vector<CatalogueProductModel> &products,
-                                                  const QString &value) {
+std::vector<CatalogueProductModelPtr> searchProducts(const std::vector<CatalogueProductModelPtr> &products,
+                                                     const QString &value) {
     const QString key = searchKey(value);
-    std::vector<CatalogueProductModel> found;
+    std::vector<CatalogueProductModelPtr> found;
     for (const auto &product : products)
-        if (searchKey(searchText(product)).contains(key)) found.push_back(product);
+        if (product && searchKey(searchText(*product)).contains(key)) found.push_back(product);
     return found;
 }
 
-std::vector<QString> searchKeys(const std::vector<CatalogueProductModel> &products) {
+std::vector<QString> searchKeys(const std::vector<CatalogueProductModelPtr> &products) {
     std::vector<QString> keys;
     keys.reserve(products.size());
-    for (const auto &product : products) keys.push_back(searchKey(searchText(product)));
+    for (const auto &product : products) keys.push_back(product ? searchKey(searchText(*product)) : QString());
     return keys;
 }
 
-std::vector<CatalogueProductModel> searchProducts(const std::vector<CatalogueProductModel> &products,
-                                                  const std::vector<QString> &keys, const QString &value) {
+std::vector<CatalogueProductModelPtr> searchProducts(const std::vector<CatalogueProductModelPtr> &products,
+                                                     const std::vector<QString> &keys, const QString &value) {
     const QString key = searchKey(value);
-    std::vector<CatalogueProductModel> found;
+    std::vector<CatalogueProductModelPtr> found;
     for (std::size_t i = 0; i < products.size() && i < keys.size(); ++i)
         if (keys[i].contains(key)) found.push_back(products[i]);
     return found;
-}
-
-const CatalogueProductModel *findProduct(const std::optional<std::vector<CatalogueProductModel>> &products,
-                                         const QString &productId) {
-    if (!products) return nullptr;
-    for (const auto &product : *products)
-        if (product.id && *product.id == productId) return &product;
-    return nullptr;
 }
 
 QString productCardColor(const CatalogueProductModel &product, const QString &selectedCategoryColor) {

@@ -13,25 +13,24 @@ namespace catalogue_rules {
 
 // Every category's products in the categories' order, each category's own order kept; a category without a
 // product list adds nothing.
-APP_EXPORT std::vector<CatalogueProductModel> flattenProducts(const std::vector<ProductCategoryModel> &categories);
+// The products are shared with the categories, not copied.
+APP_EXPORT std::vector<CatalogueProductModelPtr> flattenProducts(const std::vector<ProductCategoryModel> &categories);
+// Products made elsewhere (tests, a product read on its own), held for sharing.
+APP_EXPORT std::vector<CatalogueProductModelPtr> shareProducts(std::vector<CatalogueProductModel> products);
 
 // The form both sides of a search are compared in: Greek accents and final sigma made plain, then lower case.
 APP_EXPORT QString searchKey(const QString &text);
 // The text a product is searched by: its first text entry, whatever the current language.
 APP_EXPORT QString searchText(const CatalogueProductModel &product);
 // The products whose search text holds `value` (a plain substring test), in the list's order.
-APP_EXPORT std::vector<CatalogueProductModel> searchProducts(const std::vector<CatalogueProductModel> &products,
-                                                             const QString &value);
+APP_EXPORT std::vector<CatalogueProductModelPtr> searchProducts(const std::vector<CatalogueProductModelPtr> &products,
+                                                                const QString &value);
 // The same over search keys worked out once per load (`searchKeys`), one per product.
-APP_EXPORT std::vector<QString> searchKeys(const std::vector<CatalogueProductModel> &products);
-APP_EXPORT std::vector<CatalogueProductModel> searchProducts(const std::vector<CatalogueProductModel> &products,
-                                                             const std::vector<QString> &keys, const QString &value);
+APP_EXPORT std::vector<QString> searchKeys(const std::vector<CatalogueProductModelPtr> &products);
+APP_EXPORT std::vector<CatalogueProductModelPtr> searchProducts(const std::vector<CatalogueProductModelPtr> &products,
+                                                                const std::vector<QString> &keys, const QString &value);
 // A search starts at three characters.
 inline bool startsSearch(const QString &value) { return value.size() >= 3; }
-
-// The first product with the id; null when none has it.
-APP_EXPORT const CatalogueProductModel *findProduct(const std::optional<std::vector<CatalogueProductModel>> &products,
-                                                    const QString &productId);
 
 // A product card's colour text: its own colour when not empty, else its category's colour when it carries
 // one, else the colour of the category card tapped last.

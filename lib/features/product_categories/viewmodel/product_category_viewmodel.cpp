@@ -9,6 +9,7 @@
 #include "catalogue_rules.h"
 #include "format_helpers.h"
 #include "order_viewmodel.h"
+#include "reply_reader.h"
 #include "table_category_viewmodel.h"
 
 namespace {
@@ -21,12 +22,8 @@ void detach(QCoro::Task<T> &&task) {
 
 QString json(const auto &value) { return QString::fromStdString(value.dump()); }
 
-template <typename T>
-QString listJson(const std::optional<std::vector<T>> &list) {
-    if (!list) return QStringLiteral("null");
-    nlohmann::ordered_json array = nlohmann::ordered_json::array();
-    for (const auto &entry : *list) array.push_back(entry.toJson());
-    return json(array);
+QString listJson(const std::optional<std::vector<CatalogueProductModelPtr>> &list) {
+    return list ? json(Json::value(*list)) : QStringLiteral("null");
 }
 } // namespace
 
@@ -56,30 +53,39 @@ ProductCategoryViewModel::ProductCategoryViewModel(QObject *parent)
 // ---- values -------------------------------------------------------------------------------------------------
 
 void ProductCategoryViewModel::setProductCategories(std::vector<ProductCategoryModel> categories) {
-    m_productCategories = std::move(categories);
+    m_productCategories.swap(categories);
     m_categoriesModel->setCategories(m_productCategories);
+    reply_reader::releaseOffThread(std::move(categories));
     emit productCategoriesChanged();
 }
 
-void ProductCategoryViewModel::setProductList(std::optional<std::vector<CatalogueProductModel>> list) {
-    m_productList = std::move(list);
+void ProductCategoryViewModel::setProductList(std::optional<std::vector<CatalogueProductModelPtr>> list) {
+    m_productList.swap(list);
     m_searchKeys = m_productList ? catalogue_rules::searchKeys(*m_productList) : std::vector<QString>{};
+    m_productIndex.clear();
+    if (m_productList) {
+        m_productIndex.reserve(qsizetype(m_productList->size()));
+        for (const auto &product : *m_productList)
+            if (product && product->id && !m_productIndex.contains(*product->id))
+                m_productIndex.insert(*product->id, product.get());
+    }
+    reply_reader::releaseOffThread(std::move(list));
     emit productListChanged();
 }
 
 const CatalogueProductModel *ProductCategoryViewModel::findProduct(const QString &productId) const {
-    return catalogue_rules::findProduct(m_productList, productId);
+    return m_productIndex.value(productId, nullptr);
 }
 
-void ProductCategoryViewModel::setSelectedProductCategoryProducts(std::optional<std::vector<CatalogueProductModel>> products) {
+void ProductCategoryViewModel::setSelectedProductCategoryProducts(std::optional<std::vector<CatalogueProductModelPtr>> products) {
     m_selectedProductCategoryProducts = std::move(products);
-    m_selectedProductsModel->setProducts(m_selectedProductCategoryProducts.value_or(std::vector<CatalogueProductModel>{}));
+    m_selectedProductsModel->setProducts(m_selectedProductCategoryProducts.value_or(std::vector<CatalogueProductModelPtr>{}));
     emit selectedProductCategoryProductsChanged();
 }
 
-void ProductCategoryViewModel::setSearchResults(std::optional<std::vector<CatalogueProductModel>> products) {
+void ProductCategoryViewModel::setSearchResults(std::optional<std::vector<CatalogueProductModelPtr>> products) {
     m_searchResults = std::move(products);
-    m_searchResultsModel->setProducts(m_searchResults.value_or(std::vector<CatalogueProductModel>{}));
+    m_searchResultsModel->setProducts(m_searchResults.value_or(std::vector<CatalogueProductModelPtr>{}));
     emit searchResultsChanged();
 }
 
@@ -108,7 +114,7 @@ QCoro::Task<> ProductCategoryViewModel::getProductCategories() {
     QPointer<ProductCategoryViewModel> self(this);
     setIsServiceRequestLoading(true);
     setIsSearchingValue(false);
-    setSearchResults(std::vector<CatalogueProductModel>{});
+    setSearchResults(std::vector<CatalogueProductModelPtr>{});
     setSelectedProductCategoryValue(QString());
     setSelectedProductCategoryName(QString());
 
@@ -165,7 +171,7 @@ void ProductCategoryViewModel::productSearch(const QString &value) {
     setIsSearchingValue(true);
     if (m_productCategories.empty()) return;
     setSearchResults(m_productList ? catalogue_rules::searchProducts(*m_productList, m_searchKeys, value)
-                                   : std::vector<CatalogueProductModel>{});
+                                   : std::vector<CatalogueProductModelPtr>{});
 }
 
 void ProductCategoryViewModel::setIsServiceLoading(bool value) { setIsServiceRequestLoading(value); }

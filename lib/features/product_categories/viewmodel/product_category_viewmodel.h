@@ -5,6 +5,7 @@
 // Asynchronous actions are coroutines for C++ callers (`co_await catalogue->getProductCategories()`); QML
 // starts them with the matching `start...` invokable, which does not wait.
 
+#include <QHash>
 #include <QObject>
 #include <QQmlEngine>
 
@@ -53,16 +54,16 @@ public:
     const std::vector<ProductCategoryModel> &productCategories() const { return m_productCategories; }
     bool hasProductCategories() const { return !m_productCategories.empty(); }
     // Every product of every category, flattened: the lookup from a line's product id to its product.
-    const std::optional<std::vector<CatalogueProductModel>> &productList() const { return m_productList; }
-    void setProductList(std::optional<std::vector<CatalogueProductModel>> list);
+    const std::optional<std::vector<CatalogueProductModelPtr>> &productList() const { return m_productList; }
+    void setProductList(std::optional<std::vector<CatalogueProductModelPtr>> list);
     bool hasProductList() const { return m_productList.has_value(); }
     // The first product with the id, from the list above; null when none has it.
     const CatalogueProductModel *findProduct(const QString &productId) const;
-    const std::optional<std::vector<CatalogueProductModel>> &selectedProductCategoryProducts() const {
+    const std::optional<std::vector<CatalogueProductModelPtr>> &selectedProductCategoryProducts() const {
         return m_selectedProductCategoryProducts;
     }
     bool hasSelectedProductCategoryProducts() const { return m_selectedProductCategoryProducts.has_value(); }
-    const std::optional<std::vector<CatalogueProductModel>> &searchResults() const { return m_searchResults; }
+    const std::optional<std::vector<CatalogueProductModelPtr>> &searchResults() const { return m_searchResults; }
     bool hasSearchResults() const { return m_searchResults.has_value(); }
     QString selectedProductCategoryFirstName() const;
 
@@ -100,16 +101,18 @@ signals:
 
 private:
     void setProductCategories(std::vector<ProductCategoryModel> categories);
-    void setSelectedProductCategoryProducts(std::optional<std::vector<CatalogueProductModel>> products);
-    void setSearchResults(std::optional<std::vector<CatalogueProductModel>> products);
+    void setSelectedProductCategoryProducts(std::optional<std::vector<CatalogueProductModelPtr>> products);
+    void setSearchResults(std::optional<std::vector<CatalogueProductModelPtr>> products);
     int requestLangId() const;
 
     std::vector<ProductCategoryModel> m_productCategories;
-    std::optional<std::vector<CatalogueProductModel>> m_productList;
+    std::optional<std::vector<CatalogueProductModelPtr>> m_productList;
     // The search form of each product's name, in the list's order: a search scans these only.
     std::vector<QString> m_searchKeys;
-    std::optional<std::vector<CatalogueProductModel>> m_selectedProductCategoryProducts;
-    std::optional<std::vector<CatalogueProductModel>> m_searchResults;
+    // Each id's first product in the list: every order row looks its product up.
+    QHash<QString, const CatalogueProductModel *> m_productIndex;
+    std::optional<std::vector<CatalogueProductModelPtr>> m_selectedProductCategoryProducts;
+    std::optional<std::vector<CatalogueProductModelPtr>> m_searchResults;
 
     ProductCategoryListModel *m_categoriesModel;
     CatalogueProductListModel *m_selectedProductsModel;

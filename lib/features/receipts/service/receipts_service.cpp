@@ -2,6 +2,7 @@
 
 #include "api_client.h"
 #include "path_segment.h"
+#include "reply_reader.h"
 
 namespace {
 using ordered = nlohmann::ordered_json;
@@ -13,6 +14,27 @@ ApiOptions withBody(ordered body) {
     options.data = std::move(body);
     return options;
 }
+
+ApiOptions deferred() {
+    ApiOptions options;
+    options.deferBody = true;
+    return options;
+}
+
+// The day's receipts: an entry that does not read is left out, the others stay.
+struct ReceiptListReader {
+    template <class Value>
+    std::optional<std::vector<PastReceiptModel>> operator()(const Value &root) const {
+        try {
+            std::vector<PastReceiptModel> receipts;
+            for (const auto &element : Json::asArray(root))
+                if (auto receipt = PastReceiptModel::fromJson(element)) receipts.push_back(std::move(*receipt));
+            return receipts;
+        } catch (const JsonFormatError &) {
+            return std::nullopt;
+        }
+    }
+};
 
 ordered integers(const QList<int> &list) {
     ordered a = ordered::array();
@@ -48,21 +70,19 @@ ordered transformBody(const QString &customerId, const QString &receiptId) {
 QCoro::Task<std::optional<ReceiptDetailsModel>> detailsById(QString prefix, QString receiptId) {
     const auto segment = pathSegment(receiptId);
     if (!segment) co_return std::nullopt;
-    const auto response = co_await apiClient(QStringLiteral("get"), prefix + *segment);
-    if (response.error) co_return std::nullopt;
-    co_return ReceiptDetailsModel::fromJson(response.body());
+    ApiOptions options = deferred();
+    auto response = co_await apiClient(QStringLiteral("get"), prefix + *segment, std::move(options));
+    co_return co_await reply_reader::readRecord<ReceiptDetailsModel>(std::move(response));
 }
 } // namespace
 
 QCoro::Task<std::optional<std::vector<PastReceiptModel>>> ReceiptsService::fetchAllReceipts(
     QString day, QList<int> origins, QStringList paymentTypeIds, QList<int> receiptTypes) {
-    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("Payment/GetPastReceipts"),
-                                             withBody(pastReceiptsBody(day, origins, paymentTypeIds, receiptTypes)));
-    if (response.error || !response.body().is_array()) co_return std::nullopt;
-    std::vector<PastReceiptModel> receipts;
-    for (const auto &element : response.body())
-        if (auto receipt = PastReceiptModel::fromJson(element)) receipts.push_back(std::move(*receipt));
-    co_return receipts;
+    ApiOptions options = withBody(pastReceiptsBody(day, origins, paymentTypeIds, receiptTypes));
+    options.deferBody = true;
+    auto response =
+        co_await apiClient(QStringLiteral("post"), QStringLiteral("Payment/GetPastReceipts"), std::move(options));
+    co_return co_await reply_reader::readOffThread(std::move(response), ReceiptListReader{});
 }
 
 QCoro::Task<std::optional<ReceiptDetailsModel>> ReceiptsService::getReceiptById(QString receiptId) {
