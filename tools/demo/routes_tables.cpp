@@ -314,7 +314,7 @@ const bool registered = DemoRoutes::add("tables", [](DemoBackend &b) {
             if (count == quantity) {
                 lines.erase(line);
             } else {
-                (*line)["Quantity"] = quantity - count;
+                (*line)["Quantity"] = int(quantity) - count; // integers: the client reads no 2.0 as a quantity
                 (*line)["TotalProductsPrice"] = round2(unit * (quantity - count));
                 (*line)["FinalProductPrice"] = round2(unit * (quantity - count));
             }
@@ -352,7 +352,7 @@ const bool registered = DemoRoutes::add("tables", [](DemoBackend &b) {
             joined["PaidAmount"] = round2(num(joined, "PaidAmount") + num(source, "PaidAmount"));
             const json dineIn = source.value("DineInData", json::object());
             joined["DineInData"]["NumberOfPersons"] =
-                num(joined["DineInData"], "NumberOfPersons") + num(dineIn, "NumberOfPersons");
+                int(num(joined["DineInData"], "NumberOfPersons") + num(dineIn, "NumberOfPersons"));
         } else {
             joined = source;
             joined["DineInData"]["TableId"] = target;

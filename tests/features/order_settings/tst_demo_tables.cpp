@@ -82,6 +82,15 @@ private slots:
         QCOMPARE(orders()["hall-6"]["TotalPrice"].get<double>(), 27.5);
         QCOMPARE(orders()["hall-6"]["DineInData"]["TableId"], "hall-6");
         QCOMPARE(statusOf(QStringLiteral("hall-6")), 2);
+        // The client reads the plan that the split left (quantities stay whole numbers).
+        QTest::qWait(200);
+        auto *tables = ServiceLocator::get<TableCategoryViewModel>();
+        TestSupport::await(tables->getTableCategories());
+        qint64 seen = -1;
+        for (const auto &c : tables->tableCategories())
+            for (const auto &t : *c.tables)
+                if (t.id == QLatin1String("hall-6")) seen = t.tableStatus.value_or(0);
+        QCOMPARE(seen, qint64(2));
 
         // Joining an order already there: its lines stay, the unit comes as a line of its own.
         const QString beer = QString::fromStdString(lineId("hall-8", 0));

@@ -13,7 +13,6 @@ Flow {
     property bool boldNames: false
 
     spacing: 5
-    implicitHeight: childrenRect.height
 
     Repeater {
         model: flow.picker.tables

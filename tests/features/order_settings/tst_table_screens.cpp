@@ -1,0 +1,81 @@
+// The table actions' screens in the real root view against the demo back-end, each opened through the
+// shell's screen host over the table's order and then driven by taps only.
+#include <QtTest>
+
+#include "road_driver.h"
+#include "screen_host.h"
+#include "table_category_viewmodel.h"
+#include "../roads/road_steps.h"
+
+using namespace RoadSteps;
+
+class TestTableScreens : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RoadDriver> d;
+
+    void shot(const QString &name) {
+        if (!qEnvironmentVariableIsEmpty("PELMORA_SHOTS"))
+            d->grab(qEnvironmentVariable("PELMORA_SHOTS") + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+    bool openOver(const QString &category, const QString &table, const QString &screen) {
+        const Road room{until(QStringLiteral("the room's tables are shown"),
+                              [table](RoadDriver &r) { return r.byName("table_" + table) != nullptr; },
+                              [category](RoadDriver &r) { r.tap("tableCategory_" + category); }),
+                        tap("table_" + table), quiet()};
+        if (!d->run(toPlan(*d) + room)) {
+            qWarning().noquote() << d->error().left(300);
+            auto *t = ServiceLocator::get<TableCategoryViewModel>();
+            qWarning() << "flags" << t->isSearching() << t->loadingTables() << t->isServiceRequestLoading() << t->selectedTableCategory() << t->hasSelectedTableCategoryTables();
+            return false;
+        }
+        return ScreenHost::instance().open(screen) != nullptr;
+    }
+
+private slots:
+    void initTestCase() {
+        d = std::make_unique<RoadDriver>();
+        QVERIFY2(d->open(RoadDriver::windowFromEnvironment()), qPrintable(d->error()));
+        QVERIFY2(d->signIn(), qPrintable(d->error()));
+    }
+
+    void split() {
+        QVERIFY(openOver("hall", "hall-5", "ActionSplit"));
+        QVERIFY2(d->run({shown("actionSplit"), tap("selectLine_1"), tap("selectUnit_1-0"), tap("selectUnit_1-2"),
+                         tap("selectLine_0")}),
+                 qPrintable(d->error()));
+        shot("split-units");
+        QVERIFY2(d->run({tap("splitSelectTable"), tap("pickerCategory_garden"), tap("pickerTable_garden-2")}),
+                 qPrintable(d->error()));
+        shot("split-table");
+        QVERIFY2(d->run({tap("splitSubmit"), gone("actionSplit"), quiet()}), qPrintable(d->error()));
+    }
+
+    void move() {
+        QVERIFY(openOver("hall", "hall-2", "ActionMove"));
+        QVERIFY2(d->run({shown("actionMove"), tap("pickerCategory_hall"), tap("pickerTable_hall-3")}),
+                 qPrintable(d->error()));
+        shot("move");
+        QVERIFY2(d->run({tap("moveSubmit"), gone("actionMove"), quiet()}), qPrintable(d->error()));
+    }
+
+    void merge() {
+        QVERIFY(openOver("garden", "garden-1", "ActionMerge"));
+        QVERIFY2(d->run({shown("actionMerge"), tap("pickerCategory_garden"), tap("pickerTable_garden-3")}),
+                 qPrintable(d->error()));
+        shot("merge");
+        QVERIFY2(d->run({tap("mergeSubmit"), quiet()}), qPrintable(d->error()));
+    }
+
+    void partial() {
+        QVERIFY(openOver("hall", "hall-8", "PartialPayment"));
+        QVERIFY2(d->run({shown("partialPayment"), tap("selectLine_0"), tap("selectUnit_0-0"), tap("selectUnit_0-1")}),
+                 qPrintable(d->error()));
+        shot("partial");
+        QVERIFY2(d->run({tap("partialSubmit"), quiet()}), qPrintable(d->error()));
+    }
+};
+
+QTEST_MAIN(TestTableScreens)
+#include "tst_table_screens.moc"
