@@ -14,8 +14,15 @@ BottomSheet {
     property real minimumHeight: 120
 
     Loader {
+        id: part
         width: parent.width
         height: item ? Math.max(item.implicitHeight, sheet.minimumHeight) : sheet.minimumHeight
         sourceComponent: PartLoader { name: sheet.name; note: sheet.note; properties: sheet.properties }
+    }
+    // A part that is done (applied, saved, cancelled) closes its sheet.
+    Connections {
+        target: part.item ? part.item.item : null
+        ignoreUnknownSignals: true
+        function onDone() { sheet.close() }
     }
 }

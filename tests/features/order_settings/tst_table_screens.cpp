@@ -1,12 +1,13 @@
-// The table actions' screens in the real root view against the demo back-end, each opened through the
-// shell's screen host over the table's order and then driven by taps only.
+// The table actions' screens in the real root view against the demo back-end, each opened in the shared
+// sheet through the shell's screen host over the table's order, as the actions sheet's tiles open them, and
+// then driven by taps only.
 #include <QtTest>
 
 #include "road_driver.h"
 #include "screen_host.h"
-#include "table_category_viewmodel.h"
 #include "../roads/road_steps.h"
 
+using nlohmann::json;
 using namespace RoadSteps;
 
 class TestTableScreens : public QObject {
@@ -25,12 +26,11 @@ class TestTableScreens : public QObject {
                               [category](RoadDriver &r) { r.tap("tableCategory_" + category); }),
                         tap("table_" + table), quiet()};
         if (!d->run(toPlan(*d) + room)) {
-            qWarning().noquote() << d->error().left(300);
-            auto *t = ServiceLocator::get<TableCategoryViewModel>();
-            qWarning() << "flags" << t->isSearching() << t->loadingTables() << t->isServiceRequestLoading() << t->selectedTableCategory() << t->hasSelectedTableCategoryTables();
+            qWarning().noquote() << d->error();
             return false;
         }
-        return ScreenHost::instance().open(screen) != nullptr;
+        // As the actions sheet's tiles open them.
+        return ScreenHost::instance().open(QStringLiteral("PartSheet"), {{QStringLiteral("name"), screen}}) != nullptr;
     }
 
 private slots:
@@ -50,6 +50,14 @@ private slots:
                  qPrintable(d->error()));
         shot("split-table");
         QVERIFY2(d->run({tap("splitSubmit"), gone("actionSplit"), quiet()}), qPrintable(d->error()));
+        const json body = d->lastBody(QStringLiteral("DineIn/SplitTable"));
+        const json &lines = d->demoState()["orders"]["garden-2"]["OrderProducts"];
+        QCOMPARE(body["tableAId"], "hall-5");
+        QCOMPARE(body["tableBId"], "garden-2");
+        QCOMPARE(body["orderProductIdsForRemove"].size(), size_t(3));
+        QCOMPARE(body["orderProductIdsForRemove"][0], body["orderProductIdsForRemove"][1]);
+        QVERIFY(body["orderProductIdsForRemove"][0] != body["orderProductIdsForRemove"][2]);
+        QCOMPARE(lines.size(), size_t(3)); // the salad it had, two souvlaki and the salad moved
     }
 
     void move() {
@@ -57,7 +65,11 @@ private slots:
         QVERIFY2(d->run({shown("actionMove"), tap("pickerCategory_hall"), tap("pickerTable_hall-3")}),
                  qPrintable(d->error()));
         shot("move");
-        QVERIFY2(d->run({tap("moveSubmit"), gone("actionMove"), quiet()}), qPrintable(d->error()));
+        QVERIFY2(d->run({tap("moveSubmit"), gone("actionMove"), shown("TableCategoriesView"), quiet()}),
+                 qPrintable(d->error()));
+        QCOMPARE(d->requests(QStringLiteral("DineIn/MoveTable")).last().body,
+                 QByteArray(R"({"tableAId":"hall-2","tableBId":"hall-3","SetTableAasAvailable":true})"));
+        QCOMPARE(d->demoState()["orders"]["hall-3"]["OrderProducts"].size(), size_t(2));
     }
 
     void merge() {
@@ -66,6 +78,18 @@ private slots:
                  qPrintable(d->error()));
         shot("merge");
         QVERIFY2(d->run({tap("mergeSubmit"), quiet()}), qPrintable(d->error()));
+        QCOMPARE(d->count(QStringLiteral("DineIn/MergeTable")), 1);
+        QVERIFY(!d->demoState()["orders"].contains("garden-1"));
+        if (RoadDriver::narrowFromEnvironment()) {
+            // The sheet stays with both tables; MERGE waits for another table B.
+            QQuickItem *merge = d->byName(QStringLiteral("mergeSubmit"));
+            QVERIFY(merge);
+            QVERIFY(!merge->isEnabled());
+            QVERIFY(!d->tap(merge) || d->count(QStringLiteral("DineIn/MergeTable")) == 1);
+            QVERIFY2(d->run({tap("tableActionClose"), gone("actionMerge")}), qPrintable(d->error()));
+        } else {
+            QVERIFY(!d->byName(QStringLiteral("actionMerge")));
+        }
     }
 
     void partial() {

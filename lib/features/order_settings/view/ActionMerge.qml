@@ -5,11 +5,16 @@ import QtQuick.Layouts
 import App
 
 // Merges the current table's order (table A) into another table (table B), free or occupied. On a wide
-// window MERGE closes the sheet; on a narrow one the sheet stays with both tables shown, so MERGE waits
+// window MERGE closes the sheet (`done`); on a narrow one the sheet stays with both tables shown, so MERGE waits
 // while its request runs and, once merged, until another table B is chosen.
-BottomSheet {
-    id: sheet
+Item {
+    id: screen
     objectName: "actionMerge"
+
+    signal done()
+    readonly property real windowHeight: Window.window ? Window.window.height : 800
+    readonly property real windowWidth: Window.window ? Window.window.width : 1000
+    implicitHeight: body.implicitHeight
 
     TablePicker {
         id: picker
@@ -22,13 +27,14 @@ BottomSheet {
     }
 
     ColumnLayout {
+        id: body
         width: parent.width
         spacing: 10
 
         TableActionTitle {
             Layout.fillWidth: true
             title: Lang.action_merge_order
-            onCloseRequested: sheet.close()
+            onCloseRequested: screen.done()
         }
         TableRouteBar {
             Layout.fillWidth: true
@@ -41,7 +47,7 @@ BottomSheet {
         }
         ScrollView {
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(pickerList.implicitHeight, sheet.windowHeight - 260)
+            Layout.preferredHeight: Math.min(pickerList.implicitHeight, screen.windowHeight - 260)
             contentWidth: availableWidth
             TablePickerList {
                 id: pickerList
@@ -61,7 +67,7 @@ BottomSheet {
             onClicked: {
                 const a = picker.currentTableId
                 const b = picker.targetId
-                if (!AppViewModel.isMobile) sheet.close()
+                if (!AppViewModel.isMobile) screen.done()
                 OrderSettingsViewModel.startMergeTable(a, b)
             }
         }

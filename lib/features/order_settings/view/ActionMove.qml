@@ -4,14 +4,12 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import App
 
-// Moves the whole order of the current table to a free table. MOVE closes this sheet and the actions sheet
-// beneath (`beneath`, when the opener passes it) and leaves the rest to the store, which returns to the
-// table plan.
-BottomSheet {
-    id: sheet
+// Moves the whole order of the current table to a free table. MOVE closes this screen's sheet (`done`) and
+// the actions sheet beneath, and leaves the rest to the store, which returns to the table plan.
+Item {
+    id: screen
     objectName: "actionMove"
 
-    property var beneath: null
     property bool markAsAvailable: true
 
     TablePicker {
@@ -20,20 +18,25 @@ BottomSheet {
         Component.onCompleted: load()
     }
 
+    signal done()
+    readonly property real windowHeight: Window.window ? Window.window.height : 800
+    readonly property real windowWidth: Window.window ? Window.window.width : 1000
+    implicitHeight: body.implicitHeight
+
     function closeBeneath() {
-        if (!beneath) return
-        if (typeof beneath.close === "function") beneath.close()
-        else if (typeof beneath.done === "function") beneath.done()
+        if (ScreenHost.host && typeof ScreenHost.host.closeOrderActionsSheet === "function")
+            ScreenHost.host.closeOrderActionsSheet()
     }
 
     ColumnLayout {
+        id: body
         width: parent.width
         spacing: 10
 
         TableActionTitle {
             Layout.fillWidth: true
             title: Lang.transfer_title
-            onCloseRequested: sheet.close()
+            onCloseRequested: screen.done()
         }
         TableRouteBar {
             Layout.fillWidth: true
@@ -47,21 +50,21 @@ BottomSheet {
             Label { text: Lang.transfer_mark_as_available; color: Theme.onSurface }
             CheckBox {
                 objectName: "moveMarkAsAvailable"
-                checked: sheet.markAsAvailable
+                checked: screen.markAsAvailable
                 Accessible.name: Lang.transfer_mark_as_available
-                onClicked: sheet.markAsAvailable = !sheet.markAsAvailable
+                onClicked: screen.markAsAvailable = !screen.markAsAvailable
             }
             Item { Layout.fillWidth: true }
         }
         ScrollView {
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(pickerList.implicitHeight, sheet.windowHeight - 300)
+            Layout.preferredHeight: Math.min(pickerList.implicitHeight, screen.windowHeight - 300)
             contentWidth: availableWidth
             TablePickerList {
                 id: pickerList
                 width: parent.width
                 picker: picker
-                wideTileWidth: sheet.windowWidth / 5
+                wideTileWidth: screen.windowWidth / 5
                 wideAspect: 1.375
                 boldNames: true
             }
@@ -74,12 +77,12 @@ BottomSheet {
             highlighted: true
             Material.background: Theme.tertiary
             onClicked: {
-                const available = sheet.markAsAvailable
+                const available = screen.markAsAvailable
                 const from = picker.currentTableId
                 const to = picker.targetId
-                sheet.close()
+                screen.done()
                 OrderSettingsViewModel.startMoveTable(available, from, to)
-                sheet.closeBeneath()
+                screen.closeBeneath()
             }
         }
     }

@@ -5,41 +5,44 @@ import QtQuick.Layouts
 import App
 
 // Moves chosen units of the current table's sent lines to another table, in two steps: the units, then the
-// target. SPLIT closes this sheet and the actions sheet beneath (`beneath`, when the opener passes it).
-BottomSheet {
-    id: sheet
+// target. SPLIT closes this screen's sheet (`done`) and the actions sheet beneath.
+Item {
+    id: screen
     objectName: "actionSplit"
-
-    property var beneath: null
 
     ActionSplitState {
         id: state
         Component.onCompleted: load()
     }
 
+    signal done()
+    readonly property real windowHeight: Window.window ? Window.window.height : 800
+    readonly property real windowWidth: Window.window ? Window.window.width : 1000
+    implicitHeight: body.implicitHeight
+
     function closeBeneath() {
-        if (!beneath) return
-        if (typeof beneath.close === "function") beneath.close()
-        else if (typeof beneath.done === "function") beneath.done()
+        if (ScreenHost.host && typeof ScreenHost.host.closeOrderActionsSheet === "function")
+            ScreenHost.host.closeOrderActionsSheet()
     }
 
     readonly property bool tableStep: state.splitStep === "selectTable"
 
     ColumnLayout {
+        id: body
         width: parent.width
         spacing: 10
 
         TableActionTitle {
             Layout.fillWidth: true
             title: Lang.split_title
-            onCloseRequested: sheet.close()
+            onCloseRequested: screen.done()
         }
         TableRouteBar {
             Layout.fillWidth: true
             sourceIcon: "dining"
             sourceColor: state.selection.selectedCount > 0 ? Theme.secondary : "grey"
             sourceText: state.selection.selectedCount + " / " + state.selection.sentUnits
-            linkColor: sheet.tableStep ? Theme.secondary : "grey"
+            linkColor: screen.tableStep ? Theme.secondary : "grey"
             hasTarget: state.picker.hasTarget
             targetText: state.picker.targetCategoryName + " - " + state.picker.targetName
         }
@@ -63,16 +66,16 @@ BottomSheet {
             }
         }
         SelectProducts {
-            visible: !sheet.tableStep
+            visible: !screen.tableStep
             Layout.fillWidth: true
             Layout.preferredHeight: visible ? implicitHeight : 0
             selection: state.selection
-            maximumHeight: sheet.windowHeight - 300
+            maximumHeight: screen.windowHeight - 300
         }
         ScrollView {
-            visible: sheet.tableStep
+            visible: screen.tableStep
             Layout.fillWidth: true
-            Layout.preferredHeight: visible ? Math.min(pickerList.implicitHeight, sheet.windowHeight - 260) : 0
+            Layout.preferredHeight: visible ? Math.min(pickerList.implicitHeight, screen.windowHeight - 260) : 0
             contentWidth: availableWidth
             TablePickerList {
                 id: pickerList
@@ -85,30 +88,30 @@ BottomSheet {
             Button {
                 objectName: "splitSelectTable"
                 Layout.fillWidth: true
-                visible: !sheet.tableStep && state.selection.selectedCount > 0
+                visible: !screen.tableStep && state.selection.selectedCount > 0
                 text: StringHelper.sanitizeUppercase(Lang.split_select_table)
                 highlighted: true
                 onClicked: state.selectTable()
             }
             Button {
                 objectName: "splitBack"
-                visible: sheet.tableStep
+                visible: screen.tableStep
                 text: StringHelper.sanitizeUppercase(Lang.action_back)
                 Material.background: "grey"
                 highlighted: true
                 onClicked: state.back()
             }
-            Item { Layout.fillWidth: true; visible: sheet.tableStep }
+            Item { Layout.fillWidth: true; visible: screen.tableStep }
             Button {
                 objectName: "splitSubmit"
-                visible: sheet.tableStep && state.picker.hasTarget
+                visible: screen.tableStep && state.picker.hasTarget
                 text: StringHelper.sanitizeUppercase(Lang.split_title)
                 highlighted: true
                 Material.background: Theme.tertiary
                 onClicked: {
                     state.split()
-                    sheet.close()
-                    sheet.closeBeneath()
+                    screen.done()
+                    screen.closeBeneath()
                 }
             }
         }

@@ -4,10 +4,16 @@ import QtQuick.Layouts
 import App
 
 // Chooses single units of the table's sent, unpaid lines and hands them to the payment screen, one entry
-// of quantity 1 per unit. No close button: the sheet closes by dragging it down or a tap outside it.
-BottomSheet {
-    id: sheet
+// of quantity 1 per unit. No close button: the sheet closes by dragging it down or a tap outside it, and
+// `done` once the units are handed over.
+Item {
+    id: screen
     objectName: "partialPayment"
+
+    signal done()
+    readonly property real windowHeight: Window.window ? Window.window.height : 800
+    readonly property real windowWidth: Window.window ? Window.window.width : 1000
+    implicitHeight: body.implicitHeight
 
     SelectProductsModel {
         id: selection
@@ -15,6 +21,7 @@ BottomSheet {
     }
 
     ColumnLayout {
+        id: body
         width: parent.width
         spacing: 10
 
@@ -39,7 +46,7 @@ BottomSheet {
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
             selection: selection
-            maximumHeight: sheet.windowHeight - 260
+            maximumHeight: screen.windowHeight - 260
         }
         Button {
             objectName: "partialSubmit"
@@ -49,7 +56,7 @@ BottomSheet {
             highlighted: true
             onClicked: {
                 selection.payPartially(!AppViewModel.isMobile)
-                sheet.close()
+                screen.done()
             }
         }
     }
