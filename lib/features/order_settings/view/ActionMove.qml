@@ -21,7 +21,9 @@ Item {
     signal done()
     readonly property real windowHeight: Window.window ? Window.window.height : 800
     readonly property real windowWidth: Window.window ? Window.window.width : 1000
-    implicitHeight: body.implicitHeight
+    implicitHeight: body.implicitHeight + 2 * margin
+    // The narrow sheet has no inset of its own.
+    readonly property real margin: AppViewModel.isMobile ? 10 : 0
 
     function closeBeneath() {
         if (ScreenHost.host && typeof ScreenHost.host.closeOrderActionsSheet === "function")
@@ -30,7 +32,9 @@ Item {
 
     ColumnLayout {
         id: body
-        width: parent.width
+        x: screen.margin
+        y: screen.margin
+        width: parent.width - 2 * screen.margin
         spacing: 10
 
         TableActionTitle {

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import App
 
 // The table cards of the open room: each on the table's own colour, the target on the secondary colour,
-// the current table (a merge shows it) on the surface colour under "CURRENT TABLE" and not tappable.
+// the current table (a merge shows it) on the surface colour under "CURRENT TABLE" and not tappable. Tiles
+// are at most `tileWidth` wide and fill the row.
 Flow {
     id: flow
     required property TablePicker picker
@@ -13,6 +14,9 @@ Flow {
     property bool boldNames: false
 
     spacing: 5
+    // As many columns as tiles of at most `tileWidth` need to fill the row.
+    readonly property int columns: Math.max(1, Math.ceil((width + spacing) / Math.max(1, tileWidth + spacing)))
+    readonly property real cellWidth: (width - (columns - 1) * spacing) / columns
 
     Repeater {
         model: flow.picker.tables
@@ -26,7 +30,7 @@ Flow {
             required property bool current
             required property bool target
             objectName: "pickerTable_" + card.tableId
-            width: flow.tileWidth - flow.spacing
+            width: flow.cellWidth
             height: width / flow.aspect
             enabled: !card.current
             Accessible.name: card.name
