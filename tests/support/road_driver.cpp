@@ -54,9 +54,10 @@ RoadDriver::~RoadDriver() {
     m_engine.reset();
 }
 
-bool RoadDriver::open(QSize size) {
+bool RoadDriver::open(QSize size, const std::function<void()> &stored) {
     TestSupport::initApp();
     TestSupport::clearStorage();
+    if (stored) stored();
     if (m_backend->start() == 0) return fail(QStringLiteral("the demo back-end does not listen"));
     // As the program starts its root view: the Material style, then the engine.
     QQuickStyle::setStyle(QStringLiteral("Material"));
@@ -113,6 +114,16 @@ bool RoadDriver::isShown(const QQuickItem *item) const {
         if (p != item && p->clip() && !p->contains(p->mapFromScene(centre))) return false;
     }
     return true;
+}
+
+QList<QQuickItem *> RoadDriver::allStartingWith(const QString &prefix, QObject *within) const {
+    QList<QQuickItem *> found;
+    collect(rootOf(within), [&](QQuickItem *item) {
+        if (!item->isVisible()) return false;
+        if (item->objectName().startsWith(prefix) && isShown(item)) found << item;
+        return true;
+    });
+    return found;
 }
 
 QList<QQuickItem *> RoadDriver::allByName(const QString &name, QObject *within) const {
@@ -456,3 +467,33 @@ bool RoadDriver::fail(const QString &why) {
 }
 
 bool RoadDriver::grab(const QString &path) const { return m_window && m_window->grabWindow().save(path); }
+
+void RoadDriver::shot(const QString &name) const {
+    if (qEnvironmentVariableIsEmpty("PELMORA_SHOTS")) return;
+    grab(qEnvironmentVariable("PELMORA_SHOTS") + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+QList<QObject *> RoadDriver::openPopups(const QString &name) const {
+    QList<QObject *> out;
+    if (!m_window) return out;
+    for (QObject *object : m_window->findChildren<QObject *>(name))
+        if (isPopup(object) && object->property("opened").toBool()) out << object;
+    return out;
+}
+
+bool RoadDriver::waitPopup(const QString &name, int timeoutMs) {
+    if (waitFor([&] { return !openPopups(name).isEmpty(); }, timeoutMs)) return true;
+    return fail(QStringLiteral("no popup \"%1\" opens").arg(name));
+}
+
+bool RoadDriver::popupGone(const QString &name) const {
+    if (!m_window) return true;
+    for (QObject *object : m_window->findChildren<QObject *>(name))
+        if (isPopup(object) && object->property("visible").toBool()) return false;
+    return true;
+}
+
+bool RoadDriver::waitPopupGone(const QString &name, int timeoutMs) {
+    if (waitFor([&] { return popupGone(name); }, timeoutMs)) return true;
+    return fail(QStringLiteral("the popup \"%1\" stays open").arg(name));
+}

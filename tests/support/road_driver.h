@@ -123,7 +123,8 @@ public:
 
     // Empties the machine's storage, starts the demo back-end, loads the root view as the program does and
     // gives its window the size. False (with error()) when the window does not show.
-    bool open(QSize size);
+    // `stored` runs on the emptied storage before the root view loads: what an earlier session left there.
+    bool open(QSize size, const std::function<void()> &stored = {});
     // The address step with the demo's address, then the PIN, up to the main screen.
     bool signIn(const QString &pin = QStringLiteral("1234"));
 
@@ -136,6 +137,8 @@ public:
     QQuickItem *byName(const QString &name, QObject *within = nullptr) const;
     // Every shown item with the objectName, in tree order.
     QList<QQuickItem *> allByName(const QString &name, QObject *within = nullptr) const;
+    // Every shown item whose objectName starts with the prefix, in tree order.
+    QList<QQuickItem *> allStartingWith(const QString &prefix, QObject *within = nullptr) const;
     // The first shown item whose text reads `text` (rich-text tags, case and spacing ignored), or nullptr.
     QQuickItem *byText(const QString &text, QObject *within = nullptr) const;
     // The first shown item whose objectName starts with the prefix and inside which the text is shown.
@@ -192,6 +195,16 @@ public:
     bool fail(const QString &why);
     // Saves a picture of the window (for a look at a failing road).
     bool grab(const QString &path) const;
+    // With PELMORA_SHOTS set, a picture of the window in that folder under the name (for looking at a screen).
+    void shot(const QString &name) const;
+
+    // ---- popups (dialogs and sheets are popups, not items: found by objectName among the window's objects)
+    // The open popups of that objectName.
+    QList<QObject *> openPopups(const QString &name) const;
+    bool waitPopup(const QString &name, int timeoutMs = defaultTimeout);
+    // No popup of that name is left, open or closing.
+    bool popupGone(const QString &name) const;
+    bool waitPopupGone(const QString &name, int timeoutMs = defaultTimeout);
 
     // Generous: the machine running the roads may be busy, and a card payment polls its terminal each second.
     static constexpr int defaultTimeout = 20000;

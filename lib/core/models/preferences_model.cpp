@@ -9,44 +9,30 @@ QVariant toVariant(const std::optional<T> &field) {
     return field ? QVariant::fromValue(*field) : QVariant();
 }
 
+constexpr auto fillPreferences = [](PreferencesModel &m, const auto &j) {
+    m.leftColumnWidth = Json::readReal(j, "leftColumnWidth");
+    m.rightColumnWidth = Json::readReal(j, "rightColumnWidth");
+    m.categorySize = Json::readReal(j, "categorySize");
+    m.categoryFontSize = Json::readReal(j, "categoryFontSize");
+    m.itemSize = Json::readReal(j, "itemSize");
+    m.itemIconSize = Json::readReal(j, "itemIconSize");
+    m.itemFontSize = Json::readReal(j, "itemFontSize");
+    m.topNavFontSize = Json::readReal(j, "topNavFontSize");
+    m.extrasFontSize = Json::readReal(j, "extrasFontSize");
+    m.orderItemScale = Json::readReal(j, "orderItemScale");
+    m.categoryIsBold = Json::readBool(j, "categoryIsBold");
+    m.productIsBold = Json::readBool(j, "productIsBold");
+    m.categoryIsUppercase = Json::readBool(j, "categoryIsUppercase");
+    m.productIsUppercase = Json::readBool(j, "productIsUppercase");
+};
 } // namespace
 
 std::optional<PreferencesModel> PreferencesModel::fromJson(const nlohmann::json &json) {
-    return Json::readObject<PreferencesModel>(json, [](PreferencesModel &m, const auto &j) {
-        m.leftColumnWidth = Json::readReal(j, "leftColumnWidth");
-        m.rightColumnWidth = Json::readReal(j, "rightColumnWidth");
-        m.categorySize = Json::readReal(j, "categorySize");
-        m.categoryFontSize = Json::readReal(j, "categoryFontSize");
-        m.itemSize = Json::readReal(j, "itemSize");
-        m.itemIconSize = Json::readReal(j, "itemIconSize");
-        m.itemFontSize = Json::readReal(j, "itemFontSize");
-        m.topNavFontSize = Json::readReal(j, "topNavFontSize");
-        m.extrasFontSize = Json::readReal(j, "extrasFontSize");
-        m.orderItemScale = Json::readReal(j, "orderItemScale");
-        m.categoryIsBold = Json::readBool(j, "categoryIsBold");
-        m.productIsBold = Json::readBool(j, "productIsBold");
-        m.categoryIsUppercase = Json::readBool(j, "categoryIsUppercase");
-        m.productIsUppercase = Json::readBool(j, "productIsUppercase");
-    });
+    return Json::readObject<PreferencesModel>(json, fillPreferences);
 }
 
 std::optional<PreferencesModel> PreferencesModel::fromJson(const Json::FastValue &json) {
-    return Json::readObject<PreferencesModel>(json, [](PreferencesModel &m, const auto &j) {
-        m.leftColumnWidth = Json::readReal(j, "leftColumnWidth");
-        m.rightColumnWidth = Json::readReal(j, "rightColumnWidth");
-        m.categorySize = Json::readReal(j, "categorySize");
-        m.categoryFontSize = Json::readReal(j, "categoryFontSize");
-        m.itemSize = Json::readReal(j, "itemSize");
-        m.itemIconSize = Json::readReal(j, "itemIconSize");
-        m.itemFontSize = Json::readReal(j, "itemFontSize");
-        m.topNavFontSize = Json::readReal(j, "topNavFontSize");
-        m.extrasFontSize = Json::readReal(j, "extrasFontSize");
-        m.orderItemScale = Json::readReal(j, "orderItemScale");
-        m.categoryIsBold = Json::readBool(j, "categoryIsBold");
-        m.productIsBold = Json::readBool(j, "productIsBold");
-        m.categoryIsUppercase = Json::readBool(j, "categoryIsUppercase");
-        m.productIsUppercase = Json::readBool(j, "productIsUppercase");
-    });
+    return Json::readObject<PreferencesModel>(json, fillPreferences);
 }
 
 nlohmann::ordered_json PreferencesModel::toJson() const {
