@@ -58,6 +58,7 @@ Item {
                 width: parent.width
                 picker: picker
                 boldNames: true
+                neutralMark: "grey"
             }
         }
         Button {

@@ -85,6 +85,7 @@ Item {
                 id: pickerList
                 width: parent.width
                 picker: state.picker
+                neutralMark: Theme.onSurface
             }
         }
         RowLayout {

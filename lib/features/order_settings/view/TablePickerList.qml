@@ -15,6 +15,8 @@ ColumnLayout {
     property real wideTileWidth: 200
     property real wideAspect: 1.5
     property bool boldNames: false
+    // The mark of a room that is neither full nor open.
+    property color neutralMark: "transparent"
     readonly property real windowWidth: Window.window ? Window.window.width : 800
     readonly property bool wide: windowWidth >= 560
 
@@ -47,7 +49,7 @@ ColumnLayout {
                     Rectangle {
                         Layout.preferredWidth: 10
                         Layout.fillHeight: true
-                        color: room.noneAvailable ? "red" : (room.open ? Theme.secondary : "transparent")
+                        color: room.noneAvailable ? "red" : (room.open ? Theme.secondary : list.neutralMark)
                     }
                     Label { Layout.fillWidth: true; text: room.name; font.bold: true; color: Theme.onSurface }
                     Label {
