@@ -109,6 +109,7 @@ const bool registered = DemoRoutes::add("auth", [](DemoBackend &b) {
         const DemoUser *user = userByPin(b, QString::fromStdString(body["pin"].get<std::string>()));
         if (!user) return ScriptedReply::json({{"ErrorCode", "Wrong PIN"}}, 404);
         b.state()["signedIn"] = user->fullName;
+        b.state()["signedInRights"] = user->rights;
         return ScriptedReply::json({{"AccessToken", DemoBackend::accessToken().toStdString()},
                                     {"UserSettings", json::array({setting("Theme", "light", "User")})},
                                     {"UserRights", user->rights},

@@ -186,9 +186,39 @@ json placeTableOrder(DemoBackend &b, const json &posted) {
         line.erase("TempCartId");
         lines.push_back(line);
     }
+    if (lines.empty()) {
+        // Its last lines deleted: the table is free again, and the server says so with an empty id.
+        orders.erase(tableId);
+        return {{"Id", ""}};
+    }
     priceOrder(b, order);
     orders[tableId] = order;
     return order;
+}
+
+// Whether the post deletes (quantity 0) a line the table's open order holds as sent.
+bool deletesSentLines(DemoBackend &b, const json &posted) {
+    const std::string tableId = text(posted["DineInData"], "TableId");
+    const json &orders = b.state()["orders"];
+    if (!orders.is_object() || !orders.contains(tableId)) return false;
+    const json &lines = orders[tableId]["OrderProducts"];
+    for (const auto &incoming : posted.value("OrderProducts", json::array())) {
+        if (number(incoming, "Quantity", 1.0) > 0) continue;
+        const std::string id = text(incoming, "Id");
+        const std::string cartId = text(incoming, "CartId");
+        for (const auto &l : lines)
+            if (((!id.empty() && text(l, "Id") == id) || (!cartId.empty() && text(l, "CartId") == cartId)) &&
+                number(l, "OrderProductStatus") == 3)
+                return true;
+    }
+    return false;
+}
+
+bool mayDeleteSentLines(DemoBackend &b) {
+    const json &rights = b.state()["signedInRights"];
+    // Before any sign-in of this run (a test's own token): the first user's rights.
+    if (!rights.is_array()) return true;
+    return std::find(rights.begin(), rights.end(), "AllowToDeleteSentProducts") != rights.end();
 }
 
 json printers() {
@@ -209,6 +239,8 @@ const bool registered = DemoRoutes::add("order", [](DemoBackend &b) {
         if (!body.is_object() || !body.contains("DineInData") || !body["DineInData"].is_object() ||
             text(body["DineInData"], "TableId").empty())
             return ScriptedReply::json({{"ErrorCode", "TableRequired"}}, 400);
+        if (deletesSentLines(b, body) && !mayDeleteSentLines(b))
+            return ScriptedReply::json({{"ErrorCode", "AccessDenied"}}, 403);
         return ScriptedReply::json(placeTableOrder(b, body));
     });
 

@@ -55,7 +55,7 @@ json plan() {
 json line(const char *product, int quantity, double price, int plate) {
     return {{"Id", std::string("line-") + product}, {"CartId", std::string("cart-") + product}, {"ProductId", product},
             {"Quantity", quantity}, {"OrderProductStatus", 3}, {"TotalProductsPrice", price * quantity},
-            {"PlateOrderNumber", plate}, {"DTInitial", stampAgo(40)}};
+            {"PlateOrderNumber", plate}, {"DineInOrderProductData", {{"PlateOrder", plate}}}, {"DTInitial", stampAgo(40)}};
 }
 
 // Orders already running when the demo starts.

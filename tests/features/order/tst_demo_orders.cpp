@@ -91,6 +91,28 @@ private slots:
         QCOMPARE(demo.state()["orders"]["hall-1"]["IsPrinted"], true);
         QVERIFY(!TestSupport::await(service.updateStateOfOrderForm(QStringLiteral("no-such-order"))));
     }
+
+    // Deleting sent lines needs the user's right; deleting a table's last lines frees the table.
+    void deletingSentLines() {
+        open(QStringLiteral("terrace-3"));
+        QCOMPARE(order()->orderProducts().size(), size_t(1));
+        const QString cartId = order()->orderProducts().front()->cartId.value_or(QString());
+        QVERIFY(!cartId.isEmpty());
+        app()->setSelectedIndexValue(4);
+
+        demo.state()["signedInRights"] = json::array();
+        TestSupport::await(order()->removeSelectedFromCart({cartId}));
+        QVERIFY(order()->needAccess());
+        QVERIFY(demo.state()["orders"].contains("terrace-3"));
+        order()->resetNeedAccess();
+
+        demo.state()["signedInRights"] = json::array({"AllowToDeleteSentProducts"});
+        TestSupport::await(order()->removeSelectedFromCart({cartId}));
+        QVERIFY(!order()->needAccess());
+        QVERIFY(!demo.state()["orders"].contains("terrace-3"));
+        QTRY_COMPARE(app()->selectedIndex(), 0);
+        demo.state().erase("signedInRights");
+    }
 };
 
 QTEST_MAIN(TestDemoOrders)

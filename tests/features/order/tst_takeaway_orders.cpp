@@ -588,6 +588,23 @@ private slots:
         QVERIFY(!lastNotice());
     }
 
+    // A swiped sent line of a held order goes the selection's way: the first id only, the held order saved again.
+    void selectionRemovesItsFirstLineOnly() {
+        recall(heldOrder(QStringLiteral("Nikos"), 3));
+
+        TestSupport::await(order()->removeSelectedFromCart({QStringLiteral("c-2"), QStringLiteral("c-0")}));
+        settle();
+
+        const auto holds = backend.requestsTo("Takeaway/CreateOnHoldTakeAwayOrder");
+        QCOMPARE(holds.size(), size_t(1));
+        QList<int> quantities;
+        const json body = holds[0].json();
+        for (const auto &l : body["OrderProducts"]) quantities << l["Quantity"].get<int>();
+        QCOMPARE(quantities, (QList<int>{1, 1, 0}));
+        QCOMPARE(cartIds(lines()), (QStringList{"c-0", "c-1"}));
+        QCOMPARE(backend.requestsTo("DineIn/Order").size(), size_t(0));
+    }
+
     void heldOrderNotSavedAgainStays() {
         const auto held = heldOrder(QStringLiteral("Nikos"), 2);
         recall(held);

@@ -12,6 +12,7 @@
 #include "manual_clock.h"
 #include "order_viewmodel.h"
 #include "payment_form.h"
+#include "tag_sheet.h"
 #include "payment_viewmodel.h"
 #include "table_category_viewmodel.h"
 #include "test_server.h"
@@ -355,6 +356,40 @@ private slots:
         form->payPartial();
         QTRY_VERIFY(server.lastRequest("DineIn/OrderPartialPayment"));
         QCOMPARE(server.lastRequest("DineIn/OrderPartialPayment")->json()["Amount"], json(12.2));
+    }
+
+    // The tag sheet hands whole lines to the payment: each entry pays its quantity of units, per line in cents.
+    void tagSheetDueCountsEachLinesQuantity() {
+        auto line = [](const char *id, const char *cartId, qint64 quantity, double total, int status = 3) {
+            auto l = std::make_shared<OrderProductModel>();
+            l->id = QString::fromLatin1(id);
+            l->cartId = QString::fromLatin1(cartId);
+            l->tagText = QStringLiteral("A1");
+            l->quantity = quantity;
+            l->totalProductsPrice = total;
+            l->orderProductStatus = status;
+            return l;
+        };
+        auto other = line("l-x", "c-x", 1, 7.0);
+        other->tagText = QStringLiteral("A12");
+        const std::vector<OrderProductModelPtr> lines{line("l-a", "c-a", 1, 3.35), line("l-b", "c-b", 2, 9.0),
+                                                      other, line("l-c", "c-c", 1, 10.0 / 3.0),
+                                                      line("l-d", "c-d", 1, 4.0, 0)};
+        tableOrder->orderProducts = lines;
+        orders->setOrderProducts(lines);
+        TagSheet sheet;
+        sheet.setTagText(QStringLiteral("A1"));
+        QCOMPARE(sheet.lines()->rowCount(), 4); // not the A12 line
+        const auto products = sheet.products();
+        QCOMPARE(products.size(), size_t(3));
+        QCOMPARE(products[0].quantity, std::optional<qint64>(1));
+        QCOMPARE(products[1].quantity, std::optional<qint64>(2));
+        QCOMPARE(products[2].quantity, std::optional<qint64>(1));
+        QCOMPARE(sheet.balance(), 3.35 + 9.0 + 10.0 / 3.0);
+        orders->setPartialPaymentProductsValue(products);
+        auto form = openForm(42.3, true);
+        QCOMPARE(form->totalPrice(), 3.35 + 9.0 + 3.33);
+        orders->setOrderProducts({});
     }
 
     void views_data() {

@@ -8,6 +8,7 @@
 
 #include "auth_state_manager.h"
 #include "auth_utils.h"
+#include "cart_state.h"
 #include "enums.h"
 #include "format_helpers.h"
 #include "lang.h"
@@ -264,7 +265,13 @@ bool AppViewModel::allowNavigate() const {
 void AppViewModel::removeUnsentProducts() {
     const OrderModelPtr order = selectedTableLocalOrder();
     if (!order || !order->orderProducts) return;
+    QStringList dropped;
+    for (const auto &line : *order->orderProducts)
+        if (isUnsent(line) && line->cartId) dropped << *line->cartId;
     std::erase_if(*order->orderProducts, isUnsent);
+    // An unsent edit of a sent line shares the line's cart id: with the edit gone, the sent line shows again.
+    if (auto *cart = ServiceLocator::get<CartState>())
+        for (const auto &cartId : dropped) cart->showCartId(cartId);
 }
 
 void AppViewModel::setOrderSettingAction() { setOrderSettingsAction(QStringLiteral("main")); }

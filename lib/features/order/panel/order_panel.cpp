@@ -90,7 +90,9 @@ void OrderPanel::componentComplete() {
 }
 
 std::vector<OrderProductModelPtr> OrderPanel::shownLines() const {
-    auto shown = order_panel::shownLines(storeLines(), hiddenCartIds());
+    const auto local = orders() ? orders()->tableLocalOrder() : nullptr;
+    auto shown = order_panel::shownLines(storeLines(), hiddenCartIds(),
+                                         local && local->orderProducts ? *local->orderProducts : noLines());
     order_panel::sortLines(shown, m_groupType);
     return shown;
 }
@@ -158,8 +160,7 @@ QString OrderPanel::orderFormWarning() const {
 // ---- header and select mode ---------------------------------------------------------------------------------
 
 void OrderPanel::toggleSelected() {
-    auto *o = orders();
-    STORE_CALL(o, toggleSelectMode());
+    if (auto *o = orders()) o->toggleSelectMode();
     m_isSelectMode = !m_isSelectMode;
     emit isSelectModeChanged();
     if (!m_isSelectMode) {
@@ -184,7 +185,7 @@ void OrderPanel::deleteSelected() {
     const QStringList selection = orders() ? orders()->selectedCartItems() : QStringList();
     m_isSelectMode = false;
     emit isSelectModeChanged();
-    STORE_CALL(orders(), removeSelectedFromCart(selection));
+    if (auto *o = orders()) o->startRemoveSelectedFromCart(selection);
 }
 
 // ---- rows ---------------------------------------------------------------------------------------------------
@@ -241,14 +242,8 @@ bool OrderPanel::swipeLeft(const QString &cartId) {
         started = true;
         break;
     case order_panel::SwipeAction::RemoveSent:
-        [&](auto *store) {
-            if constexpr (requires { store->removeSelectedFromCart(QStringList{}); }) {
-                store_calls::start([&] { return settleAfter(store->removeSelectedFromCart(QStringList{cartId}), cartId); });
-                started = true;
-            } else {
-                store_calls::missing("removeSelectedFromCart");
-            }
-        }(o);
+        store_calls::start([&] { return settleAfter(o->removeSelectedFromCart(QStringList{cartId}), cartId); });
+        started = true;
         break;
     default: break;
     }

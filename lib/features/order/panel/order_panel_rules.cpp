@@ -26,11 +26,15 @@ bool status(const OrderProductModel &line, qint64 value) { return line.orderProd
 
 // ---- shown lines, order and headings ------------------------------------------------------------------------
 
-std::vector<OrderProductModelPtr> shownLines(const std::vector<OrderProductModelPtr> &lines, const QStringList &hidden) {
+std::vector<OrderProductModelPtr> shownLines(const std::vector<OrderProductModelPtr> &lines, const QStringList &hidden,
+                                             const std::vector<OrderProductModelPtr> &localLines) {
+    const auto isLocal = [&localLines](const OrderProductModelPtr &line) {
+        return std::find(localLines.begin(), localLines.end(), line) != localLines.end();
+    };
     std::vector<OrderProductModelPtr> shown;
     shown.reserve(lines.size());
     for (const auto &line : lines)
-        if (line && !(line->cartId && hidden.contains(*line->cartId))) shown.push_back(line);
+        if (line && (!(line->cartId && hidden.contains(*line->cartId)) || isLocal(line))) shown.push_back(line);
     return shown;
 }
 
@@ -132,7 +136,9 @@ double dineInAmountDue(const std::vector<OrderProductModelPtr> &localLines,
     for (const auto &line : localLines) {
         if (!line) continue;
         const qint64 quantity = line->quantity.value_or(0);
-        if (quantity > 0 && status(*line, 0) && !isHidden(*line)) unsent += line->tmpPrice.value_or(0.0);
+        // A local line counts even when its cart id is hidden: an edited copy of a sent line shares the
+        // original's cart id, and only the original is left out.
+        if (quantity > 0 && status(*line, 0)) unsent += line->tmpPrice.value_or(0.0);
         if (quantity == 0 && line->quantity && status(*line, 3) && line->cartId) replaced.append(*line->cartId);
     }
     double due = unsent;

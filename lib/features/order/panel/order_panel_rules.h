@@ -19,9 +19,11 @@ namespace order_panel {
 
 // ---- shown lines, order and headings
 
-// The lines whose cart id is not hidden, in the given order.
+// The lines whose cart id is not hidden, in the given order. A line of `localLines` (the table's local order)
+// always shows: an edited copy of a sent line keeps the original's cart id, and only the original is hidden.
 APP_EXPORT std::vector<OrderProductModelPtr> shownLines(const std::vector<OrderProductModelPtr> &lines,
-                                                        const QStringList &hidden);
+                                                        const QStringList &hidden,
+                                                        const std::vector<OrderProductModelPtr> &localLines = {});
 // Sorts by the grouping key: "status" and "plate" lowest first, "tag" ascending, "time" and "-" newest first.
 // Lines without the compared value (no status, no plate order, no or an empty tag, no time) come after the
 // others; lines with equal keys keep their order.
@@ -69,8 +71,9 @@ struct ServerAmounts {
     std::optional<double> remainingPrice;
     std::optional<std::vector<PaymentHistoryModel>> payments;
 };
-// The dine-in amount due: the table's unsent local lines at their last price, and the server's lines that
-// are not paid, not replaced by a local line of quantity 0 and not hidden; less what payments not tied to
+// The dine-in amount due: the table's unsent local lines at their last price (an edited copy of a sent line
+// among them, though it shares the hidden original's cart id), and the server's lines that are not paid, not
+// replaced by a local line of quantity 0 and not hidden; less what payments not tied to
 // lines (not partial, not cancelled) have paid. Paid lines leave the sum by their status, an amount paid
 // leaves none, so it is taken away here. Never more than the server's remaining price with the unsent
 // lines on top, once the server counts a payment or a remaining price; never below 0.

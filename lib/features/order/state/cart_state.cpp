@@ -61,6 +61,13 @@ void CartState::hideCartId(const QString &cartId) {
     setCartIdsToHide(m_cartIdsToHide + QStringList{cartId});
 }
 
+void CartState::showCartId(const QString &cartId) {
+    if (!m_cartIdsToHide.contains(cartId)) return;
+    QStringList ids = m_cartIdsToHide;
+    ids.removeAll(cartId);
+    setCartIdsToHide(ids);
+}
+
 QString CartState::toString() const {
     TextForm::Builder b;
     b.add("orderProducts", m_orderProducts)

@@ -49,6 +49,8 @@ public:
     Q_INVOKABLE void clearSelectedItems();
     // Appends a hidden cart id unless it is hidden already.
     Q_INVOKABLE void hideCartId(const QString &cartId);
+    // The line with that cart id shows again.
+    Q_INVOKABLE void showCartId(const QString &cartId);
 
     Q_INVOKABLE QString toString() const;
 

@@ -672,7 +672,11 @@ QCoro::Task<> OrderViewModel::removeFromCart(QString cartId, bool dropLocally) {
             auto &lines = *local->orderProducts;
             const auto before = lines.size();
             std::erase_if(lines, [&cartId](const OrderProductModelPtr &l) { return l && l->cartId == cartId; });
-            if (lines.size() != before) emit currentOrdersChanged();
+            if (lines.size() != before) {
+                // A dropped copy of a sent line (an edit not sent yet): the server's line shows again.
+                if (auto *c = cart()) c->showCartId(cartId);
+                emit currentOrdersChanged();
+            }
             if (lines.empty() && !serverHasLines)
                 if (auto *a = app()) a->setSelectedIndex(0);
         }

@@ -155,6 +155,32 @@ public:
     // cancelled when it was its only line.
     QCoro::Task<> removeFromCart(QString cartId, bool dropLocally);
     Q_INVOKABLE void startRemoveFromCart(const QString &cartId, bool dropLocally);
+    // Dine-in: lines the server does not hold go through removeFromCart; sent lines are deleted on the server
+    // in one post of the table's order holding only them, at quantity 0. Takeaway: the first id only.
+    QCoro::Task<> removeSelectedFromCart(QStringList cartIds);
+    Q_INVOKABLE void startRemoveSelectedFromCart(const QStringList &cartIds);
+
+    // ---- selection and bulk edits (order_viewmodel_selection.cpp)
+    // Ticks the line, or unticks it when it is ticked.
+    Q_INVOKABLE void setSelectedCartItems(const QString &cartId);
+    Q_INVOKABLE void emptySelectedCartItems();
+    Q_INVOKABLE bool checkIfSelected(const QString &cartId) const;
+    Q_INVOKABLE void toggleSelectMode();
+    // The ticked lines take `newPlateOrder`, `newOrderType` or `newTag` and become lines to be sent. A sent
+    // line is edited as a copy (same id and cart id) in the table's local order, the original hidden: the
+    // table store's copy of the server order is never written.
+    QCoro::Task<> updatePartialPlateOrder();
+    QCoro::Task<> updateOrderType();
+    QCoro::Task<> updatePartialOrderTag();
+    // Every line of the table's order takes the order type, then is priced again.
+    QCoro::Task<> updateDineInOrderType(QString orderTypeId);
+    // Keeps the lines for the next payment of the table, closes `context` (the sheet or dialog that asks)
+    // and opens the payment screen: a dialog on a wide window, a bottom sheet on a narrow one.
+    void setPartialPaymentProducts(std::vector<PartialOrderProductModel> products, QObject *context, bool wide);
+    Q_INVOKABLE void startUpdatePartialPlateOrder();
+    Q_INVOKABLE void startUpdateOrderType();
+    Q_INVOKABLE void startUpdatePartialOrderTag();
+    Q_INVOKABLE void startUpdateDineInOrderType(const QString &orderTypeId);
 
     // ---- placing the order
     QCoro::Task<> placeOrder();
@@ -252,6 +278,13 @@ private:
     // most one local order, whatever ran in between).
     void addLineToTable(const QString &tableId, const OrderProductModelPtr &line);
     void postError();
+    enum class BulkEdit { PlateOrder, OrderType, Tag };
+    void bulkEdit(BulkEdit kind);
+    // The table's local order, made (as the server order's stand-in) when the table has none.
+    OrderModelPtr ensureLocalOrder(const QString &tableId, const TableModel &table);
+    // After sent lines were deleted on the server: their local copies go and the originals show again.
+    void dropLocalCopies(const QStringList &cartIds);
+    void closingRefresh();
     void postNotice(const QString &message, const QString &type, int duration);
     OrderModelPtr currentTakeawayOrder() const;
     // The line a quick add or the editor puts into the current takeaway order, or into a new one.

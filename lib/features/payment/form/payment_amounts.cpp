@@ -31,4 +31,20 @@ double wholeCents(double euros) { return std::isfinite(euros) ? std::round(euros
 
 qint64 toCents(double euros) { return qint64(std::llround(euros * 100.0)); }
 
+double partialPaymentDue(const OrderModel *order, const std::vector<PartialOrderProductModel> &entries) {
+    if (!order || !order->orderProducts) return 0.0;
+    qint64 cents = 0;
+    for (const auto &entry : entries) {
+        if (!entry.orderProductId) continue;
+        for (const auto &line : *order->orderProducts) {
+            if (!line || line->id != entry.orderProductId) continue;
+            const qint64 quantity = line->quantity.value_or(1);
+            const double unit = line->totalProductsPrice.value_or(0.0) / double(quantity == 0 ? 1 : quantity);
+            cents += std::llround(unit * double(entry.quantity.value_or(1)) * 100.0);
+            break;
+        }
+    }
+    return double(cents) / 100.0;
+}
+
 } // namespace payment_amounts

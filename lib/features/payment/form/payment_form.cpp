@@ -1,5 +1,7 @@
 #include "payment_form.h"
 
+#include <cmath>
+
 #include <QTimer>
 
 #include "app_viewmodel.h"
@@ -365,10 +367,7 @@ QCoro::Task<> PaymentForm::calculatePrice() {
     if (modeIs("dineIn")) {
         if (orderStore && !orderStore->partialPaymentProducts().empty()) {
             const OrderModelPtr order = selectedTableOrder();
-            double sum = 0;
-            // Each entry is one unit of its line.
-            for (const auto &entry : orderStore->partialPaymentProducts())
-                if (const auto line = lineById(order, entry.orderProductId.value_or(QString()))) sum += unitPrice(*line);
+            const double sum = payment_amounts::partialPaymentDue(order.get(), orderStore->partialPaymentProducts());
             m_totalPrice = sum;
             m_totalAmount = payment_amounts::shortestDecimal(sum);
         }

@@ -10,7 +10,6 @@
 #include "payment_viewmodel.h"
 #include "product_category_viewmodel.h"
 #include "snack_message_model.h"
-#include "store_calls.h"
 #include "takeaway_order_rules.h"
 
 namespace {
@@ -208,7 +207,7 @@ bool TakeawayOrderPanel::swipeLeft(const QString &cartId) {
     switch (outcome.action) {
     case order_panel::SwipeAction::Remove: detach(o->removeFromCart(cartId, true)); break;
     // Sent lines are the selection road's, which decides by the mode.
-    case order_panel::SwipeAction::RemoveSent: STORE_CALL(o, removeSelectedFromCart(QStringList{cartId})); break;
+    case order_panel::SwipeAction::RemoveSent: detach(o->removeSelectedFromCart(QStringList{cartId})); break;
     case order_panel::SwipeAction::Refuse:
         if (auto *a = app())
             a->setSnackMessage(SnackMessageModel{.message = Lang::current().error_action(),

@@ -100,6 +100,10 @@ private slots:
         const auto all = lines({"a:0", "b:3", "c:3"});
         QCOMPARE(cartIds(shownLines(all, {"b"})), QStringList({"a", "c"}));
         QVERIFY(shownLines(all, {"a", "b", "c"}).empty());
+        // An edited copy of a sent line keeps its cart id: the original hides, the local copy shows.
+        const auto copy = lines({"b:0"});
+        const std::vector<OrderProductModelPtr> withCopy{copy[0], all[1], all[2]};
+        QCOMPARE(shownLines(withCopy, {"b"}, copy), std::vector<OrderProductModelPtr>({copy[0], all[2]}));
     }
 
     // Each heading stands above the first line of its group in the sorted list; "cartId=text" per heading.
@@ -192,9 +196,13 @@ private slots:
         QTest::newRow("sent lines on the server count")
             << std::vector<OrderProductModelPtr>{} << std::vector{priced("s", 3, 2, {}, 10.0), priced("t", 3, 1, {}, 2.5)}
             << QStringList() << none << Payments{} << 12.5;
-        QTest::newRow("hidden lines do not count, wherever they are")
-            << std::vector{priced("n", 0, 1, 4.0, {})} << std::vector{priced("s", 3, 1, {}, 10.0)}
-            << QStringList({"n", "s"}) << none << Payments{} << 0.0;
+        QTest::newRow("hidden server lines do not count")
+            << std::vector<OrderProductModelPtr>{} << std::vector{priced("s", 3, 1, {}, 10.0), priced("t", 3, 1, {}, 2.0)}
+            << QStringList({"s"}) << none << Payments{} << 2.0;
+        // An edited copy of the sent line s shares its cart id: the copy counts, the original does not.
+        QTest::newRow("a local copy of a hidden sent line counts in its place")
+            << std::vector{priced("s", 0, 1, 10.0, {})} << std::vector{priced("s", 3, 1, {}, 10.0)}
+            << QStringList({"s"}) << QVariant(10.0) << Payments{} << 10.0;
         QTest::newRow("absent prices count as 0; quantity 0 and status 1 are not due")
             << std::vector{priced("n", 0, 1, {}, {}), priced("z", 0, 0, 3.0, {}), priced("o", 1, 1, 6.0, {})}
             << std::vector{priced("s", 3, 1, {}, {})} << QStringList() << none << Payments{} << 0.0;

@@ -20,10 +20,7 @@ Item {
         font.pixelSize: 22
         Material.foreground: Theme.primary
         Accessible.name: Lang.product_comments
-        onClicked: ScreenHost.open("PartSheet", {
-            name: "ProductBottomSheet",
-            note: root.comments,
-            properties: { title: root.productName, label: Lang.product_comments, text: root.comments }
-        })
+        onClicked: ScreenHost.open("ProductBottomSheet",
+                                   { title: root.productName, label: Lang.product_comments, text: root.comments })
     }
 }

@@ -33,6 +33,6 @@ Item {
         Material.background: Theme.tertiary
         Material.foreground: Theme.onTertiary
         Material.elevation: 0
-        onClicked: ScreenHost.open("PartSheet", { name: "TagBottomSheet", properties: { tagText: root.tagText } })
+        onClicked: ScreenHost.open("TagBottomSheet", { tagText: root.tagText })
     }
 }

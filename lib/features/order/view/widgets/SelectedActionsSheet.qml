@@ -11,12 +11,18 @@ BottomSheet {
     property OrderPanel panel: null
     property string pending: ""
 
-    // The bulk edits belong to their own dialogs in the shell's host; each runs once the sheet has closed.
+    // The bulk edits belong to their own dialogs in the shell's host; each opens once the sheet has closed.
+    function modalPlateOrder() { return ScreenHost.open("BulkEditDialog", { kind: "plateOrder" }) }
+    function modalOrderType() { return ScreenHost.open("BulkEditDialog", { kind: "orderType" }) }
+    function modalOrderTag() { return ScreenHost.open("OrderTagDialog") }
+
     onClosed: {
         const name = pending
         pending = ""
         if (name === "delete") { if (root.panel) root.panel.deleteSelected() }
-        else if (name !== "") ScreenHost.open("PartDialog", { name: name })
+        else if (name === "modalPlateOrder") modalPlateOrder()
+        else if (name === "modalOrderType") modalOrderType()
+        else if (name === "modalOrderTag") modalOrderTag()
     }
 
     ColumnLayout {
@@ -33,11 +39,11 @@ BottomSheet {
         GridLayout {
             Layout.fillWidth: true
             columns: 3
-            InkWellWidget { Layout.fillWidth: true; colorText: "#3E96B6"; title: Lang.product_plate_order; icon: "notes"; iconSize: 30
+            InkWellWidget { objectName: "plateOrderTile"; Layout.fillWidth: true; colorText: "#3E96B6"; title: Lang.product_plate_order; icon: "notes"; iconSize: 30
                             onTapped: { root.pending = "modalPlateOrder"; root.close() } }
-            InkWellWidget { Layout.fillWidth: true; colorText: "#6A725A"; title: Lang.product_order_type; icon: "keyboard_return"; iconSize: 30
+            InkWellWidget { objectName: "orderTypeTile"; Layout.fillWidth: true; colorText: "#6A725A"; title: Lang.product_order_type; icon: "keyboard_return"; iconSize: 30
                             onTapped: { root.pending = "modalOrderType"; root.close() } }
-            InkWellWidget { Layout.fillWidth: true; colorText: "#3E96B6"; title: Lang.tag_update; icon: "notes"; iconSize: 30
+            InkWellWidget { objectName: "tagTile"; Layout.fillWidth: true; colorText: "#3E96B6"; title: Lang.tag_update; icon: "notes"; iconSize: 30
                             onTapped: { root.pending = "modalOrderTag"; root.close() } }
             InkWellWidget { objectName: "deleteTile"; Layout.fillWidth: true; colorText: "#EA5455"; title: Lang.action_delete; icon: "delete"; iconSize: 30
                             onTapped: { root.pending = "delete"; root.close() } }
