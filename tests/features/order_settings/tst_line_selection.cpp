@@ -5,6 +5,7 @@
 #include "action_split_state.h"
 #include "lang.h"
 #include "order_viewmodel.h"
+#include "payment_amounts.h"
 #include "select_products_model.h"
 #include "table_category_viewmodel.h"
 #include "test_support.h"
@@ -183,6 +184,29 @@ private slots:
         QVERIFY(!state.error().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(state.error().isEmpty(), 3000);
         tables->resetSelectedTable();
+    }
+
+    void partialDue_data() {
+        // Lines: A 3 units for 9.00, B 3 units for 10.00, C 1 unit for 4.50, Z no units for 4.00.
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<double>("due");
+        QTest::newRow("2 of a 9.00 3-unit line") << "L0 U0-0 U0-2" << 6.0;
+        QTest::newRow("2 of a 10.00 3-unit line, in whole cents") << "L1 U1-0 U1-1" << 6.67;
+        QTest::newRow("2 of 10.00 chosen apart still round once") << "L1 U1-2 L2 U1-0" << 6.67 + 4.5;
+        QTest::newRow("a line of no units counts once") << "L3" << 4.0;
+        QTest::newRow("nothing chosen") << "" << 0.0;
+    }
+    void partialDue() {
+        QFETCH(QString, script);
+        QFETCH(double, due);
+        SelectProductsModel m;
+        m.setOffered({lineOf("A", 3, 3, "p-1", 9.0), lineOf("B", 3, 3, "p-2", 10.0), lineOf("C", 1, 3, "p-3", 4.5),
+                      lineOf("Z", 0, 3, "p-4", 4.0)});
+        play(m, script);
+        OrderModel order;
+        order.orderProducts = m.offered();
+        // The amount the payment screen asks for.
+        QCOMPARE(payment_amounts::partialPaymentDue(&order, line_selection::partialEntries(m.selected())), due);
     }
 
     void wholeTable_data() {

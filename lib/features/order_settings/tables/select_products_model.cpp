@@ -165,6 +165,6 @@ void SelectProductsModel::payPartially(bool dialog) {
     if (m_selected.empty()) return;
     auto *orders = ServiceLocator::get<OrderViewModel>();
     if (!orders) return;
-    Q_UNUSED(dialog)
-    orders->setPartialPaymentProductsValue(line_selection::partialEntries(m_selected));
+    // The screen closes its own sheet.
+    orders->setPartialPaymentProducts(line_selection::partialEntries(m_selected), nullptr, dialog);
 }
