@@ -97,7 +97,10 @@ private slots:
         QVERIFY2(d->run({shown("partialPayment"), tap("selectLine_0"), tap("selectUnit_0-0"), tap("selectUnit_0-1")}),
                  qPrintable(d->error()));
         shot("partial");
-        QVERIFY2(d->run({tap("partialSubmit"), quiet()}), qPrintable(d->error()));
+        QVERIFY2(d->run({tap("partialSubmit"), gone("partialPayment"), shown("paymentView"), quiet()}),
+                 qPrintable(d->error()));
+        shot("partial-payment");
+        d->closePopup();
     }
 };
 
