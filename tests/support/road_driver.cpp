@@ -1,6 +1,10 @@
 #include "road_driver.h"
 
+#include <algorithm>
+
+#include <QGuiApplication>
 #include <QMetaProperty>
+#include <QStyleHints>
 #include <QQuickStyle>
 #include <QRegularExpression>
 #include <QtQuickTest/quicktest.h>
@@ -25,6 +29,22 @@ bool isPopup(const QObject *object) { return object && object->inherits("QQuickP
 QQuickItem *popupItem(QObject *popup) {
     auto *content = popup->property("contentItem").value<QQuickItem *>();
     return content ? content->parentItem() : nullptr;
+}
+
+bool isFlickable(const QObject *object) { return object && object->inherits("QQuickFlickable"); }
+
+QPointF contentPosition(const QQuickItem *flickable) {
+    return {flickable->property("contentX").toReal(), flickable->property("contentY").toReal()};
+}
+
+// How far the content must move along one axis so that [low, high] (in the area's coordinates) lies within
+// [0, extent], with a small margin; an item larger than the area is centred.
+qreal shiftToShow(qreal low, qreal high, qreal extent) {
+    constexpr qreal margin = 8;
+    if (high - low + 2 * margin > extent) return (low + high) / 2 - extent / 2;
+    if (high > extent) return high - extent + margin;
+    if (low < 0) return low - margin;
+    return 0;
 }
 
 QString itemText(const QQuickItem *item) {
@@ -310,6 +330,104 @@ bool RoadDriver::swipeLeft(QQuickItem *item) {
     return true;
 }
 
+QQuickItem *RoadDriver::byNameScrolled(const QString &name) const {
+    if (QQuickItem *item = byName(name)) return item;
+    QQuickItem *found = nullptr;
+    collect(rootOf(nullptr), [&](QQuickItem *item) {
+        if (found || !item->isVisible() || item->opacity() <= 0.01) return false;
+        if (item->objectName() == name && item->window() == m_window && item->width() > 0 && item->height() > 0) {
+            for (const QQuickItem *p = item->parentItem(); p && !found; p = p->parentItem())
+                if (isFlickable(p)) found = item;
+        }
+        return !found;
+    });
+    return found;
+}
+
+bool RoadDriver::bringIntoView(QQuickItem *target) {
+    QPointer<QQuickItem> item(target);
+    constexpr int attempts = 40;
+    for (int i = 0; i < attempts && item; ++i) {
+        if (isShown(item)) return true;
+        const QRectF itemRect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const QRectF windowRect(QPointF(0, 0), m_window->size());
+        // The innermost area that does not show the whole item yet; the part of an area that is off the
+        // window does not count as shown.
+        QQuickItem *area = nullptr;
+        QPointF shift;
+        for (QQuickItem *p = item->parentItem(); p && !area; p = p->parentItem()) {
+            if (!isFlickable(p)) continue;
+            const QRectF seen = p->mapRectToScene(QRectF(0, 0, p->width(), p->height())).intersected(windowRect);
+            if (seen.isEmpty()) continue;
+            const QRectF local = itemRect.translated(-seen.topLeft());
+            shift = {shiftToShow(local.left(), local.right(), seen.width()),
+                     shiftToShow(local.top(), local.bottom(), seen.height())};
+            if (qAbs(shift.x()) >= 1 || qAbs(shift.y()) >= 1) area = p;
+        }
+        if (!area) break;
+        QPointer<QQuickItem> moved(area);
+        if (scrollBy(area, shift)) continue;
+        if (!moved) return fail(QStringLiteral("the scrolling area went away"));
+        return fail(QStringLiteral("the scrolling area %1 does not move any further (content at %2 of %3, %4 high; %5 more wanted)")
+                        .arg(moved->objectName().isEmpty() ? QString::fromLatin1(moved->metaObject()->className()) : moved->objectName())
+                        .arg(moved->property("contentY").toReal())
+                        .arg(moved->property("contentHeight").toReal())
+                        .arg(moved->height())
+                        .arg(shift.y()));
+    }
+    return (item && isShown(item)) || fail(QStringLiteral("the item does not come into view"));
+}
+
+bool RoadDriver::scrollBy(QQuickItem *area, QPointF delta) {
+    const QRectF windowRect(QPointF(0, 0), m_window->size());
+    const QRectF seen = area->mapRectToScene(QRectF(0, 0, area->width(), area->height())).intersected(windowRect);
+    // One drag covers at most 60% of the area, the finger moving against the content's way.
+    const qreal limitX = seen.width() * 0.6, limitY = seen.height() * 0.6;
+    const QPointF step(std::clamp(delta.x(), -limitX, limitX), std::clamp(delta.y(), -limitY, limitY));
+    const QPointF before = contentPosition(area);
+    // The screen may change under the finger: a deleted area has not moved.
+    QPointer<QQuickItem> guarded(area);
+    auto settle = [&] {
+        waitFor([&] { return !guarded || !guarded->property("moving").toBool(); }, 3000);
+        return guarded && contentPosition(guarded) != before;
+    };
+
+    // A finger on the screen: a ScrollView's area does not follow mouse drags on a desktop, but every area
+    // follows a touch. It follows only past the drag threshold; held still before lifting, so that the
+    // content does not fly on.
+    static QPointingDevice *finger = QTest::createTouchDevice();
+    const qreal threshold = QGuiApplication::styleHints()->startDragDistance() + 2;
+    auto withThreshold = [&](qreal v) { return qFuzzyIsNull(v) ? 0.0 : v + (v > 0 ? threshold : -threshold); };
+    const QPointF travel(withThreshold(step.x()), withThreshold(step.y()));
+    const QPointF start = seen.center() + travel / 2;
+    QTest::touchEvent(m_window, finger).press(0, start.toPoint(), m_window);
+    constexpr int moves = 15;
+    for (int i = 1; i <= moves; ++i) {
+        QTest::qWait(16);
+        QTest::touchEvent(m_window, finger).move(0, (start - travel * i / moves).toPoint(), m_window);
+    }
+    QTest::qWait(120);
+    QTest::touchEvent(m_window, finger).release(0, (start - travel).toPoint(), m_window);
+    if (settle()) return true;
+
+    // An area that does not follow the finger may still turn with the wheel: one notch in the content's way.
+    const QPoint at = seen.center().toPoint();
+    const QPoint notch(step.x() > 0 ? -120 : step.x() < 0 ? 120 : 0, step.y() > 0 ? -120 : step.y() < 0 ? 120 : 0);
+    QWheelEvent wheel(at, m_window->mapToGlobal(at), QPoint(), notch, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    // The area reckons the wheel's speed from the event's time.
+    wheel.setTimestamp(ulong(QDateTime::currentMSecsSinceEpoch()));
+    QCoreApplication::sendEvent(m_window, &wheel);
+    return settle();
+}
+
+bool RoadDriver::scrollTo(const QString &name) {
+    if (!waitFor([&] { return popupsSettled() && byNameScrolled(name) != nullptr; }))
+        return fail(QStringLiteral("no item named \"%1\", shown or in a scrolling area").arg(name));
+    if (!QQuickTest::qWaitForPolish(m_window)) return fail(QStringLiteral("the window keeps polishing"));
+    QQuickItem *item = byNameScrolled(name);
+    return item ? bringIntoView(item) : fail(QStringLiteral("\"%1\" went away").arg(name));
+}
+
 void RoadDriver::closePopup() {
     key(Qt::Key_Escape);
     if (!popupOpen()) return;
@@ -412,6 +530,7 @@ bool RoadDriver::run(const Road &road) {
             if (!ok) fail(QStringLiteral("it does not come to hold"));
             break;
         case RoadStep::Quiet: what = "the screen settles"; ok = waitQuiet(); break;
+        case RoadStep::ScrollTo: what = "scroll to " + step.target; ok = scrollTo(step.target); break;
         case RoadStep::WaitingIf:
             what = "not a stand-in for " + step.target;
             // The stand-in may take a moment to give way to the real thing.

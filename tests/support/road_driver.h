@@ -34,6 +34,7 @@ struct RoadStep {
         Until,     // repeat `act` (every half second) until `check` holds: a user who answers what comes up
         Quiet,     // wait until the back-end hears nothing new and no loader shows for a moment
         WaitingIf, // when `check` holds, the road cannot go on until `target` is built (see waitingFor())
+        ScrollTo,  // drag the scrolling area that holds the named item until the item is in view
     };
     Kind kind;
     QString target;
@@ -76,6 +77,8 @@ inline RoadStep shownText(const QString &text) { return step(RoadStep::ShownText
 inline RoadStep gone(const QString &name) { return step(RoadStep::Gone, name); }
 inline RoadStep goneText(const QString &text) { return step(RoadStep::GoneText, text); }
 inline RoadStep swipeLeft(const QString &name) { return step(RoadStep::SwipeLeft, name); }
+// A control below (or above) the fold of a scrolling area: the user drags the area until it shows.
+inline RoadStep scrollTo(const QString &name) { return step(RoadStep::ScrollTo, name); }
 // The row whose objectName starts with the prefix and which shows the text.
 inline RoadStep tapRow(const QString &prefix, const QString &text) {
     RoadStep s = step(RoadStep::Tap, prefix);
@@ -159,6 +162,15 @@ public:
     void type(const QString &text);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     bool swipeLeft(QQuickItem *item);
+    // Drags the scrolling areas (Flickables, a ScrollView's too) that hold the item, innermost first, as a
+    // finger would, until the item's centre is in view; wheel turns where a drag does not move the area.
+    // True when the item is shown then.
+    bool bringIntoView(QQuickItem *item);
+    // The first item with the objectName that is on screen or would be if its scrolling areas were
+    // scrolled to it (built, visible, of some size), or nullptr.
+    QQuickItem *byNameScrolled(const QString &name) const;
+    // Waits for the item (byNameScrolled) and brings it into view.
+    bool scrollTo(const QString &name);
     // Esc, then a tap in the window's bottom-right corner (outside any dialog, on the footer's status).
     void closePopup();
 
@@ -220,6 +232,9 @@ private:
     QQuickItem *pick(const QList<QQuickItem *> &candidates) const;
     // No popup is in its opening or closing transition.
     bool popupsSettled() const;
+    // One drag (or, failing that, a wheel turn) that moves the area's content by about `delta` logical pixels
+    // (positive: towards its end); false when the area does not move.
+    bool scrollBy(QQuickItem *flickable, QPointF delta);
 
     std::unique_ptr<DemoBackend> m_backend;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

@@ -72,12 +72,32 @@ json withTotals(json receipt, double total) {
     return receipt;
 }
 
+// A customer in the form the client reads it: every key its records require is present (a record missing
+// one is not read at all, and the details would show the customer band empty).
+json address(const std::string &id, const std::string &street, const std::string &number, const std::string &zip,
+             const std::string &city) {
+    return {{"Id", id}, {"StreetNo", number}, {"AddressName", street}, {"ZipCode", zip}, {"Area", ""}, {"City", city},
+            {"Country", "GR"}, {"AddressPhone", ""}, {"Title", ""}, {"Floor", ""}, {"Bell", ""}, {"Latitude", 0.0},
+            {"Longtitude", 0.0}, {"CreatedByBranchId", nullptr}, {"IsPrimary", true}, {"Active", true}, {"Deleted", false}};
+}
+
+json customerRecord(const std::string &id, const std::string &firstName, const std::string &lastName) {
+    return {{"Id", id}, {"FirstName", firstName}, {"LastName", lastName}, {"Phone", nullptr}, {"Mobile", nullptr},
+            {"Email", nullptr}, {"CustomerGroupId", nullptr}, {"MembershipCardNumber", nullptr}, {"IsCompany", false},
+            {"Notes", ""}, {"CreatedByBranchId", nullptr}, {"Active", true}, {"HasInvoice", false}};
+}
+
 json seeded() {
-    const json customer = {{"Id", "cu-acme"}, {"FirstName", "Acme"}, {"LastName", "S.A."}, {"Phone", "2101234567"},
-                           {"Email", "office@acme.example"},
-                           {"CustomerInvoiceInfo", {{"Id", "ci-acme"}, {"CompanyName", "Acme S.A."}, {"Afm", "099999999"}, {"Doy", "A Athens"}}},
-                           {"CustomerAddresses", json::array({{{"Id", "ca-acme"}, {"AddressName", "Panepistimiou"}, {"StreetNo", "10"},
-                                                               {"ZipCode", "10671"}, {"City", "Athens"}}})}};
+    json customer = customerRecord("cu-acme", "Acme", "S.A.");
+    customer["Phone"] = "2101234567";
+    customer["Email"] = "office@acme.example";
+    customer["IsCompany"] = true;
+    customer["HasInvoice"] = true;
+    const json seat = address("ca-acme", "Panepistimiou", "10", "10671", "Athens");
+    customer["CustomerInvoiceInfo"] = {{"Id", "ci-acme"}, {"CompanyName", "Acme S.A."}, {"CompanyName2", ""},
+                                       {"AFM", "099999999"}, {"DOY", "A Athens"}, {"Profession", "Catering"},
+                                       {"Address", seat}, {"Notes", ""}};
+    customer["CustomerAddresses"] = json::array({seat});
     json list = json::array();
     list.push_back(withTotals({{"Id", "rc-seed-1"}, {"ReceiptNumber", 901}, {"DTstamp", stamp(0, 9, 15)}, {"OrderOrigin", 2},
                                {"ReceiptType", 1}, {"TableText", "H3"}, {"Canceled", false},
@@ -232,9 +252,13 @@ const bool registered = DemoRoutes::add("receipts", [](DemoBackend &b) {
         if (!receipt) return badRequest("ReceiptNotFound", 404);
         if (receipt->value("Canceled", false) || receipt->value("ReceiptType", 1) != 1) return badRequest("CannotChange");
         const std::string customerId = str(body, "CustomerId");
-        json customer = {{"Id", customerId}};
+        // The customer as the customer routes keep it, else as another receipt carries it, else a bare record.
+        json customer = customerRecord(customerId, "", "");
         const json &known = b.state()["customers"];
         if (known.is_object() && known.contains(customerId)) customer = known[customerId];
+        else
+            for (const auto &other : receipts(b))
+                if (str(other, "CustomerId") == customerId && other.contains("Customer")) customer = other["Customer"];
         std::string name = str(customer, "FirstName") + (str(customer, "LastName").empty() ? "" : " " + str(customer, "LastName"));
         if (customer.contains("CustomerInvoiceInfo") && !str(customer["CustomerInvoiceInfo"], "CompanyName").empty())
             name = str(customer["CustomerInvoiceInfo"], "CompanyName");

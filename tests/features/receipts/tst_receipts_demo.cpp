@@ -5,6 +5,7 @@
 #include "app_viewmodel.h"
 #include "date_picker_rules.h"
 #include "demo_backend.h"
+#include "receipt_rules.h"
 #include "receipts_viewmodel.h"
 #include "test_support.h"
 
@@ -67,6 +68,19 @@ private slots:
         QCOMPARE(numbers(), listed);
     }
 
+    // The details of the seeded invoice carry a customer the client can read: the customer band is filled.
+    void invoiceDetailsShowTheCustomer() {
+        const auto details = TestSupport::await(store->getReceiptById(QStringLiteral("rc-seed-2")));
+        QVERIFY(details);
+        QVERIFY2(details->customer, "the customer record of the invoice is not read");
+        QStringList rows;
+        for (const auto &row : receipt_rules::customerRows(*details)) rows << row.title + row.text;
+        const QStringList expected{"COMPANY: Acme S.A.", "VAT NUMBER: 099999999", "TAX OFFICE: A Athens",
+                                   "PHONE: 2101234567", "EMAIL: office@acme.example",
+                                   "COMPANY ADDRESSPanepistimiou 10, 10671, Athens"};
+        QCOMPARE(rows, expected);
+    }
+
     void cancelOnceReprintAndInvoice() {
         auto *app = ServiceLocator::get<AppViewModel>();
         const json &receipts = demo.state()["receipts"];
@@ -97,6 +111,7 @@ private slots:
         QVERIFY(details);
         QCOMPARE(details->receiptType.value_or(-1), 3);
         QCOMPARE(details->customerId.value_or(QString()), QStringLiteral("cu-acme"));
+        QVERIFY2(details->customer && !receipt_rules::customerRows(*details).empty(), "the new invoice shows no customer");
         store->setShouldRefesh();
         TestSupport::await(store->transformReceipt(QStringLiteral("cu-acme"), QStringLiteral("rc-seed-3")));
         QVERIFY(!store->shouldRefesh());

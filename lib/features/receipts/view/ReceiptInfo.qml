@@ -14,13 +14,13 @@ Item {
 
     signal refreshView()
 
-    function reload() { state.load() }
+    function reload() { receiptState.load() }
 
     ReceiptInfoState {
-        id: state
+        id: receiptState
         receiptId: info.receiptId
     }
-    Component.onCompleted: state.load()
+    Component.onCompleted: receiptState.load()
 
     function ask(title, text, action) {
         const alert = ScreenHost.open("ReceiptAlert", { title: title, text: text })
@@ -35,7 +35,7 @@ Item {
     Label {
         objectName: "receiptInfoNoResults"
         anchors.centerIn: parent
-        visible: !ReceiptsViewModel.isLoadingReceipt && !state.hasReceipt
+        visible: !ReceiptsViewModel.isLoadingReceipt && !receiptState.hasReceipt
         text: Lang.no_results
         color: Theme.onSurface
     }
@@ -43,7 +43,7 @@ Item {
     ScrollView {
         id: scroll
         anchors.fill: parent
-        visible: !ReceiptsViewModel.isLoadingReceipt && state.hasReceipt
+        visible: !ReceiptsViewModel.isLoadingReceipt && receiptState.hasReceipt
         contentWidth: availableWidth
         clip: true
 
@@ -56,14 +56,14 @@ Item {
                 Layout.fillWidth: true
                 Layout.margins: 10
                 horizontalAlignment: Text.AlignHCenter
-                text: Lang.receipts_receipt + " #" + state.receiptNumber
+                text: Lang.receipts_receipt + " #" + receiptState.receiptNumber
                 font.bold: true
                 color: Theme.onSurface
             }
 
             ReceiptHeader { Layout.fillWidth: true; title: Lang.order_info }
             Repeater {
-                model: state.infoRows
+                model: receiptState.infoRows
                 ReceiptRow {
                     required property var modelData
                     Layout.leftMargin: 10
@@ -75,7 +75,7 @@ Item {
 
             ReceiptHeader { Layout.fillWidth: true; Layout.topMargin: 5; title: Lang.products }
             Repeater {
-                model: state.lines
+                model: receiptState.lines
                 delegate: Item {
                     id: lineRow
                     required property var model
@@ -85,7 +85,7 @@ Item {
                         id: tile
                         width: parent.width
                         row: lineRow.model
-                        rows: state.lines
+                        rows: receiptState.lines
                         swipe.enabled: false
                     }
                 }
@@ -93,7 +93,7 @@ Item {
 
             ReceiptHeader { Layout.fillWidth: true; Layout.topMargin: 5; title: Lang.customer_info }
             Repeater {
-                model: state.customerRows
+                model: receiptState.customerRows
                 ReceiptRow {
                     required property var modelData
                     Layout.leftMargin: 10
@@ -111,26 +111,29 @@ Item {
                 Button {
                     objectName: "receiptReprint"
                     Layout.fillWidth: true
+                    // Equal shares of the row, whatever the texts' widths.
+                    Layout.preferredWidth: 1
                     Layout.preferredHeight: 56
                     Material.background: Theme.tertiary
                     Material.foreground: Theme.onTertiary
                     text: StringHelper.sanitizeUppercase(Lang.receipts_reprint)
                     onClicked: {
-                        const id = state.id
+                        const id = receiptState.id
                         info.ask("Επανεκτύπωση", Lang.order_reprint_receipt_confirm_message,
                                  () => ReceiptsViewModel.startReprintReceipt(id))
                     }
                 }
                 Button {
                     objectName: "receiptAlter"
-                    visible: state.canAlter
+                    visible: receiptState.canAlter
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     Layout.preferredHeight: 56
                     Material.background: Theme.secondary
                     Material.foreground: Theme.onSecondary
                     text: StringHelper.sanitizeUppercase(Lang.receipts_alter)
                     onClicked: {
-                        const id = state.id
+                        const id = receiptState.id
                         info.ask("Μετατροπή σε τιμολόγιο", Lang.order_alter_receipt_confirm_message, () => {
                             ScreenHost.open("PartSheet", { name: "LinkCustomer", properties: { receiptId: id } })
                             info.refreshView()
@@ -140,7 +143,7 @@ Item {
             }
             Button {
                 objectName: "receiptCancel"
-                visible: state.canCancel
+                visible: receiptState.canCancel
                 Layout.fillWidth: true
                 Layout.leftMargin: 10
                 Layout.rightMargin: 10
@@ -149,7 +152,7 @@ Item {
                 Material.foreground: Theme.onError
                 text: StringHelper.sanitizeUppercase(Lang.action_cancel_receipt)
                 onClicked: {
-                    const id = state.id
+                    const id = receiptState.id
                     info.ask("Ακύρωση απόδειξης", Lang.order_cancel_receipt_confirm_message, () => {
                         ReceiptsViewModel.startCancelReceipt(id)
                         info.refreshView()
