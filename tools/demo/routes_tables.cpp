@@ -93,15 +93,15 @@ void seedOrders(DemoBackend &b) {
                            {"OrderProducts", lines}};
         if (!printed) orders[tableId]["WarningMessage"] = DemoBackend::orderFormWarning();
     };
+    // The garden is full.
+    seed("garden-1", json::array({line("p-souvlaki", 2, 9.5, 2), line("p-beer", 2, 5.0, 1)}), 55, true, 2, 0);
+    seed("garden-2", json::array({line("p-greek-salad", 1, 8.5, 1)}), 35, true, 2, 0);
+    seed("garden-3", json::array({line("p-baklava", 3, 4.5, 3)}), 25, true, 3, 0);
     seed("hall-2", json::array({line("p-moussaka", 2, 12.0, 2), line("p-water", 2, 1.0, 1)}), 47, true, 2, 0);
     seed("hall-5", json::array({line("p-greek-salad", 1, 8.5, 1), line("p-souvlaki", 3, 9.5, 2)}), 95, false, 4, 10);
     seed("hall-8", json::array({line("p-beer", 6, 5.0, 1)}), 20, true, 8, 0, "Maria's party");
     seed("terrace-3", json::array({line("p-cappuccino", 2, 3.2, 1)}), 12, false, 0, 0);
     seed("bar-1", json::array({line("p-espresso", 1, 2.0, 1)}), 130, true, 1, 0);
-    // The garden is full.
-    seed("garden-1", json::array({line("p-souvlaki", 2, 9.5, 2), line("p-beer", 2, 5.0, 1)}), 55, true, 2, 0);
-    seed("garden-2", json::array({line("p-greek-salad", 1, 8.5, 1)}), 35, true, 2, 0);
-    seed("garden-3", json::array({line("p-baklava", 3, 4.5, 3)}), 25, true, 3, 0);
 }
 
 std::string str(const json &o, const char *key) {

@@ -20,14 +20,24 @@ QString linesAt(RoadDriver &d, const std::string &table) {
     return out.join(QLatin1Char(' '));
 }
 
-// The plan's card of the table shows it occupied.
-RoadStep tableIsOccupied(const QString &category, const QString &table) {
-    return until(QStringLiteral("the plan shows ") + table + QStringLiteral(" occupied"),
-                 [table](RoadDriver &r) {
+// The plan's card of the table shows it free or occupied (the wide plan first needs its room tapped).
+RoadStep tableShows(const QString &category, const QString &table, bool free) {
+    return until(QStringLiteral("the plan shows ") + table + (free ? QStringLiteral(" free") : QStringLiteral(" occupied")),
+                 [table, free](RoadDriver &r) {
                      QQuickItem *card = r.byName("table_" + table);
-                     return card && !card->property("available").toBool();
+                     return card && card->property("available").toBool() == free &&
+                            r.textOf(QStringLiteral("amount"), card).isEmpty() == free;
                  },
-                 [category](RoadDriver &r) { r.tap("tableCategory_" + category); });
+                 [category](RoadDriver &r) {
+                     if (QQuickItem *room = r.byName("tableCategory_" + category)) r.tap(room);
+                 });
+}
+// With PELMORA_SHOTS set, a picture of the window as it stands.
+RoadStep picture(const QString &name) {
+    return check(QStringLiteral("a picture of ") + name, [name](RoadDriver &r) {
+        r.shot(name + (RoadDriver::narrowFromEnvironment() ? QStringLiteral("-narrow") : QStringLiteral("-wide")));
+        return true;
+    });
 }
 } // namespace
 
@@ -59,6 +69,7 @@ private slots:
             shown("actionMove"),
             tap("pickerCategory_hall", "actionMove"),
             tap("pickerTable_hall-3", "actionMove"),
+            picture("move"),
             tap("moveSubmit"),
             gone("actionMove"),
             gone("OrderSettingsMobileView"),
@@ -67,7 +78,10 @@ private slots:
                 return linesAt(d, "hall-3") == before && linesAt(d, "hall-2").isEmpty();
             }),
             quiet(),
-        } + RoadSteps::tableIsFree(road, "hall", "hall-2") + Road{tableIsOccupied("hall", "hall-3")};
+            tableShows("hall", "hall-2", true),
+            tableShows("hall", "hall-3", false),
+            picture("move-plan"),
+        };
         RUN_ROAD(road, move);
     }
 
@@ -82,6 +96,7 @@ private slots:
             tap("splitSelectTable"),
             tap("pickerCategory_hall", "actionSplit"),
             tap("pickerTable_hall-6", "actionSplit"),
+            picture("split"),
             tap("splitSubmit"),
             gone("actionSplit"),
             gone("OrderSettingsMobileView"),
@@ -93,7 +108,7 @@ private slots:
                        linesAt(d, "hall-6") == QLatin1String("p-souvlaki:2");
             }),
             quiet(),
-        } + RoadSteps::toPlan(road) + Road{tableIsOccupied("hall", "hall-6")};
+        } + RoadSteps::toPlan(road) + Road{tableShows("hall", "hall-6", false)};
         RUN_ROAD(road, split);
     }
 
@@ -104,6 +119,7 @@ private slots:
             shown("actionMerge"),
             tap("pickerCategory_garden", "actionMerge"),
             tap("pickerTable_garden-2", "actionMerge"),
+            picture("merge"),
             tap("mergeSubmit"),
             check("G1's order joined G2's", [a, b](RoadDriver &d) {
                 return linesAt(d, "garden-1").isEmpty() && linesAt(d, "garden-2") == b + QLatin1Char(' ') + a;
@@ -118,8 +134,11 @@ private slots:
         else
             merge << gone("actionMerge");
         merge << tap("orderActionsClose") << gone("OrderSettingsMobileView")
-              << check("the order shown is G2's", [](RoadDriver &d) { return d.byText(QStringLiteral("G2")) != nullptr; });
-        merge += RoadSteps::toPlan(road) + RoadSteps::tableIsFree(road, "garden", "garden-1");
+              << check("the order shown is G2's", [](RoadDriver &d) {
+                     const QStringList texts = d.shownTexts();
+                     return texts.contains(QStringLiteral("G2")) || texts.contains(QStringLiteral("Garden - G2"));
+                 });
+        merge += RoadSteps::toPlan(road) + Road{tableShows("garden", "garden-1", true), tableShows("garden", "garden-2", false)};
         RUN_ROAD(road, merge);
     }
 
@@ -131,10 +150,16 @@ private slots:
             tap("selectLine_0", "partialPayment"),
             tap("selectUnit_0-0", "partialPayment"),
             tap("selectUnit_0-3", "partialPayment"),
+            picture("partial"),
             check("two of six chosen", [](RoadDriver &d) { return d.textOf("partialUnitsText") == QLatin1String("2 / 6"); }),
             tap("partialSubmit"),
             shown("paymentView"),
-        } + RoadSteps::choosePaymentType(road, "pt-cash", "Cash") + RoadSteps::payTheWholeAmount(road) + Road{
+        } + RoadSteps::choosePaymentType(road, "pt-cash", "Cash") + Road{
+            check("the screen asks for the two beers", [](RoadDriver &d) {
+                return d.containsText(d.byName(QStringLiteral("paymentView")), QStringLiteral("€10.00"));
+            }),
+            picture("partial-payment"),
+            tap("partialPayButton", "paymentView"),
             shownText("Payment completed!"),
             check("two units of the beer line were paid, 10.00 in cash", [](RoadDriver &d) {
                 const json body = d.lastBody("DineIn/OrderPartialPayment");
@@ -145,7 +170,13 @@ private slots:
             }),
             tap("paymentCloseButton"),
             gone("paymentView"),
-        } + RoadSteps::toPlan(road) + Road{tableIsOccupied("hall", "hall-8")};
+        } + RoadSteps::toPlan(road) + Road{
+            tableShows("hall", "hall-8", false),
+            check("four beers are left to pay", [](RoadDriver &d) {
+                const json &order = d.demoState()["orders"]["hall-8"];
+                return order.value("RemainingPrice", 0.0) == 20.0;
+            }),
+        };
         RUN_ROAD(road, pay);
     }
 };
