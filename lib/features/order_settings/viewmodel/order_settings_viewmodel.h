@@ -58,6 +58,17 @@ public:
     QCoro::Task<> updateReceiptLanguage(int language);
     QCoro::Task<> cancelOrder();
     QCoro::Task<> getOrderAnalysis();
+
+    // ---- table structure (order_settings_tables.cpp)
+    QCoro::Task<> moveTable(bool setTableAAsAvailable, QString tableAId, QString tableBId);
+    // `wholeTable`: every item of the table was chosen, so the source is left empty.
+    QCoro::Task<> splitTable(QStringList orderProductIds, bool wholeTable, QString tableAId, QString tableBId);
+    QCoro::Task<> mergeTable(QString tableAId, QString tableBId);
+    Q_INVOKABLE void startMoveTable(bool setTableAAsAvailable, const QString &tableAId, const QString &tableBId);
+    Q_INVOKABLE void startSplitTable(const QStringList &orderProductIds, bool wholeTable, const QString &tableAId,
+                                     const QString &tableBId);
+    Q_INVOKABLE void startMergeTable(const QString &tableAId, const QString &tableBId);
+
     Q_INVOKABLE void changeRequest();
     // The screens call it before they open the actions sheet; it changes nothing.
     Q_INVOKABLE void setType(const QString &type);
@@ -72,16 +83,6 @@ public:
     Q_INVOKABLE void startGetOrderAnalysis();
     // Removing the whole order's discount, as the order information panel does.
     Q_INVOKABLE void startRemoveOrderDiscount();
-
-    // ---- table structure (order_settings_tables.cpp)
-    QCoro::Task<> moveTable(bool setTableAAsAvailable, QString tableAId, QString tableBId);
-    // `wholeTable`: every item of the table was chosen, so the source is left empty.
-    QCoro::Task<> splitTable(QStringList orderProductIds, bool wholeTable, QString tableAId, QString tableBId);
-    QCoro::Task<> mergeTable(QString tableAId, QString tableBId);
-    Q_INVOKABLE void startMoveTable(bool setTableAAsAvailable, const QString &tableAId, const QString &tableBId);
-    Q_INVOKABLE void startSplitTable(const QStringList &orderProductIds, bool wholeTable, const QString &tableAId,
-                                     const QString &tableBId);
-    Q_INVOKABLE void startMergeTable(const QString &tableAId, const QString &tableBId);
 
 signals:
     void discountChanged();
