@@ -228,10 +228,64 @@ json printers() {
                          {"FiscalText", "Fiscal device 2"}, {"PrintTasks", json::array()}}});
 }
 
+// A takeaway order the restaurant already has at start: held under a call name, or left by a payment
+// under "PENDING" with part of it paid.
+json seededTakeaway(DemoBackend &b, const std::string &id, const std::string &callName, int number, int minutesAgo,
+                    const json &lines, double paid) {
+    json order = {{"Id", id},
+                  {"OrderOrigin", 1},
+                  {"OrderStatus", 1},
+                  {"Language", 2},
+                  {"DTInitial", QDateTime::currentDateTime().addSecs(-60 * minutesAgo).toString(Qt::ISODate).toStdString()},
+                  {"TakeAwayData", {{"OnHold", callName != "PENDING"}, {"OrderNumber", 1000 + number},
+                                    {"DailyOrderNumber", number}, {"CallName", callName}}},
+                  {"OrderProducts", json::array()},
+                  {"PaidAmount", paid}};
+    int n = 0;
+    for (const auto &[productId, sizeId] : lines.items()) {
+        ++n;
+        order["OrderProducts"].push_back({{"Id", id + "-line-" + std::to_string(n)},
+                                          {"CartId", id + "-cart-" + std::to_string(n)},
+                                          {"ProductId", productId},
+                                          {"ProductSizeId", sizeId},
+                                          {"Quantity", 1},
+                                          {"OrderProductStatus", 1},
+                                          {"OrderTypeId", "ot-take"}});
+    }
+    priceOrder(b, order);
+    if (paid > 0)
+        order["PaymentTypeHistories"] = json::array({{{"Id", id + "-paid"},
+                                                      {"PaymentTypeId", "pt-cash"},
+                                                      {"PaymentTypeText", "Cash"},
+                                                      {"Amount", paid},
+                                                      {"TipAmount", 0.0},
+                                                      {"DTStamp", order["DTInitial"]},
+                                                      {"IsCancelled", false},
+                                                      {"IsPartialPayment", true}}});
+    return order;
+}
+
+// Held orders the list offers: open ones held under a call name, and the open ones a payment left under
+// "PENDING"; an order paid in full or cancelled is not among them.
+bool offeredAsHeld(const json &order) {
+    if (!order.is_object() || order.value("OrderStatus", 1) != 1) return false;
+    const json part = order.value("TakeAwayData", json());
+    if (!part.is_object()) return false;
+    return part.value("OnHold", false) || text(part, "CallName") == "PENDING";
+}
+
 const bool registered = DemoRoutes::add("order", [](DemoBackend &b) {
     auto &s = b.server();
     if (!b.state()["orders"].is_object()) b.state()["orders"] = json::object();
-    if (!b.state()["takeaway"].is_object()) b.state()["takeaway"] = json::object();
+    if (!b.state()["takeaway"].is_object()) {
+        json &held = b.state()["takeaway"];
+        held = json::object();
+        held["tk-seed-held"] = seededTakeaway(b, "tk-seed-held", "Eleni", 1, 40,
+                                              {{"p-espresso", "sz-espresso-1"}, {"p-water", "sz-water-05"}}, 0.0);
+        held["tk-seed-pending"] = seededTakeaway(b, "tk-seed-pending", "PENDING", 2, 75,
+                                                 {{"p-souvlaki", "sz-souvlaki-1"}}, 2.0);
+        b.state()["takeawayNumber"] = 2;
+    }
 
     s.on("POST", "DineIn/Order", [&b](const RecordedRequest &r) {
         if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
@@ -337,7 +391,8 @@ const bool registered = DemoRoutes::add("order", [](DemoBackend &b) {
     s.on("GET", "Takeaway/GetAllOnHoldTakeAwayOrders", [&b](const RecordedRequest &r) {
         if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
         json list = json::array();
-        for (const auto &[id, order] : b.state()["takeaway"].items()) list.push_back(order);
+        for (const auto &[id, order] : b.state()["takeaway"].items())
+            if (offeredAsHeld(order)) list.push_back(order);
         return ScriptedReply::json(list);
     });
 

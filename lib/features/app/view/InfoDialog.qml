@@ -6,8 +6,9 @@ import QtQuick.Templates as T
 import App
 
 // "Current order will be lost. Do you want to continue?": asked before signing out with a takeaway order
-// open and before dropping the current takeaway order. " OK " emits `accepted`; CANCEL and a tap outside
-// only close. Made afresh for each question and gone once closed.
+// open and before dropping the current takeaway order; the takeaway order's destroy and abandon ask their
+// own `message` with " Ok ". " OK " emits `accepted`; CANCEL and a tap outside only close. Made afresh for
+// each question and gone once closed.
 Dialog {
     id: dialog
     objectName: "infoDialog"
@@ -17,12 +18,16 @@ Dialog {
     modal: true
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     title: "Info"
+
+    property string message: Lang.takeaway_new_info
+    property string okText: " OK "
     Material.background: Theme.surfaceContainerHigh
 
     Label {
         width: AppViewModel.isMobile && dialog.parent ? dialog.parent.width - 48 : 300
         height: 50
-        text: Lang.takeaway_new_info.replace(/\r\n/g, "\n")
+        objectName: "infoDialogMessage"
+        text: dialog.message.replace(/\r\n/g, "\n")
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
@@ -46,7 +51,7 @@ Dialog {
             objectName: "infoDialogOk"
             Layout.rightMargin: 16
             Layout.bottomMargin: 8
-            text: " OK "
+            text: dialog.okText
             highlighted: true
             Material.accent: Theme.tertiary
             Material.foreground: Theme.onTertiary

@@ -218,6 +218,14 @@ public:
     QCoro::Task<> setCurrentTakeawayOrder(OrderModelPtr order);
     QCoro::Task<> setCurrentTakeawayOrders(std::vector<OrderModelPtr> orders);
     QCoro::Task<> resetCurrentTakeawayOrders();
+    // The current takeaway order gone for good on the server; both end on the catalogue page, a refusal
+    // with the error notice and the order still current. An order without id is not abandoned on the
+    // server but only dropped here, and the page stays.
+    QCoro::Task<> destroyTakeawayOrder();
+    QCoro::Task<> abandonTakeawayOrder();
+    Q_INVOKABLE void startDestroyTakeawayOrder();
+    Q_INVOKABLE void startAbandonTakeawayOrder();
+    Q_INVOKABLE void startResetCurrentTakeawayOrders();
 
     // ---- small actions
     // The payment store and the order actions call it around their requests; it changes nothing.

@@ -84,6 +84,11 @@ public:
     // Removing the whole order's discount, as the order information panel does.
     Q_INVOKABLE void startRemoveOrderDiscount();
 
+    // Dine-in: the server drops the customer from the selected table's order. Takeaway: the current order
+    // loses its customer on this machine only (its call name stays).
+    QCoro::Task<> unlinkCustomer();
+    Q_INVOKABLE void startUnlinkCustomer();
+
 signals:
     void discountChanged();
     void customersChanged();

@@ -1,7 +1,0 @@
-import QtQuick
-
-ViewPlaceholder {
-    objectName: "OnholdList"
-    name: "On hold"
-    description: "The takeaway orders on hold."
-}
