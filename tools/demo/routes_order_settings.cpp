@@ -59,7 +59,8 @@ void applyDiscount(json &order, const json &body) {
         off = percentage > 0 ? before * percentage / 100.0 : amount;
         order["HasTotalOrderDiscount"] = off > 0;
         order["IsPercentageDiscount"] = percentage > 0;
-        order["TotalDiscountPercentage"] = percentage > 0 ? std::to_string(percentage / 100.0) : "";
+        // The per cent as a short text ("10", "12.5"), as the order information shows it.
+        order["TotalDiscountPercentage"] = percentage > 0 ? QString::number(percentage).toStdString() : "";
     } else if (body["OrderProductsIds"].is_array()) {
         for (auto &l : order["OrderProducts"]) {
             bool chosen = false;

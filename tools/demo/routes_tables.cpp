@@ -102,6 +102,24 @@ void seedOrders(DemoBackend &b) {
     seed("hall-8", json::array({line("p-beer", 6, 5.0, 1)}), 20, true, 8, 0, "Maria's party");
     seed("terrace-3", json::array({line("p-cappuccino", 2, 3.2, 1)}), 12, false, 0, 0);
     seed("bar-1", json::array({line("p-espresso", 1, 2.0, 1)}), 130, true, 1, 0);
+
+    // Two orders carry a customer: a person at the party's table, a company on the terrace.
+    json &customers = b.state()["customers"];
+    if (!customers.is_object()) customers = json::object();
+    auto link = [&](const std::string &tableId, const json &customer) {
+        const std::string id = customer["Id"].get<std::string>();
+        if (!customers.contains(id)) customers[id] = customer;
+        if (orders.contains(tableId) && !orders[tableId].contains("CustomerId")) {
+            orders[tableId]["CustomerId"] = id;
+            orders[tableId]["Customer"] = customers[id];
+        }
+    };
+    link("hall-8", {{"Id", "cu-papadopoulou"}, {"FirstName", "Maria"}, {"LastName", "Papadopoulou"},
+                    {"Email", "maria@example.com"}, {"Phone", ""}, {"Mobile", "6971234567"}, {"IsCompany", false},
+                    {"Notes", ""}, {"Active", true}});
+    link("terrace-3", {{"Id", "cu-lemoni"}, {"FirstName", ""}, {"LastName", "Kafeneio Lemoni"},
+                       {"Email", "info@lemoni.example"}, {"Phone", "2310123456"}, {"IsCompany", true}, {"Notes", ""},
+                       {"Active", true}});
 }
 
 std::string str(const json &o, const char *key) {

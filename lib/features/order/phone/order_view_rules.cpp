@@ -1,6 +1,7 @@
 #include "order_view_rules.h"
 
 #include <QPointer>
+#include <QTextBoundaryFinder>
 
 #include "app_viewmodel.h"
 #include "order_settings_viewmodel.h"
@@ -16,11 +17,19 @@ Content content(bool hasLines, bool loadingOrder, bool isLoading, bool needAcces
     return Content::Tabs;
 }
 
+QString firstCharacter(const QString &text) {
+    // A whole user-perceived character: an emoji, a letter outside the basic plane or a letter with its
+    // combining accents is more than one UTF-16 unit, and half of it shows as a broken glyph.
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    const qsizetype end = finder.toNextBoundary();
+    return end > 0 ? text.left(end) : text.left(1);
+}
+
 QString customerInitials(const CustomerModel &customer) {
     QString text;
-    if (!customer.lastName.isEmpty()) text += customer.lastName.left(1) + QLatin1Char('.');
+    if (!customer.lastName.isEmpty()) text += firstCharacter(customer.lastName) + QLatin1Char('.');
     const QString first = customer.firstName.value_or(QString());
-    if (!first.isEmpty()) text += QLatin1Char(' ') + first.left(1) + QLatin1Char('.');
+    if (!first.isEmpty()) text += QLatin1Char(' ') + firstCharacter(first) + QLatin1Char('.');
     return text;
 }
 

@@ -38,6 +38,8 @@ struct Chips {
 };
 APP_EXPORT Chips chips(bool hasSelectedTable, const std::optional<TableModel> &table);
 
+// The first character of a text as the user sees it ("" for an empty text).
+APP_EXPORT QString firstCharacter(const QString &text);
 // "K. A.": the first letter of the last name and a full stop, then a space, the first name's first letter and
 // a full stop; an empty name gives nothing.
 APP_EXPORT QString customerInitials(const CustomerModel &customer);

@@ -128,6 +128,9 @@ QCoro::Task<> OrderSettingsViewModel::setOrderDiscount(QString kind, std::option
                 }
                 if (auto *c = ServiceLocator::get<ProductCategoryViewModel>()) detach(c->getProductCategories());
             } else {
+                // No order reload follows a refusal: the order panel's loading state that the discount reset
+                // raised would otherwise stay up.
+                if (auto *o = orders()) o->setIsLoadingOrder(false);
                 notify(Lang::instance().message_discount_cannot_be_applied(), QStringLiteral("error"), 2000);
             }
         }
@@ -307,6 +310,9 @@ QCoro::Task<> OrderSettingsViewModel::cancelOrder() {
                 detach(t->getTableCategories());
                 detach(t->getTableById());
             }
+        } else {
+            // The sheets have closed already: without a notice the user cannot tell that nothing happened.
+            notify(Lang::instance().error_action(), QStringLiteral("error"), 4000);
         }
     }
     setIsLoading(false);

@@ -51,9 +51,9 @@ Item {
         TabBar {
             id: tabs
             Layout.fillWidth: true
-            TabButton { height: 30; text: StringHelper.sanitizeUppercase(" " + Lang.products); font.pixelSize: 12 }
-            TabButton { height: 30; text: StringHelper.sanitizeUppercase(" " + Lang.order_cap); font.pixelSize: 12 }
-            TabButton { height: 30; text: StringHelper.sanitizeUppercase(" " + Lang.order_customer); font.pixelSize: 12 }
+            TabButton { objectName: "panelProductsTab"; height: 30; text: StringHelper.sanitizeUppercase(" " + Lang.products); font.pixelSize: 12 }
+            TabButton { objectName: "panelOrderTab"; height: 30; text: StringHelper.sanitizeUppercase(" " + Lang.order_cap); font.pixelSize: 12 }
+            TabButton { objectName: "panelCustomerTab"; height: 30; text: StringHelper.sanitizeUppercase(" " + Lang.order_customer); font.pixelSize: 12 }
         }
 
         StackLayout {
