@@ -68,7 +68,8 @@ std::optional<QString> percentageFraction(const QString &text) {
 } // namespace
 
 OrderSettingsViewModel::OrderSettingsViewModel(QObject *parent)
-    : QObject(parent), m_service(std::make_unique<OrderSettingsService>()) {}
+    : QObject(parent), m_service(std::make_unique<OrderSettingsService>()),
+      m_customersModel(new CustomerListModel(this)) {}
 
 OrderSettingsViewModel::~OrderSettingsViewModel() = default;
 

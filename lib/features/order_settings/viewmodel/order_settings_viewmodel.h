@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app_export.h"
+#include "customer_list_model.h"
 #include "customer_model.h"
 #include "discount_model.h"
 #include "observable.h"
@@ -36,6 +37,10 @@ class APP_EXPORT OrderSettingsViewModel : public QObject {
     OBSERVABLE_RO(bool, isLoading, setIsLoading, false)
     OBSERVABLE(bool, shouldRefresh, setShouldRefresh, false)
     Q_PROPERTY(bool hasDiscount READ hasDiscount NOTIFY discountChanged)
+    // The customers of the last search; `hasCustomerList` is false until the first search or reset.
+    Q_PROPERTY(CustomerListModel *customersModel READ customersModel CONSTANT)
+    Q_PROPERTY(bool hasCustomerList READ hasCustomerList NOTIFY customersChanged)
+    Q_PROPERTY(bool hasAadeInfo READ hasAadeInfo NOTIFY aadeInfoChanged)
 
 public:
     explicit OrderSettingsViewModel(QObject *parent = nullptr);
@@ -46,6 +51,32 @@ public:
     const std::optional<std::vector<CustomerModel>> &customers() const { return m_customers; }
     const std::optional<AadeInfoModel> &aadeInfo() const { return m_aadeInfo; }
     OrderSettingsService &service() { return *m_service; }
+
+    // ---- customers (order_settings_customers.cpp) ----
+    CustomerListModel *customersModel() const { return m_customersModel; }
+    bool hasCustomerList() const { return m_customers.has_value(); }
+    bool hasAadeInfo() const { return m_aadeInfo.has_value(); }
+
+    // Searches from three characters on; a shorter text sends nothing. Only the latest search writes the list.
+    QCoro::Task<> getCustomer(QString searchText);
+    Q_INVOKABLE void resetCustomers();
+    // Only the latest lookup's reply is kept; a failed one keeps the previous reply.
+    QCoro::Task<> getDataFromAade(QString taxNumber);
+    Q_INVOKABLE void clearAadeInfo();
+    // Saves the customer built from the form values and links it to the current order (and changes the
+    // receipt `receiptId` into an invoice for it). True when the server saved it, also when the link failed
+    // (that posts its own notice). A call while a save runs sends nothing and returns false.
+    QCoro::Task<bool> createCustomer(QVariantMap formValues, QString kind, QString receiptId = {}, bool update = false);
+    QCoro::Task<> assignCustomer(CustomerModel customer, QString receiptId = {});
+    bool isSavingCustomer() const { return m_savingCustomer; }
+
+    Q_INVOKABLE void startGetCustomer(const QString &searchText);
+    Q_INVOKABLE void startGetDataFromAade(const QString &taxNumber);
+    // The customer in row `row` of the search list.
+    Q_INVOKABLE void startAssignCustomer(int row, const QString &receiptId = {});
+    // The current order's customer as JSON (the selected table's order in dine-in mode, the takeaway order in
+    // takeaway mode); empty when it has none.
+    Q_INVOKABLE QVariantMap currentOrderCustomer() const;
 
     // `kind` "order" is the whole order, anything else the selected lines.
     QCoro::Task<> setOrderDiscount(QString kind, std::optional<DiscountTypeModel> selectedDiscount = std::nullopt,
@@ -103,4 +134,12 @@ private:
     std::optional<std::vector<CustomerModel>> m_customers;
     std::optional<AadeInfoModel> m_aadeInfo;
     std::unique_ptr<OrderSettingsService> m_service;
+
+    void setCustomers(std::optional<std::vector<CustomerModel>> customers);
+    void setAadeInfo(std::optional<AadeInfoModel> info);
+    CustomerListModel *m_customersModel = nullptr;
+    quint64 m_customerSearch = 0;
+    quint64 m_aadeLookup = 0;
+    int m_aadePending = 0;
+    bool m_savingCustomer = false;
 };

@@ -1,0 +1,482 @@
+// The customer actions of the order-actions store against the local test server: search, tax-authority
+// lookup, save with its link (table, takeaway order, receipt) and its failures, and linking a found customer.
+// Then the create and edit views' form state on top of them.
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+#include "app_viewmodel.h"
+#include "auth_state_manager.h"
+#include "customer_form_state.h"
+#include "lang.h"
+#include "order_settings_viewmodel.h"
+#include "order_viewmodel.h"
+#include "table_category_viewmodel.h"
+#include "test_server.h"
+#include "test_support.h"
+
+using nlohmann::json;
+
+namespace {
+const QString kUserExists = QStringLiteral("error|User already exists|4000");
+const QString kActionError = QStringLiteral("error|This action cannot be completed|4000");
+
+json customerJson(const char *id, const char *first, const char *last, bool company = false) {
+    json c = {{"Id", id}, {"FirstName", first}, {"LastName", last}, {"IsCompany", company}, {"Notes", ""}, {"Active", true}};
+    if (company)
+        c["CustomerInvoiceInfo"] = {{"CompanyName", last}, {"Address", {{"IsPrimary", true}, {"Active", true}}}};
+    return c;
+}
+
+CustomerModel customer(const char *id, const char *first, const char *last, bool company = false) {
+    return *CustomerModel::fromJson(customerJson(id, first, last, company));
+}
+
+ScriptedReply delayed(ScriptedReply reply, int ms) {
+    reply.delayMs = ms;
+    return reply;
+}
+
+QVariantMap personValues() {
+    return {{"firstName", "Maria"}, {"lastName", "Papadopoulou"}, {"mobile", "6944000001"}, {"hasInvoice", "false"}};
+}
+} // namespace
+
+class TestOrderSettingsCustomers : public QObject {
+    Q_OBJECT
+
+    TestServer server;
+    OrderSettingsViewModel *store = nullptr;
+    AppViewModel *app = nullptr;
+    TableCategoryViewModel *tables = nullptr;
+    OrderViewModel *orders = nullptr;
+
+    void chooseTable(bool withOrder = true) {
+        json j = {{"Id", "t1"}, {"TableCategoryId", "c1"}, {"TableStatus", withOrder ? 2 : 1}};
+        if (withOrder) j["DineInOrder"] = {{"Id", "o-1"}};
+        tables->setSelectedTableValue(QStringLiteral("t1"));
+        tables->setSelectedTableData(TableModel::fromJson(j));
+    }
+
+    OrderModelPtr takeawayOrder(bool withTakeAwayData) {
+        json j = {{"Id", "ta-1"}, {"OrderStatus", 1}, {"OrderProducts", json::array()}};
+        if (withTakeAwayData) j["TakeAwayData"] = {{"CallName", "walk-in"}, {"OrderNumber", 7}};
+        auto order = std::make_shared<OrderModel>(*OrderModel::fromJson(j));
+        orders->setCurrentTakeawayOrdersValue({order});
+        return order;
+    }
+
+    QString notice() const {
+        const auto &n = app->snackMessage();
+        return n ? QStringLiteral("%1|%2|%3").arg(n->type, n->message).arg(n->duration) : QStringLiteral("none");
+    }
+    void clearNotice() { app->postNotice(QStringLiteral("before"), QStringLiteral("info"), 1); }
+
+    QStringList lastNames() const {
+        QStringList out;
+        for (const auto &c : store->customers().value_or(std::vector<CustomerModel>{})) out << c.lastName;
+        return out;
+    }
+
+    json lastBody(const QString &path) const {
+        const auto *r = server.lastRequest(path);
+        return r ? r->json() : json("not sent");
+    }
+
+    void settle() { QTest::qWait(150); }
+
+private slots:
+    void initTestCase() {
+        TestSupport::initApp();
+        Lang::instance().load(QStringLiteral("en"));
+        QVERIFY(server.start() != 0);
+        ServiceLocator::get<AuthStateManager>()->setApiUrl(server.baseUrl());
+        ServiceLocator::get<AuthStateManager>()->setToken(QStringLiteral("tok"));
+        store = ServiceLocator::get<OrderSettingsViewModel>();
+        app = ServiceLocator::get<AppViewModel>();
+        tables = ServiceLocator::get<TableCategoryViewModel>();
+        orders = ServiceLocator::get<OrderViewModel>();
+    }
+
+    void init() {
+        settle();
+        server.clearRoutes();
+        server.clearRequests();
+        server.onPrefix("GET", "Table/GetById/", [](const RecordedRequest &) {
+            return ScriptedReply::json({{"Id", "t1"}, {"TableStatus", 2}, {"DineInOrder", {{"Id", "o-1"}}}});
+        });
+        server.on("GET", "TableCategory/GetAll", ScriptedReply::json(json::array()));
+        server.on("POST", "Customer/AssignCustomerToOrder", ScriptedReply::json(true));
+        server.on("POST", "Payment/ChangeReceiptType", ScriptedReply::json(true));
+        server.on("POST", "Customer/Save", ScriptedReply::json({{"Id", "cu-new"}}));
+        server.onPrefix("POST", "Takeaway/", [](const RecordedRequest &) { return ScriptedReply::json({{"RemainingPrice", 0}}); });
+        app->setModeValue(QStringLiteral("dineIn"));
+        orders->setCurrentTakeawayOrdersValue({});
+        tables->resetTableCategory();
+        store->resetCustomers();
+        store->clearAadeInfo();
+        store->setShouldRefresh(false);
+        clearNotice();
+    }
+
+    // ---- search ----
+
+    void search_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("two characters send nothing and keep the list") << "ab" << 0 << QStringList{"Kept"};
+        QTest::newRow("three characters are searched as typed") << "Pap" << 1 << QStringList{"Papadopoulou"};
+        QTest::newRow("three blanks count as characters") << "   " << 1 << QStringList{"Papadopoulou"};
+    }
+    void search() {
+        QFETCH(QString, text);
+        QFETCH(int, requests);
+        QFETCH(QStringList, listed);
+        server.on("GET", "Customer/GetByText/Kep", ScriptedReply::json(json::array({customerJson("k", "", "Kept")})));
+        TestSupport::await(store->getCustomer(QStringLiteral("Kep")));
+        server.clearRequests();
+        server.onPrefix("GET", "Customer/GetByText/", [](const RecordedRequest &) {
+            return ScriptedReply::json(json::array({customerJson("cu-1", "Maria", "Papadopoulou")}));
+        });
+        TestSupport::await(store->getCustomer(text));
+        QCOMPARE(server.count("Customer/GetByText/" + text), requests);
+        QCOMPARE(lastNames(), listed);
+        QVERIFY(!store->isServiceRequestLoading());
+    }
+
+    void searchFailureLeavesAnEmptyList() {
+        server.onPrefix("GET", "Customer/GetByText/", [](const RecordedRequest &) {
+            return ScriptedReply::json({{"ErrorCode", "E"}}, 500);
+        });
+        TestSupport::await(store->getCustomer(QStringLiteral("Pap")));
+        QVERIFY(store->hasCustomerList());
+        QCOMPARE(store->customersModel()->count(), 0);
+        QVERIFY(!store->isServiceRequestLoading());
+    }
+
+    // An older search answering last, or after a reset, must not replace the newer state.
+    void olderSearchReplyIsDropped() {
+        server.on("GET", "Customer/GetByText/old",
+                  delayed(ScriptedReply::json(json::array({customerJson("o", "", "Old")})), 400));
+        server.on("GET", "Customer/GetByText/new", ScriptedReply::json(json::array({customerJson("n", "", "New")})));
+        auto older = store->getCustomer(QStringLiteral("old"));
+        TestSupport::await(store->getCustomer(QStringLiteral("new")));
+        QCOMPARE(lastNames(), QStringList{"New"});
+        TestSupport::await(std::move(older));
+        QCOMPARE(lastNames(), QStringList{"New"});
+        QVERIFY(!store->isServiceRequestLoading());
+
+        auto pending = store->getCustomer(QStringLiteral("old"));
+        QVERIFY(store->isServiceRequestLoading());
+        store->resetCustomers();
+        QVERIFY(!store->isServiceRequestLoading());
+        TestSupport::await(std::move(pending));
+        QCOMPARE(lastNames(), QStringList{});
+    }
+
+    // ---- tax-authority lookup ----
+
+    void aadeLookup() {
+        const json a = {{"Onomasia", "A"}, {"StreetNo", "Ermou 1"}, {"ZipCode", 1}, {"City", "C"}, {"AFM", "111111111"},
+                        {"DOY", "D"}, {"Profession", "P"}};
+        json b = a;
+        b["AFM"] = "222222222";
+        server.on("GET", "Aade/GetAadeInfo/111111111", delayed(ScriptedReply::json(a), 400));
+        server.on("GET", "Aade/GetAadeInfo/222222222", ScriptedReply::json(b));
+        server.on("GET", "Aade/GetAadeInfo/999", ScriptedReply::json({{"ErrorCode", "NotFound"}}, 404));
+
+        auto first = store->getDataFromAade(QStringLiteral("111111111"));
+        TestSupport::await(store->getDataFromAade(QStringLiteral("222222222")));
+        TestSupport::await(std::move(first));
+        QVERIFY(store->aadeInfo());
+        QCOMPARE(store->aadeInfo()->afm, QStringLiteral("222222222"));
+        QVERIFY(!store->isServiceRequestLoading());
+
+        // A failed lookup keeps the previous reply.
+        TestSupport::await(store->getDataFromAade(QStringLiteral("999")));
+        QCOMPARE(store->aadeInfo()->afm, QStringLiteral("222222222"));
+        QVERIFY(!store->isServiceRequestLoading());
+        store->clearAadeInfo();
+        QVERIFY(!store->hasAadeInfo());
+
+        // A form left while its lookup runs: the reply does not reach the next form.
+        auto pending = store->getDataFromAade(QStringLiteral("111111111"));
+        QVERIFY(store->isServiceRequestLoading());
+        store->clearAadeInfo();
+        QVERIFY(!store->isServiceRequestLoading());
+        TestSupport::await(std::move(pending));
+        QVERIFY(!store->hasAadeInfo());
+    }
+
+    // ---- save ----
+
+    void saveAndLinkToTable() {
+        chooseTable();
+        const bool saved = TestSupport::await(store->createCustomer(personValues(), QStringLiteral("individual")));
+        QVERIFY(saved);
+        const json sent = lastBody("Customer/Save");
+        QVERIFY(sent["Id"].is_null());
+        QCOMPARE(sent["LastName"], json("Papadopoulou"));
+        QCOMPARE(server.lastRequest("Customer/AssignCustomerToOrder")->body,
+                 QByteArray(R"({"OrderId":"o-1","TableId":"t1","OrderOrigin":2,"CustomerId":"cu-new"})"));
+        QVERIFY(server.count("Table/GetById/t1") >= 2);
+        QVERIFY(!store->isServiceRequestLoading());
+        QVERIFY(!store->shouldRefresh());
+        QCOMPARE(server.count("Payment/ChangeReceiptType"), 0);
+        QCOMPARE(notice(), QStringLiteral("info|before|1"));
+    }
+
+    void saveFailures_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("drop");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("refused: the customer exists") << 400 << false << kUserExists;
+        QTest::newRow("conflict") << 409 << false << kUserExists;
+        QTest::newRow("server fault") << 500 << false << kActionError;
+        QTest::newRow("dropped connection") << 0 << true << kActionError;
+        QTest::newRow("success without an id") << 200 << false << kActionError;
+    }
+    void saveFailures() {
+        QFETCH(int, status);
+        QFETCH(bool, drop);
+        QFETCH(QString, notice);
+        chooseTable();
+        server.on("POST", "Customer/Save",
+                  drop ? ScriptedReply::dropped() : ScriptedReply::json({{"ErrorCode", "CustomerExists"}}, status));
+        const bool saved = TestSupport::await(store->createCustomer(personValues(), QStringLiteral("individual")));
+        QVERIFY(!saved);
+        QCOMPARE(this->notice(), notice);
+        QCOMPARE(server.count("Customer/AssignCustomerToOrder"), 0);
+        QVERIFY(!store->isServiceRequestLoading());
+    }
+
+    // Saved but not linked is still a save; the link's failure has its own notice.
+    void savedButNotLinked_data() {
+        QTest::addColumn<bool>("tableHasOrder");
+        QTest::addColumn<int>("assignStatus");
+        QTest::addColumn<int>("assignRequests");
+        QTest::newRow("the link is refused") << true << 500 << 1;
+        QTest::newRow("the table has no order") << false << 200 << 0;
+    }
+    void savedButNotLinked() {
+        QFETCH(bool, tableHasOrder);
+        QFETCH(int, assignStatus);
+        QFETCH(int, assignRequests);
+        chooseTable(tableHasOrder);
+        server.onPrefix("GET", "Table/GetById/", [tableHasOrder](const RecordedRequest &) {
+            json t = {{"Id", "t1"}, {"TableStatus", tableHasOrder ? 2 : 1}};
+            if (tableHasOrder) t["DineInOrder"] = {{"Id", "o-1"}};
+            return ScriptedReply::json(t);
+        });
+        server.on("POST", "Customer/AssignCustomerToOrder", ScriptedReply::json({{"ErrorCode", "E"}}, assignStatus));
+        QVERIFY(TestSupport::await(store->createCustomer(personValues(), QStringLiteral("individual"))));
+        QCOMPARE(server.count("Customer/AssignCustomerToOrder"), assignRequests);
+        QCOMPARE(notice(), kActionError);
+    }
+
+    void saveForTakeawayOrder() {
+        app->setModeValue(QStringLiteral("Takeaway"));
+        const OrderModelPtr order = takeawayOrder(true);
+        QVERIFY(TestSupport::await(store->createCustomer(personValues(), QStringLiteral("individual"))));
+        QCOMPARE(order->customerId, QStringLiteral("cu-new"));
+        QVERIFY(order->customer);
+        QCOMPARE(order->customer->id, QStringLiteral("cu-new"));
+        QCOMPARE(order->customer->lastName, QStringLiteral("Papadopoulou"));
+        QCOMPARE(order->takeAwayData->callName, QStringLiteral("walk-in"));
+        QCOMPARE(server.count("Customer/AssignCustomerToOrder"), 0);
+        QCOMPARE(notice(), QStringLiteral("info|before|1"));
+    }
+
+    // From the receipts page only the receipt changes; an update marks the customer card for reloading.
+    void saveForReceiptAndUpdate() {
+        app->setModeValue(QStringLiteral("Αποδείξεις"));
+        chooseTable();
+        QVERIFY(TestSupport::await(store->createCustomer(personValues(), QStringLiteral("company"), QStringLiteral("r-7"))));
+        QTRY_COMPARE(server.count("Payment/ChangeReceiptType"), 1);
+        QCOMPARE(server.lastRequest("Payment/ChangeReceiptType")->body,
+                 QByteArray(R"({"ReceiptId":"r-7","CustomerId":"cu-new"})"));
+        QCOMPARE(server.count("Customer/AssignCustomerToOrder"), 0);
+        QCOMPARE(server.count("Table/GetById/t1"), 0);
+        QVERIFY(!store->shouldRefresh());
+        QCOMPARE(notice(), QStringLiteral("info|before|1"));
+
+        QVariantMap edited = personValues();
+        edited["id"] = "cu-5";
+        QVERIFY(TestSupport::await(store->createCustomer(edited, QStringLiteral("individual"), QString(), true)));
+        QCOMPARE(lastBody("Customer/Save")["Id"], json("cu-5"));
+        QVERIFY(store->shouldRefresh());
+    }
+
+    void secondSaveWhileOneRuns() {
+        chooseTable();
+        server.on("POST", "Customer/Save", delayed(ScriptedReply::json({{"Id", "cu-new"}}), 300));
+        auto first = store->createCustomer(personValues(), QStringLiteral("individual"));
+        const bool second = TestSupport::await(store->createCustomer(personValues(), QStringLiteral("individual")));
+        QVERIFY(!second);
+        QVERIFY(TestSupport::await(std::move(first)));
+        QCOMPARE(server.count("Customer/Save"), 1);
+        QCOMPARE(server.count("Customer/AssignCustomerToOrder"), 1);
+    }
+
+    // ---- link a found customer ----
+
+    void assignToTable() {
+        chooseTable();
+        TestSupport::await(store->assignCustomer(customer("cu-1", "Maria", "Papadopoulou")));
+        QCOMPARE(server.lastRequest("Customer/AssignCustomerToOrder")->body,
+                 QByteArray(R"({"OrderId":"o-1","TableId":"t1","OrderOrigin":2,"CustomerId":"cu-1"})"));
+        QTRY_VERIFY(server.count("Table/GetById/t1") >= 1);
+        QVERIFY(!store->isServiceRequestLoading());
+        QCOMPARE(notice(), QStringLiteral("info|before|1"));
+    }
+
+    void assignNothingLinked_data() {
+        QTest::addColumn<bool>("tableHasOrder");
+        QTest::addColumn<int>("assignStatus");
+        QTest::newRow("refused") << true << 500;
+        QTest::newRow("no order on the table") << false << 200;
+    }
+    void assignNothingLinked() {
+        QFETCH(bool, tableHasOrder);
+        QFETCH(int, assignStatus);
+        chooseTable(tableHasOrder);
+        server.on("POST", "Customer/AssignCustomerToOrder", ScriptedReply::json({{"ErrorCode", "E"}}, assignStatus));
+        TestSupport::await(store->assignCustomer(customer("cu-1", "Maria", "Papadopoulou")));
+        QCOMPARE(notice(), kActionError);
+        // The table is read again all the same, so the panel shows the server's state.
+        QTRY_VERIFY(server.count("Table/GetById/t1") >= 1);
+    }
+
+    void assignToTakeaway_data() {
+        QTest::addColumn<bool>("company");
+        QTest::addColumn<bool>("withTakeAwayData");
+        QTest::addColumn<QString>("callName");
+        QTest::newRow("a person: last name, blank, first name") << false << true << "Papadopoulou Maria";
+        QTest::newRow("a company: its last name only") << true << true << "Thalassa";
+        QTest::newRow("an order without takeaway data gets them") << false << false << "Papadopoulou Maria";
+    }
+    void assignToTakeaway() {
+        QFETCH(bool, company);
+        QFETCH(bool, withTakeAwayData);
+        QFETCH(QString, callName);
+        app->setModeValue(QStringLiteral("Takeaway"));
+        const OrderModelPtr order = takeawayOrder(withTakeAwayData);
+        const CustomerModel c = company ? customer("cu-2", "Ioannis", "Thalassa", true)
+                                        : customer("cu-1", "Maria", "Papadopoulou");
+        TestSupport::await(store->assignCustomer(c));
+        QCOMPARE(order->customerId, c.id);
+        QCOMPARE(order->customer->lastName, c.lastName);
+        QVERIFY(order->takeAwayData);
+        QCOMPARE(order->takeAwayData->callName, callName);
+        if (withTakeAwayData) QCOMPARE(order->takeAwayData->orderNumber, 7);
+        QCOMPARE(server.count("Customer/AssignCustomerToOrder"), 0);
+        QTRY_VERIFY(!orders->loadingOrder());
+    }
+
+    void assignFromReceiptsPage() {
+        app->setModeValue(QStringLiteral("Αποδείξεις"));
+        chooseTable();
+        TestSupport::await(store->assignCustomer(customer("cu-1", "Maria", "Papadopoulou"), QStringLiteral("r-1")));
+        QTRY_COMPARE(server.count("Payment/ChangeReceiptType"), 1);
+        QCOMPARE(server.lastRequest("Payment/ChangeReceiptType")->body,
+                 QByteArray(R"({"ReceiptId":"r-1","CustomerId":"cu-1"})"));
+        QCOMPARE(server.count("Customer/AssignCustomerToOrder"), 0);
+        QCOMPARE(notice(), QStringLiteral("info|before|1"));
+    }
+
+    // ---- the views' form state ----
+
+    // The create view enters each new reply once; values typed afterwards stand until the next reply.
+    void createViewTakesReplies() {
+        const json reply = {{"Onomasia", "THALASSA AE"}, {"CommercialTitle", "THALASSA"}, {"StreetNo", "25ΗΣ ΜΑΡΤΙΟΥ 25"},
+                            {"ZipCode", 10431}, {"City", "ATHINA"}, {"AFM", "094014201"}, {"DOY", "A"}, {"Profession", "F"}};
+        server.on("GET", "Aade/GetAadeInfo/094014201", ScriptedReply::json(reply));
+        CustomerFormState form;
+        form.setReceiptId(QStringLiteral("r-1"));
+        form.startCreate();
+        QCOMPARE(form.customerType(), QStringLiteral("company"));
+        QVERIFY(!form.check());
+        form.setValue(QStringLiteral("afm"), QStringLiteral("123"));
+        QVERIFY(!form.values().contains("afm"));
+
+        form.setKeyword(QStringLiteral("094014201"));
+        QVERIFY(form.keywordComplete());
+        TestSupport::await(store->getDataFromAade(form.keyword()));
+        QCOMPARE(form.fieldText(QStringLiteral("afm")), QStringLiteral("094014201"));
+        QCOMPARE(form.fieldText(QStringLiteral("companyName")), QStringLiteral("THALASSA"));
+        QCOMPARE(form.fieldText(QStringLiteral("addressName")), QStringLiteral("25ΗΣ ΜΑΡΤΙΟΥ "));
+        form.setValue(QStringLiteral("companyName"), QStringLiteral("Thalassa Taverna"));
+        QCOMPARE(form.fieldText(QStringLiteral("companyName")), QStringLiteral("Thalassa Taverna"));
+        QVERIFY(form.check());
+        QCOMPARE(form.values().value("hasInvoice").toString(), QStringLiteral("true"));
+
+        // A kind tile starts over: no values, no reply.
+        form.chooseKind(QStringLiteral("individual"));
+        QVERIFY(!store->hasAadeInfo());
+        QCOMPARE(form.fieldText(QStringLiteral("companyName")), QString());
+        QCOMPARE(form.values().value("hasInvoice").toString(), QStringLiteral("false"));
+    }
+
+    // The edit view starts from the stored customer, takes no reply of an earlier create view and closes only
+    // once the server saved the change.
+    void editView() {
+        const json reply = {{"Onomasia", "OTHER"}, {"StreetNo", "X 1"}, {"ZipCode", 1}, {"City", "C"}, {"AFM", "999999999"},
+                            {"DOY", "D"}, {"Profession", "P"}};
+        server.on("GET", "Aade/GetAadeInfo/999999999", ScriptedReply::json(reply));
+        TestSupport::await(store->getDataFromAade(QStringLiteral("999999999")));
+        QVERIFY(store->hasAadeInfo());
+
+        json stored = customerJson("cu-9", "Acme", "Acme S.A.", true);
+        stored["CustomerInvoiceInfo"]["AFM"] = "099999999";
+        stored["CustomerInvoiceInfo"]["DOY"] = "A Athens";
+        stored["CustomerInvoiceInfo"]["Profession"] = "Trade";
+        const QVariantMap asMap = QJsonDocument::fromJson(QByteArray::fromStdString(stored.dump())).object().toVariantMap();
+        CustomerFormState form;
+        form.setEditing(true);
+        QVERIFY(form.startEdit(asMap));
+        QCOMPARE(form.customerType(), QStringLiteral("company"));
+        QCOMPARE(form.fieldText(QStringLiteral("afm")), QStringLiteral("099999999"));
+        TestSupport::await(store->getDataFromAade(QStringLiteral("999999999")));
+        QCOMPARE(form.fieldText(QStringLiteral("afm")), QStringLiteral("099999999"));
+
+        QSignalSpy closed(&form, &CustomerFormState::closeRequested);
+        server.on("POST", "Customer/Save", ScriptedReply::json({{"ErrorCode", "CustomerExists"}}, 400));
+        QVERIFY(!TestSupport::await(form.saveAndWait()));
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(lastBody("Customer/Save")["Id"], json("cu-9"));
+        QCOMPARE(notice(), kUserExists);
+
+        server.on("POST", "Customer/Save", ScriptedReply::json({{"Id", "cu-9"}}));
+        QVERIFY(TestSupport::await(form.saveAndWait()));
+        QCOMPARE(closed.count(), 1);
+    }
+
+    void createViewRefusedSave() {
+        chooseTable();
+        server.on("POST", "Customer/Save", ScriptedReply::json({{"ErrorCode", "CustomerExists"}}, 400));
+        CustomerFormState form;
+        form.startCreate();
+        form.chooseKind(QStringLiteral("individual"));
+        QSignalSpy closed(&form, &CustomerFormState::closeRequested);
+        // A required field missing: nothing is sent.
+        QVERIFY(!TestSupport::await(form.saveAndWait()));
+        QCOMPARE(form.errors(), (QStringList{"lastName", "mobile"}));
+        QCOMPARE(server.count("Customer/Save"), 0);
+
+        form.setValue(QStringLiteral("lastName"), QStringLiteral("Papadopoulou"));
+        form.setValue(QStringLiteral("mobile"), QStringLiteral("6944000001"));
+        QVERIFY(!TestSupport::await(form.saveAndWait()));
+        QVERIFY(form.userExists());
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(form.fieldText(QStringLiteral("lastName")), QStringLiteral("Papadopoulou"));
+
+        server.on("POST", "Customer/Save", ScriptedReply::json({{"Id", "cu-new"}}));
+        QVERIFY(TestSupport::await(form.saveAndWait()));
+        QVERIFY(!form.userExists());
+        QCOMPARE(closed.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestOrderSettingsCustomers)
+#include "tst_order_settings_customers.moc"
