@@ -36,7 +36,7 @@ private slots:
 
     void planHasFreeAndOccupiedTables() {
         TestSupport::await(tables->getTableCategories());
-        QCOMPARE(tables->tableCategories().size(), size_t(3));
+        QCOMPARE(tables->tableCategories().size(), size_t(4)); // the garden is full
         const TableModel *free = table("hall-1");
         const TableModel *busy = table("hall-5");
         const TableModel *named = table("hall-8");

@@ -81,7 +81,14 @@ QtObject {
         return show(resetComponent)
     }
     function openOrderActionsSheet() {
-        return show(sheetComponent, { source: ShellRules.viewSource("OrderSettingsMobileView") })
+        dialogs.actionsSheet = show(sheetComponent, { source: ShellRules.viewSource("OrderSettingsMobileView") })
+        return dialogs.actionsSheet
+    }
+    // The table actions (move, split) end with the actions sheet under them.
+    property var actionsSheet: null
+    function closeOrderActionsSheet() {
+        if (dialogs.actionsSheet && typeof dialogs.actionsSheet.close === "function") dialogs.actionsSheet.close()
+        dialogs.actionsSheet = null
     }
     function openOnHoldSheet() {
         return show(sheetComponent, { source: ShellRules.viewSource("OnholdList") })

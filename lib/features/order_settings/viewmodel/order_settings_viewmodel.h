@@ -89,6 +89,17 @@ public:
     QCoro::Task<> updateReceiptLanguage(int language);
     QCoro::Task<> cancelOrder();
     QCoro::Task<> getOrderAnalysis();
+
+    // ---- table structure (order_settings_tables.cpp)
+    QCoro::Task<> moveTable(bool setTableAAsAvailable, QString tableAId, QString tableBId);
+    // `wholeTable`: every item of the table was chosen, so the source is left empty.
+    QCoro::Task<> splitTable(QStringList orderProductIds, bool wholeTable, QString tableAId, QString tableBId);
+    QCoro::Task<> mergeTable(QString tableAId, QString tableBId);
+    Q_INVOKABLE void startMoveTable(bool setTableAAsAvailable, const QString &tableAId, const QString &tableBId);
+    Q_INVOKABLE void startSplitTable(const QStringList &orderProductIds, bool wholeTable, const QString &tableAId,
+                                     const QString &tableBId);
+    Q_INVOKABLE void startMergeTable(const QString &tableAId, const QString &tableBId);
+
     Q_INVOKABLE void changeRequest();
     // The screens call it before they open the actions sheet; it changes nothing.
     Q_INVOKABLE void setType(const QString &type);
@@ -113,6 +124,8 @@ signals:
     void discountChanged();
     void customersChanged();
     void aadeInfoChanged();
+    // The server merged table A into table B (the merge screen locks its button on it).
+    void tableMerged(const QString &tableAId, const QString &tableBId);
 
 private:
     void setDiscount(std::optional<DiscountModel> discount);

@@ -1,5 +1,6 @@
 #include "payment_amounts.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -33,14 +34,21 @@ qint64 toCents(double euros) { return qint64(std::llround(euros * 100.0)); }
 
 double partialPaymentDue(const OrderModel *order, const std::vector<PartialOrderProductModel> &entries) {
     if (!order || !order->orderProducts) return 0.0;
-    qint64 cents = 0;
+    // Units per line first: two of three units of a 10.00 line are 6.67, not twice 3.33.
+    std::vector<std::pair<QString, qint64>> units;
     for (const auto &entry : entries) {
         if (!entry.orderProductId) continue;
+        auto it = std::find_if(units.begin(), units.end(), [&](const auto &u) { return u.first == *entry.orderProductId; });
+        if (it == units.end()) units.emplace_back(*entry.orderProductId, entry.quantity.value_or(1));
+        else it->second += entry.quantity.value_or(1);
+    }
+    qint64 cents = 0;
+    for (const auto &[id, count] : units) {
         for (const auto &line : *order->orderProducts) {
-            if (!line || line->id != entry.orderProductId) continue;
+            if (!line || line->id != id) continue;
             const qint64 quantity = line->quantity.value_or(1);
-            const double unit = line->totalProductsPrice.value_or(0.0) / double(quantity == 0 ? 1 : quantity);
-            cents += std::llround(unit * double(entry.quantity.value_or(1)) * 100.0);
+            const double total = line->totalProductsPrice.value_or(0.0);
+            cents += std::llround(total * double(count) / double(quantity == 0 ? 1 : quantity) * 100.0);
             break;
         }
     }

@@ -28,9 +28,9 @@ APP_EXPORT double wholeCents(double euros);
 // Money compared in whole cents, so that sums of payments match the order's total despite binary fractions.
 APP_EXPORT qint64 toCents(double euros);
 
-// What a partial payment of lines is due: per entry, the unit price of its line in `order` (the line's total
-// over its quantity) times the entry's quantity (1 when it has none), rounded to a whole cent, then summed.
-// Entries whose line the order does not hold add nothing.
+// What a partial payment of lines is due: per line of `order`, its total times the units its entries take
+// (an entry's quantity, 1 when it has none) over its quantity, rounded to a whole cent, then summed over the
+// lines. Entries whose line the order does not hold add nothing.
 APP_EXPORT double partialPaymentDue(const OrderModel *order, const std::vector<PartialOrderProductModel> &entries);
 
 } // namespace payment_amounts

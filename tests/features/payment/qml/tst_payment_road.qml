@@ -42,7 +42,7 @@ Item {
             screen = createTemporaryObject(screenComponent, root)
             verify(screen)
             TableCategoryViewModel.startGetTableCategories()
-            tryVerify(() => TableCategoryViewModel.tableCategories.count === 3, 5000, "tables loaded")
+            tryVerify(() => TableCategoryViewModel.tableCategories.count === 4, 5000, "tables loaded")
         }
 
         function tableCard(id) {

@@ -33,7 +33,7 @@ Item {
             plan = planComponent.createObject(root)
             verify(plan !== null)
             TableCategoryViewModel.startGetTableCategories()
-            tryVerify(() => TableCategoryViewModel.tableCategories.count === 3, 5000, "categories loaded")
+            tryVerify(() => TableCategoryViewModel.tableCategories.count === 4, 5000, "categories loaded")
         }
 
         function cleanupTestCase() { plan.destroy() }
