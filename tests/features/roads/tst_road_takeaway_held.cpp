@@ -41,7 +41,8 @@ RoadStep shot(const QString &name) {
 
 // Takeaway: the top navigation's entry, or the narrow drawer's.
 Road enterTakeaway() {
-    if (!isNarrow()) return {tap("topnavEntry_1"), shown("category_pc-drinks"), quiet()};
+    // The wide bar's chain starts at the mode the window is in.
+    if (!isNarrow()) return {tap("topnavEntry_1"), shown("category_pc-drinks"), shown("crumb_takeaway"), gone("crumb_dineIn"), quiet()};
     return {until(QStringLiteral("the takeaway catalogue is shown"),
                   [](RoadDriver &d) { return d.byName(QStringLiteral("takeawayEntry_1")) && !d.popupOpen(); },
                   [](RoadDriver &d) {

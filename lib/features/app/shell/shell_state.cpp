@@ -43,7 +43,7 @@ ShellState::ShellState(QObject *parent) : QObject(parent) {
     static const char *const productCategorySignals[] = {"selectedProductCategoryChanged",
                                                          "selectedProductCategoryNameChanged", nullptr};
     static const char *const productSignals[] = {"productChanged", nullptr};
-    static const char *const appSignals[] = {"langIdChanged", nullptr};
+    static const char *const appSignals[] = {"langIdChanged", "modeChanged", nullptr};
     static const char *const langSignals[] = {"languageChanged", nullptr};
     static const char *const orderListSignals[] = {"countChanged", "modelReset", "dataChanged", nullptr};
     follow(tables(), tableSignals);
