@@ -1,15 +1,13 @@
 // The end of a takeaway order's life: destroyed or abandoned on the server, dropped here, or taken back
 // from the held list.
 #include "order_viewmodel.h"
+#include "task_helpers.h"
 
 #include "app_viewmodel.h"
 #include "takeaway_order_state.h"
 
 namespace {
-template <typename T>
-void detach(QCoro::Task<T> &&task) {
-    auto started = std::move(task);
-}
+using task_helpers::detach;
 } // namespace
 
 QCoro::Task<> OrderViewModel::destroyTakeawayOrder() {

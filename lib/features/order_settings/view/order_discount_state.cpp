@@ -1,4 +1,5 @@
 #include "order_discount_state.h"
+#include "task_helpers.h"
 
 #include "order_settings_viewmodel.h"
 
@@ -17,10 +18,7 @@ const QList<int> &defaultRetryDelays() {
 namespace {
 OrderSettingsViewModel *settings() { return ServiceLocator::get<OrderSettingsViewModel>(); }
 
-template <typename T>
-void detach(QCoro::Task<T> &&task) {
-    auto started = std::move(task);
-}
+using task_helpers::detach;
 } // namespace
 
 OrderDiscountState::OrderDiscountState(QObject *parent)

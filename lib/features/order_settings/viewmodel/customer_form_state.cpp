@@ -1,4 +1,5 @@
 #include "customer_form_state.h"
+#include "task_helpers.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,10 +14,7 @@
 namespace {
 OrderSettingsViewModel *store() { return ServiceLocator::get<OrderSettingsViewModel>(); }
 
-template <typename T>
-void detach(QCoro::Task<T> &&task) {
-    auto started = std::move(task);
-}
+using task_helpers::detach;
 
 const QString kAfm = QStringLiteral("afm");
 const QString kHasInvoice = QStringLiteral("hasInvoice");

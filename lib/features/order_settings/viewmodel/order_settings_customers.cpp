@@ -1,5 +1,6 @@
 // The customer actions of the order-actions store: search, tax-authority lookup, save and link.
 #include "order_settings_viewmodel.h"
+#include "task_helpers.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,10 +28,7 @@ OrderViewModel *orders() { return ServiceLocator::get<OrderViewModel>(); }
 TableCategoryViewModel *tables() { return ServiceLocator::get<TableCategoryViewModel>(); }
 QString mode() { return app() ? app()->mode() : QString(); }
 
-template <typename T>
-void detach(QCoro::Task<T> &&task) {
-    auto started = std::move(task);
-}
+using task_helpers::detach;
 
 void notify(const QString &message) {
     if (auto *a = app()) a->postNotice(message, kError, 4000);

@@ -2,6 +2,7 @@
 // table, merge two tables. Their screens have closed by the time the server answers, so a failure the user
 // could not otherwise see is posted as a notice.
 #include "order_settings_viewmodel.h"
+#include "task_helpers.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -20,17 +21,9 @@ AppViewModel *app() { return ServiceLocator::get<AppViewModel>(); }
 OrderViewModel *orders() { return ServiceLocator::get<OrderViewModel>(); }
 TableCategoryViewModel *tables() { return ServiceLocator::get<TableCategoryViewModel>(); }
 
-template <typename T>
-void detach(QCoro::Task<T> &&task) {
-    auto started = std::move(task);
-}
+using task_helpers::detach;
 
-QCoro::Task<> pause(int ms) {
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.start(ms);
-    co_await timer;
-}
+using task_helpers::pause;
 
 void notifyFailure() {
     if (auto *a = app()) a->postNotice(Lang::instance().error_action(), QStringLiteral("error"), 4000);

@@ -1,5 +1,6 @@
 // Unlinking the customer of the order in hand, kept apart from the other order actions.
 #include "order_settings_viewmodel.h"
+#include "task_helpers.h"
 
 #include <QPointer>
 
@@ -9,10 +10,7 @@
 #include "table_category_viewmodel.h"
 
 namespace {
-template <typename T>
-void detach(QCoro::Task<T> &&task) {
-    auto started = std::move(task);
-}
+using task_helpers::detach;
 } // namespace
 
 QCoro::Task<> OrderSettingsViewModel::unlinkCustomer() {

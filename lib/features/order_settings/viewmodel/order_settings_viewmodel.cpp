@@ -1,4 +1,5 @@
 #include "order_settings_viewmodel.h"
+#include "task_helpers.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -23,17 +24,9 @@ TableCategoryViewModel *tables() { return ServiceLocator::get<TableCategoryViewM
 
 QString mode() { return app() ? app()->mode() : QString(); }
 
-template <typename T>
-void detach(QCoro::Task<T> &&task) {
-    auto started = std::move(task);
-}
+using task_helpers::detach;
 
-QCoro::Task<> pause(int ms) {
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.start(ms);
-    co_await timer;
-}
+using task_helpers::pause;
 
 void notify(const QString &message, const QString &type, int duration) {
     if (auto *a = app()) a->postNotice(message, type, duration);

@@ -1,4 +1,5 @@
 #include "payment_form.h"
+#include "task_helpers.h"
 
 #include <cmath>
 
@@ -19,10 +20,7 @@ using payment_amounts::centsToEuros;
 using payment_amounts::toCents;
 
 namespace {
-template <typename T>
-void detach(QCoro::Task<T> &&task) {
-    auto dropped = std::move(task);
-}
+using task_helpers::detach;
 
 AppViewModel *app() { return ServiceLocator::get<AppViewModel>(); }
 OrderViewModel *orders() { return ServiceLocator::get<OrderViewModel>(); }

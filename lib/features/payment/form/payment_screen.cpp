@@ -1,4 +1,5 @@
 #include "payment_screen.h"
+#include "task_helpers.h"
 
 #include "app_viewmodel.h"
 #include "format_helpers.h"
@@ -10,10 +11,7 @@
 #include "table_category_viewmodel.h"
 
 namespace {
-template <typename T>
-void detach(QCoro::Task<T> &&task) {
-    auto dropped = std::move(task);
-}
+using task_helpers::detach;
 
 AppViewModel *app() { return ServiceLocator::get<AppViewModel>(); }
 OrderViewModel *orders() { return ServiceLocator::get<OrderViewModel>(); }

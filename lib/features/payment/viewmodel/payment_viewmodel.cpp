@@ -1,4 +1,5 @@
 #include "payment_viewmodel.h"
+#include "task_helpers.h"
 
 #include "app_viewmodel.h"
 #include "lang.h"
@@ -11,10 +12,7 @@
 
 namespace {
 // Starts an action of another store without waiting for it.
-template <typename T>
-void detach(QCoro::Task<T> &&task) {
-    auto dropped = std::move(task);
-}
+using task_helpers::detach;
 
 AppViewModel *app() { return ServiceLocator::get<AppViewModel>(); }
 OrderViewModel *orders() { return ServiceLocator::get<OrderViewModel>(); }

@@ -1,4 +1,5 @@
 #include "weight_item_state.h"
+#include "task_helpers.h"
 
 #include "app_viewmodel.h"
 #include "editor_rules.h"
@@ -13,10 +14,7 @@ qint64 langId() {
     auto *app = ServiceLocator::get<AppViewModel>();
     return app ? app->langId() : 0;
 }
-template <typename T>
-void detach(QCoro::Task<T> &&task) {
-    auto started = std::move(task);
-}
+using task_helpers::detach;
 } // namespace
 
 WeightItemState::WeightItemState(QObject *parent)

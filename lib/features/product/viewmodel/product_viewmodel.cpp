@@ -1,4 +1,5 @@
 #include "product_viewmodel.h"
+#include "task_helpers.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -27,10 +28,7 @@ QString appMode() { return app() ? app()->mode() : QString(); }
 qint64 langId() { return app() ? app()->langId() : 0; }
 std::optional<InitialDataModel> initialData() { return app() ? app()->initialData() : std::nullopt; }
 
-template <typename T>
-void detach(QCoro::Task<T> &&task) {
-    auto started = std::move(task);
-}
+using task_helpers::detach;
 
 QVariant textOrUndefined(const std::optional<QString> &text) { return text ? QVariant(*text) : QVariant(); }
 

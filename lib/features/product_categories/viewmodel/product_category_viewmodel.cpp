@@ -1,4 +1,5 @@
 #include "product_category_viewmodel.h"
+#include "task_helpers.h"
 
 #include <QPointer>
 #include <chrono>
@@ -15,10 +16,7 @@
 namespace {
 AppViewModel *app() { return ServiceLocator::get<AppViewModel>(); }
 
-template <typename T>
-void detach(QCoro::Task<T> &&task) {
-    auto started = std::move(task);
-}
+using task_helpers::detach;
 
 QString json(const auto &value) { return QString::fromStdString(value.dump()); }
 

@@ -1,4 +1,5 @@
 #include "receipts_viewmodel.h"
+#include "task_helpers.h"
 
 #include <QDate>
 #include <QPointer>
@@ -12,10 +13,7 @@
 #include "receipts_service.h"
 
 namespace {
-template <typename T>
-void detach(QCoro::Task<T> &&task) {
-    auto started = std::move(task);
-}
+using task_helpers::detach;
 } // namespace
 
 ReceiptsViewModel::ReceiptsViewModel(QObject *parent)

@@ -1,4 +1,5 @@
 #include "table_category_viewmodel.h"
+#include "task_helpers.h"
 
 #include <QPointer>
 
@@ -16,10 +17,7 @@ QString firstText(const std::optional<std::vector<TextModel>> &texts) {
     return texts->front().text.value_or(QString());
 }
 
-template <typename T>
-void detach(QCoro::Task<T> &&task) {
-    auto started = std::move(task);
-}
+using task_helpers::detach;
 
 // The store asks the server only under a user's token. After a sign-out nothing more is asked, and replies
 // that arrive afterwards are dropped, so that the next user starts from an empty plan and loads it afresh.

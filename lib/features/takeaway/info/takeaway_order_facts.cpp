@@ -1,4 +1,5 @@
 #include "takeaway_order_facts.h"
+#include "task_helpers.h"
 
 #include <QVariantMap>
 
@@ -18,10 +19,7 @@ OrderModelPtr currentOrder() {
     return o && !o->currentTakeawayOrders().empty() ? o->currentTakeawayOrders().front() : nullptr;
 }
 
-template <typename T>
-void detach(QCoro::Task<T> &&task) {
-    auto started = std::move(task);
-}
+using task_helpers::detach;
 } // namespace
 
 TakeawayOrderFacts::TakeawayOrderFacts(QObject *parent) : QObject(parent) {

@@ -1,4 +1,5 @@
 #include "onhold_list_panel.h"
+#include "task_helpers.h"
 
 #include "app_viewmodel.h"
 #include "onhold_rules.h"
@@ -12,10 +13,7 @@ QString localeCode() {
     return app && app->defaultLanguage() ? app->defaultLanguage()->code.value_or(QString()) : QString();
 }
 
-template <typename T>
-void detach(QCoro::Task<T> &&task) {
-    auto started = std::move(task);
-}
+using task_helpers::detach;
 
 std::vector<OnholdTile> tilesOf(const std::vector<OrderModelPtr> &list, bool pending, const QDateTime &now) {
     std::vector<OnholdTile> tiles;

@@ -1,4 +1,5 @@
 #include "takeaway_order_panel.h"
+#include "task_helpers.h"
 
 #include "app_viewmodel.h"
 #include "format_helpers.h"
@@ -38,10 +39,7 @@ bool cardPaymentBusy() {
            (*p->cardPaymentStatus() == CardPaymentEnum::pending || *p->cardPaymentStatus() == CardPaymentEnum::payManually);
 }
 
-template <typename T>
-void detach(QCoro::Task<T> &&task) {
-    auto started = std::move(task);
-}
+using task_helpers::detach;
 } // namespace
 
 TakeawayOrderPanel::TakeawayOrderPanel(QObject *parent) : QObject(parent), m_rows(new OrderLineListModel(this)) {
