@@ -47,6 +47,15 @@ void TestSupport::useDemoServer(const QString &baseUrl) {
     auth->setToken(DemoBackend::accessToken());
 }
 
+bool TestSupport::useTestServer(TestServer &server) {
+    initApp();
+    if (server.start() == 0) return false;
+    auto *auth = ServiceLocator::get<AuthStateManager>();
+    auth->setApiUrl(server.baseUrl());
+    auth->setToken(QStringLiteral("tok"));
+    return true;
+}
+
 void TestSupport::clearStorage() {
     if (state().prefs) {
         state().prefs->clear();

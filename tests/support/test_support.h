@@ -9,6 +9,8 @@
 
 #include "platform_services.h"
 
+class TestServer;
+
 namespace TestSupport {
 // Registers stand-in platform services (once per process) and fills the service locator.
 void initApp();
@@ -17,6 +19,9 @@ ManualConnectivityService *connectivity();
 QSettings *preferences();
 // Points the request function at a demo back-end and holds the demo's access token, as a sign-in would.
 void useDemoServer(const QString &baseUrl);
+// initApp, then starts the scripted test server and points the request function at it with a token, as a
+// sign-in would. False when the server does not listen.
+bool useTestServer(TestServer &server);
 // Empties the preference store and the keychain.
 void clearStorage();
 // Path of a fixture under tests/data.

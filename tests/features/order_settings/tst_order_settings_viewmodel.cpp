@@ -53,10 +53,7 @@ class TestOrderSettingsViewModel : public QObject {
 
 private slots:
     void initTestCase() {
-        TestSupport::initApp();
-        QVERIFY(server.start() != 0);
-        ServiceLocator::get<AuthStateManager>()->setApiUrl(server.baseUrl());
-        ServiceLocator::get<AuthStateManager>()->setToken(QStringLiteral("tok"));
+        QVERIFY(TestSupport::useTestServer(server));
         store = ServiceLocator::get<OrderSettingsViewModel>();
         app = ServiceLocator::get<AppViewModel>();
         tables = ServiceLocator::get<TableCategoryViewModel>();

@@ -79,10 +79,7 @@ class TestPaymentViewModel : public QObject {
 
 private slots:
     void initTestCase() {
-        TestSupport::initApp();
-        QVERIFY(server.start() != 0);
-        ServiceLocator::get<AuthStateManager>()->setApiUrl(server.baseUrl());
-        ServiceLocator::get<AuthStateManager>()->setToken(QStringLiteral("tok"));
+        QVERIFY(TestSupport::useTestServer(server));
         pay = ServiceLocator::get<PaymentViewModel>();
         app = ServiceLocator::get<AppViewModel>();
         tables = ServiceLocator::get<TableCategoryViewModel>();

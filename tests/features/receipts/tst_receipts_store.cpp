@@ -50,10 +50,7 @@ class TestReceiptsStore : public QObject {
 
 private slots:
     void initTestCase() {
-        TestSupport::initApp();
-        QVERIFY(server.start() != 0);
-        ServiceLocator::get<AuthStateManager>()->setApiUrl(server.baseUrl());
-        ServiceLocator::get<AuthStateManager>()->setToken(QStringLiteral("tok"));
+        QVERIFY(TestSupport::useTestServer(server));
         store = ServiceLocator::get<ReceiptsViewModel>();
         app = ServiceLocator::get<AppViewModel>();
     }

@@ -64,10 +64,7 @@ class TestTableCategoryViewModel : public QObject {
 
 private slots:
     void initTestCase() {
-        TestSupport::initApp();
-        QVERIFY(server.start() != 0);
-        ServiceLocator::get<AuthStateManager>()->setApiUrl(server.baseUrl());
-        ServiceLocator::get<AuthStateManager>()->setToken(QStringLiteral("tok"));
+        QVERIFY(TestSupport::useTestServer(server));
         store = ServiceLocator::get<TableCategoryViewModel>();
         app = ServiceLocator::get<AppViewModel>();
     }

@@ -58,10 +58,7 @@ class TestOrderInfo : public QObject {
 
 private slots:
     void initTestCase() {
-        TestSupport::initApp();
-        QVERIFY(server.start() != 0);
-        ServiceLocator::get<AuthStateManager>()->setApiUrl(server.baseUrl());
-        ServiceLocator::get<AuthStateManager>()->setToken(QStringLiteral("tok"));
+        QVERIFY(TestSupport::useTestServer(server));
     }
 
     void init() {
