@@ -299,6 +299,10 @@ private:
     void addLineToTakeaway(const OrderProductModelPtr &line);
     // The takeaway road of `removeFromCart`.
     QCoro::Task<> removeTakeawayLine(QString cartId);
+    // Destroying and abandoning a takeaway order: the loading flags up, then, with the server's answer for
+    // `order`, the order dropped when accepted, the flags down, the recount and the notice of a refusal.
+    void beginTakeawayEnd();
+    void finishTakeawayEnd(const OrderModelPtr &order, bool accepted);
 
     // How an adding action ends; the actions differ only in these.
     struct AddingTail {

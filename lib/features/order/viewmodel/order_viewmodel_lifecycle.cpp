@@ -10,29 +10,36 @@ namespace {
 using task_helpers::detach;
 } // namespace
 
-QCoro::Task<> OrderViewModel::destroyTakeawayOrder() {
-    QPointer<OrderViewModel> self(this);
+void OrderViewModel::beginTakeawayEnd() {
     setIsLoadingValue(true);
     setIsCalculating(true);
     setIsLoadingOrder(true);
-    bool refused = false;
-    if (const auto order = currentTakeawayOrder()) {
-        const OrderModel sent = *order;
-        const bool ok = co_await m_service.destroyTakeAwayOrder(sent);
-        if (!self) co_return;
-        if (ok) {
-            if (currentTakeawayOrder() == order) setCurrentTakeawayOrdersValue({});
-            if (auto *t = takeaway()) t->setTotalTakeawayItems(0);
-        } else {
-            refused = true;
-        }
+}
+
+void OrderViewModel::finishTakeawayEnd(const OrderModelPtr &order, bool accepted) {
+    if (order && accepted) {
+        if (currentTakeawayOrder() == order) setCurrentTakeawayOrdersValue({});
+        if (auto *t = takeaway()) t->setTotalTakeawayItems(0);
     }
     setIsLoadingValue(false);
     setIsCalculating(false);
     setIsLoadingOrder(false);
     calculateTakeawayItems();
     // The page switch would otherwise be the only sign that the order is still there.
-    if (refused) postError();
+    if (order && !accepted) postError();
+}
+
+QCoro::Task<> OrderViewModel::destroyTakeawayOrder() {
+    QPointer<OrderViewModel> self(this);
+    beginTakeawayEnd();
+    const auto order = currentTakeawayOrder();
+    bool ok = true;
+    if (order) {
+        const OrderModel sent = *order;
+        ok = co_await m_service.destroyTakeAwayOrder(sent);
+        if (!self) co_return;
+    }
+    finishTakeawayEnd(order, ok);
     if (auto *a = ServiceLocator::get<AppViewModel>()) co_await a->setSelectedIndex(1);
 }
 
@@ -44,26 +51,15 @@ QCoro::Task<> OrderViewModel::abandonTakeawayOrder() {
         co_await resetCurrentTakeawayOrders();
         co_return;
     }
-    setIsLoadingValue(true);
-    setIsCalculating(true);
-    setIsLoadingOrder(true);
-    bool refused = false;
-    if (const auto order = currentTakeawayOrder()) {
+    beginTakeawayEnd();
+    const auto order = currentTakeawayOrder();
+    bool ok = true;
+    if (order) {
         const QStringList ids{order->id.value_or(QString())};
-        const bool ok = co_await m_service.abandonTakeAwayOrder(ids);
+        ok = co_await m_service.abandonTakeAwayOrder(ids);
         if (!self) co_return;
-        if (ok) {
-            if (currentTakeawayOrder() == order) setCurrentTakeawayOrdersValue({});
-            if (auto *t = takeaway()) t->setTotalTakeawayItems(0);
-        } else {
-            refused = true;
-        }
     }
-    setIsLoadingValue(false);
-    setIsCalculating(false);
-    setIsLoadingOrder(false);
-    calculateTakeawayItems();
-    if (refused) postError();
+    finishTakeawayEnd(order, ok);
     if (auto *a = ServiceLocator::get<AppViewModel>()) co_await a->setSelectedIndex(1);
 }
 
