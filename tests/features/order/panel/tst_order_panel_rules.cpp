@@ -10,8 +10,8 @@ using namespace order_panel;
 
 namespace {
 // A line written as "cartId:status:hhmm:plate:tag"; an empty field leaves the value out, "~" is an empty tag.
-OrderProductModelPtr line(const QString &spec) {
-    const QStringList f = spec.split(QLatin1Char(':'));
+OrderProductModelPtr line(const QString &written) {
+    const QStringList f = written.split(QLatin1Char(':'));
     auto l = std::make_shared<OrderProductModel>();
     l->cartId = f.value(0);
     if (!f.value(1).isEmpty()) l->orderProductStatus = f.value(1).toLongLong();
