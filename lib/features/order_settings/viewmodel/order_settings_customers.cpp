@@ -1,5 +1,6 @@
 // The customer actions of the order-actions store: search, tax-authority lookup, save and link.
 #include "order_settings_viewmodel.h"
+#include "order_settings_stores.h"
 #include "task_helpers.h"
 
 #include <QJsonDocument>
@@ -19,31 +20,13 @@
 #include <qcorotimer.h>
 
 namespace {
-const QString kDineIn = QStringLiteral("dineIn");
-const QString kTakeaway = QStringLiteral("Takeaway");
+using namespace order_settings_stores;
 const QString kError = QStringLiteral("error");
-
-AppViewModel *app() { return ServiceLocator::get<AppViewModel>(); }
-OrderViewModel *orders() { return ServiceLocator::get<OrderViewModel>(); }
-TableCategoryViewModel *tables() { return ServiceLocator::get<TableCategoryViewModel>(); }
-QString mode() { return app() ? app()->mode() : QString(); }
 
 using task_helpers::detach;
 
 void notify(const QString &message) {
     if (auto *a = app()) a->postNotice(message, kError, 4000);
-}
-
-OrderModelPtr selectedTableOrder() {
-    auto *t = tables();
-    if (!t || !t->selectedTableData()) return nullptr;
-    return t->selectedTableData()->dineInOrder;
-}
-
-OrderModelPtr currentTakeawayOrder() {
-    auto *o = orders();
-    if (!o || o->currentTakeawayOrders().empty()) return nullptr;
-    return o->currentTakeawayOrders().front();
 }
 
 // The selected table's order id and the table id, when both are known.

@@ -2,6 +2,7 @@
 // table, merge two tables. Their screens have closed by the time the server answers, so a failure the user
 // could not otherwise see is posted as a notice.
 #include "order_settings_viewmodel.h"
+#include "order_settings_stores.h"
 #include "task_helpers.h"
 
 #include <QPointer>
@@ -17,9 +18,7 @@
 #include "table_category_viewmodel.h"
 
 namespace {
-AppViewModel *app() { return ServiceLocator::get<AppViewModel>(); }
-OrderViewModel *orders() { return ServiceLocator::get<OrderViewModel>(); }
-TableCategoryViewModel *tables() { return ServiceLocator::get<TableCategoryViewModel>(); }
+using namespace order_settings_stores;
 
 using task_helpers::detach;
 

@@ -1,4 +1,5 @@
 #include "order_settings_viewmodel.h"
+#include "order_settings_stores.h"
 #include "task_helpers.h"
 
 #include <QPointer>
@@ -15,14 +16,7 @@
 #include <qcorotimer.h>
 
 namespace {
-const QString kDineIn = QStringLiteral("dineIn");
-const QString kTakeaway = QStringLiteral("Takeaway");
-
-AppViewModel *app() { return ServiceLocator::get<AppViewModel>(); }
-OrderViewModel *orders() { return ServiceLocator::get<OrderViewModel>(); }
-TableCategoryViewModel *tables() { return ServiceLocator::get<TableCategoryViewModel>(); }
-
-QString mode() { return app() ? app()->mode() : QString(); }
+using namespace order_settings_stores;
 
 using task_helpers::detach;
 
@@ -33,19 +27,6 @@ void notify(const QString &message, const QString &type, int duration) {
 }
 
 QString selectedTableId() { return tables() ? tables()->selectedTable() : QString(); }
-
-OrderModelPtr selectedTableOrder() {
-    auto *t = tables();
-    if (!t || !t->selectedTableData()) return nullptr;
-    return t->selectedTableData()->dineInOrder;
-}
-
-OrderModelPtr currentTakeawayOrder() {
-    auto *o = orders();
-    if (!o || o->currentTakeawayOrders().empty()) return nullptr;
-    return o->currentTakeawayOrders().front();
-}
-
 
 // "10%" -> "0.1", "12.5%" -> "0.125", "100%" -> "1.0"; none when the rest is not a number.
 std::optional<QString> percentageFraction(const QString &text) {
