@@ -87,11 +87,8 @@ class TestOrderSettingsCustomers : public QObject {
 
 private slots:
     void initTestCase() {
-        TestSupport::initApp();
+        QVERIFY(TestSupport::useTestServer(server));
         Lang::instance().load(QStringLiteral("en"));
-        QVERIFY(server.start() != 0);
-        ServiceLocator::get<AuthStateManager>()->setApiUrl(server.baseUrl());
-        ServiceLocator::get<AuthStateManager>()->setToken(QStringLiteral("tok"));
         store = ServiceLocator::get<OrderSettingsViewModel>();
         app = ServiceLocator::get<AppViewModel>();
         tables = ServiceLocator::get<TableCategoryViewModel>();

@@ -84,11 +84,8 @@ class TestPaymentForm : public QObject {
 
 private slots:
     void initTestCase() {
-        TestSupport::initApp();
+        QVERIFY(TestSupport::useTestServer(server));
         Lang::instance().load(QStringLiteral("en"));
-        QVERIFY(server.start() != 0);
-        ServiceLocator::get<AuthStateManager>()->setApiUrl(server.baseUrl());
-        ServiceLocator::get<AuthStateManager>()->setToken(QStringLiteral("tok"));
         pay = ServiceLocator::get<PaymentViewModel>();
         app = ServiceLocator::get<AppViewModel>();
         orders = ServiceLocator::get<OrderViewModel>();
