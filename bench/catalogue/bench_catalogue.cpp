@@ -51,7 +51,7 @@ std::vector<OrderProductModelPtr> order(int lines, int products) {
         if (i % 9 == 0) l->comments = QStringLiteral("χωρίς αλάτι");
         if (i % 6 == 0)
             l->orderProductModifiers = std::vector<OrderProductModifiersModel>{
-                {.quantity = 2, .modifierText = std::vector<TextModel>{{.text = QStringLiteral("Φέτα")}}}};
+                {.quantity = 2, .modifierText = std::vector<TextModel>{TextModel({.text = QStringLiteral("Φέτα")})}}};
         l->tmpPrice = 4.5;
         l->totalProductsPrice = 4.5 * double(*l->quantity);
         out.push_back(l);

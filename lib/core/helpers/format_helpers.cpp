@@ -220,7 +220,7 @@ qint64 getLangId(const std::optional<LanguageListModel> &defaultLanguage,
 
 std::optional<TextModel> getText(const std::vector<TextModel> &texts, qint64 langId) {
     for (const TextModel &entry : texts)
-        if (entry.language == langId) return entry;
+        if (entry.language() == langId) return entry;
     if (texts.empty()) return std::nullopt;
     return texts.front();
 }
@@ -263,12 +263,12 @@ QString getProductSize(const std::optional<std::vector<SizeModel>> &sizes, const
     std::optional<TextModel> first;
     if (size->sizeText && !size->sizeText->empty()) first = size->sizeText->front();
     if (weight && *weight != 0) {
-        const QString abbreviation = first ? first->abbreviation.value_or(QString()) : QString();
+        const QString abbreviation = first ? first->abbreviation().value_or(QString()) : QString();
         // A weighed size without an abbreviation shows the weight alone.
         if (abbreviation.isEmpty()) return prefix.trimmed();
         return prefix + abbreviation;
     }
-    return prefix + (first ? first->text.value_or(QString()) : QString());
+    return prefix + (first ? first->text().value_or(QString()) : QString());
 }
 
 QString getProductSize(const CatalogueProductModel &product, const QString &productSizeId, std::optional<double> weight) {

@@ -52,12 +52,14 @@ std::optional<T> readObject(const FastValue &value, Fill &&fill) noexcept {
 template <class Read>
 auto readJson(std::string_view bytes, Read &&read, int maxDepth = kMaxJsonDepth)
     -> decltype(read(std::declval<const nlohmann::json &>())) {
-    if (!jsonNestingWithin(bytes, maxDepth))
-        return std::nullopt;
     {
+        // The parser's own depth limit spares a pass over the bytes: what it reads within maxDepth nests no
+        // deeper than maxDepth (it counts an object one level deeper than the nesting does), and whatever
+        // it refuses is decided below by the nesting count and nlohmann.
         simdjson::dom::parser parser;
         simdjson::dom::element root;
-        if (parser.parse(bytes.data(), bytes.size()).get(root) == simdjson::SUCCESS)
+        if (maxDepth > 0 && parser.allocate(bytes.size(), std::size_t(maxDepth)) == simdjson::SUCCESS &&
+            parser.parse(bytes.data(), bytes.size()).get(root) == simdjson::SUCCESS)
             return read(FastAccess::wrap(root));
     }
     const auto value = parseJson(bytes, maxDepth);

@@ -112,6 +112,15 @@ std::optional<QString> readText(const json &object, const char *key) {
     return toQString(v->get_ref<const std::string &>());
 }
 
+std::optional<std::string_view> readUtf8(const json &object, const char *key) {
+    const json *v = field(object, key);
+    if (!v)
+        return std::nullopt;
+    if (!v->is_string())
+        throw JsonFormatError();
+    return std::string_view(v->get_ref<const std::string &>());
+}
+
 std::optional<qint64> readInt(const json &object, const char *key) {
     const json *v = field(object, key);
     if (!v)
@@ -187,7 +196,7 @@ FastObject::FastObject(const FastValue &value) {
     for (const auto member : object) {
         const Entry entry{member.key, FastAccess::wrap(member.value)};
         if (count_ < kInline)
-            inline_[count_] = entry;
+            std::memcpy(static_cast<void *>(inline_ + count_), &entry, sizeof entry);
         else
             more_.push_back(entry);
         ++count_;
@@ -199,8 +208,8 @@ const FastValue *FastObject::find(std::string_view key) const {
         if (more_[i - kInline].key == key)
             return &more_[i - kInline].value;
     for (std::size_t i = std::min(count_, kInline); i-- > 0;)
-        if (inline_[i].key == key)
-            return &inline_[i].value;
+        if (inlineEntry(i).key == key)
+            return &inlineEntry(i).value;
     return nullptr;
 }
 
@@ -239,6 +248,16 @@ std::optional<QString> readText(const FastObject &object, const char *key) {
     if (!el(v).is_string())
         throw JsonFormatError();
     return textOf(*v);
+}
+
+std::optional<std::string_view> readUtf8(const FastObject &object, const char *key) {
+    const FastValue *v = field(object, key);
+    if (!v)
+        return std::nullopt;
+    std::string_view text;
+    if (el(v).get_string().get(text) != simdjson::SUCCESS)
+        throw JsonFormatError();
+    return text;
 }
 
 std::optional<qint64> readInt(const FastObject &object, const char *key) {

@@ -29,7 +29,9 @@
 
 #include <array>
 #include <exception>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -64,7 +66,12 @@ private:
         FastValue value;
     };
     static constexpr std::size_t kInline = 24;
-    std::array<Entry, kInline> inline_{};
+    // Left unset: an object is read once per record, and clearing the slots cost more than reading them.
+    const Entry &inlineEntry(std::size_t i) const { return *std::launder(reinterpret_cast<const Entry *>(inline_ + i)); }
+    struct alignas(Entry) Slot {
+        unsigned char bytes[sizeof(Entry)];
+    };
+    Slot inline_[kInline];
     std::vector<Entry> more_;
     std::size_t count_ = 0;
 };
@@ -110,6 +117,8 @@ APP_EXPORT const json *field(const json &object, const char *key);
 
 // Plain reads: absent or null gives std::nullopt, a value of another kind throws.
 APP_EXPORT std::optional<QString> readText(const json &object, const char *key);
+// A text as the reply's UTF-8, valid while the parsed reply is.
+APP_EXPORT std::optional<std::string_view> readUtf8(const json &object, const char *key);
 APP_EXPORT std::optional<qint64> readInt(const json &object, const char *key); // integers only, in 64 bits
 APP_EXPORT std::optional<bool> readBool(const json &object, const char *key);
 APP_EXPORT std::optional<double> readReal(const json &object, const char *key); // any finite number
@@ -146,6 +155,7 @@ inline QString textOf(const json &value) { return toQString(value.get_ref<const 
 // The same over the fast parser.
 APP_EXPORT const FastValue *field(const FastObject &object, const char *key);
 APP_EXPORT std::optional<QString> readText(const FastObject &object, const char *key);
+APP_EXPORT std::optional<std::string_view> readUtf8(const FastObject &object, const char *key);
 APP_EXPORT std::optional<qint64> readInt(const FastObject &object, const char *key);
 APP_EXPORT std::optional<bool> readBool(const FastObject &object, const char *key);
 APP_EXPORT std::optional<double> readReal(const FastObject &object, const char *key);

@@ -23,11 +23,9 @@ LanguageTextModel label(qint64 language, const QString &text) {
 }
 
 TextModel text(qint64 language, const QString &value, const QString &abbreviation = QString()) {
-    TextModel t;
-    t.language = language;
-    t.text = value;
-    if (!abbreviation.isNull()) t.abbreviation = abbreviation;
-    return t;
+    return TextModel({.language = language,
+                      .text = value,
+                      .abbreviation = abbreviation.isNull() ? std::nullopt : std::optional<QString>(abbreviation)});
 }
 
 PaymentHistoryModel payment(double amount, std::optional<bool> cancelled) {
@@ -321,8 +319,8 @@ private slots:
 
     void getTextPicksCurrentLanguageElseFirst() {
         const std::vector<TextModel> texts = {text(1, "Καφές"), text(2, "Coffee")};
-        QCOMPARE(string_helper::getText(texts, 2)->text, std::optional<QString>("Coffee"));
-        QCOMPARE(string_helper::getText(texts, 3)->text, std::optional<QString>("Καφές"));
+        QCOMPARE(string_helper::getText(texts, 2)->text(), std::optional<QString>("Coffee"));
+        QCOMPARE(string_helper::getText(texts, 3)->text(), std::optional<QString>("Καφές"));
         QVERIFY(!string_helper::getText(std::vector<TextModel>{}, 1));
         QVERIFY(!string_helper::getText(std::optional<std::vector<TextModel>>{}, 1));
     }

@@ -42,7 +42,7 @@ class TestPaymentScreen : public QObject {
     void selectTable(const OrderModelPtr &tableOrder) {
         TableModel table;
         table.id = "hall-2";
-        table.text = std::vector<TextModel>{{.language = 1, .text = QString("H2")}};
+        table.text = std::vector<TextModel>{TextModel({.language = 1, .text = QString("H2")})};
         table.dineInOrder = tableOrder;
         tables->setSelectedTableValue("hall-2");
         tables->setSelectedTableData(table);

@@ -9,10 +9,7 @@ using namespace editor_rules;
 
 namespace {
 std::vector<TextModel> texts(const char *text) {
-    TextModel t;
-    t.language = 1;
-    t.text = QString::fromUtf8(text);
-    return {t};
+    return {TextModel({.language = 1, .text = QString::fromUtf8(text)})};
 }
 
 ModifiersModel modifier(const char *id, double price) {
@@ -97,7 +94,7 @@ private slots:
         QVERIFY(plain.qualifierText && plain.qualifierText->empty());
         const auto qualified = newEntry(m, &q);
         QCOMPARE(qualified.qualifierId, QStringLiteral("q1"));
-        QCOMPARE(qualified.qualifierText->front().text, QStringLiteral("q1"));
+        QCOMPARE(qualified.qualifierText->front().text(), QStringLiteral("q1"));
         QCOMPARE(qualified.qualifierPriceFactor, 1.5);
         // A qualifier without a factor leaves the price as it is.
         const auto noFactor = qualifier("q2", 0.0);

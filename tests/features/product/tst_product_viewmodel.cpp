@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(line->orderProductModifiers->size(), size_t(2));
         const auto &qualified = (*line->orderProductModifiers)[0];
         QCOMPARE(qualified.qualifierId, QStringLiteral("q-extra"));
-        QCOMPARE(qualified.qualifierText->front().text, QStringLiteral("Extra"));
+        QCOMPARE(qualified.qualifierText->front().text(), QStringLiteral("Extra"));
         QCOMPARE(qualified.qualifierPriceFactor, 2.0);
         QCOMPARE(qualified.finalPrice, 1.5);
         QCOMPARE((*line->orderProductModifiers)[1].quantity, 2);
@@ -264,7 +264,7 @@ private slots:
         QTRY_VERIFY(!editor()->isUpdatingProduct());
         QCOMPARE(backend.requestsTo(QStringLiteral("Product/GetById")).at(0).json(),
                  json({{"id", "p-salad"}, {"orderTypeId", "ot-take"}}));
-        QCOMPARE(editor()->product()->text->front().shortDescription, QStringLiteral("ot-take"));
+        QCOMPARE(editor()->product()->text->front().shortDescription(), QStringLiteral("ot-take"));
         QCOMPARE(editor()->cartProduct(), line);
         QCOMPARE(line->orderTypeId, QStringLiteral("ot-take"));
         QCOMPARE(line->productSizeId, QStringLiteral("s-large"));
@@ -277,7 +277,7 @@ private slots:
         // A failed reload keeps the product; the line keeps the new type.
         backend.productFails = true;
         TestSupport::await(editor()->updateOrderType(*OrderTypesModel::fromJson({{"Id", "ot-dine"}})));
-        QCOMPARE(editor()->product()->text->front().shortDescription, QStringLiteral("ot-take"));
+        QCOMPARE(editor()->product()->text->front().shortDescription(), QStringLiteral("ot-take"));
         QCOMPARE(line->orderTypeId, QStringLiteral("ot-dine"));
     }
 

@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(ids(store->productList()),
                  QStringList({"p-freddo", "p-greek", "p-moussaka", "p-souvlaki", "p-greek"}));
         // A product listed twice is found in the earlier category.
-        QCOMPARE(store->findProduct("p-greek")->text->front().text, QString("Ελληνικός καφές"));
+        QCOMPARE(store->findProduct("p-greek")->text->front().text(), QString("Ελληνικός καφές"));
         QVERIFY(!store->findProduct("p-unknown"));
         QVERIFY(!store->isServiceRequestLoading());
     }

@@ -19,7 +19,7 @@ OrderViewModel *orders() { return ServiceLocator::get<OrderViewModel>(); }
 
 QString firstText(const std::optional<std::vector<TextModel>> &texts) {
     if (!texts || texts->empty()) return QString(QLatin1String(""));
-    return texts->front().text.value_or(QString(QLatin1String("")));
+    return texts->front().text().value_or(QString(QLatin1String("")));
 }
 
 // The catalogue store is read by property name: its selection is all the bars need of it.
@@ -84,7 +84,7 @@ QString ShellState::selectedTableDataId() const {
 
 QString ShellState::tableName(const TableModel &table, qint64 langId) {
     const auto text = string_helper::getText(table.text, langId);
-    return text ? text->text.value_or(QString(QLatin1String(""))) : QString(QLatin1String(""));
+    return text ? text->text().value_or(QString(QLatin1String(""))) : QString(QLatin1String(""));
 }
 
 QString ShellState::tableRowText(const TableModel &table, const std::vector<TableCategoryModel> &categories) {

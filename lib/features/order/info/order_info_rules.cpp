@@ -30,7 +30,7 @@ Cards cards(const std::optional<TableModel> &table) {
     const OrderModel *order = table->dineInOrder.get();
     const bool lines = hasLines(order);
 
-    if (table->text && !table->text->empty()) c.tableName = table->text->front().text.value_or(QString());
+    if (table->text && !table->text->empty()) c.tableName = table->text->front().text().value_or(QString());
     c.tempText = table->tempText.value_or(QString());
     if (lines) c.tableButton = c.tempText.isEmpty() ? Button::Add : Button::Refresh;
 

@@ -7,7 +7,7 @@ namespace order_line {
 namespace {
 QString firstText(const std::optional<std::vector<TextModel>> &texts) {
     if (!texts || texts->empty()) return {};
-    return texts->front().text.value_or(QString());
+    return texts->front().text().value_or(QString());
 }
 } // namespace
 
@@ -38,7 +38,7 @@ QStringList modifierEntries(const OrderProductModel &line) {
 QString productName(const CatalogueProductModel *product, qint64 langId) {
     if (!product) return {};
     const auto entry = string_helper::getText(product->text, langId);
-    return entry ? entry->text.value_or(QString()) : QString();
+    return entry ? entry->text().value_or(QString()) : QString();
 }
 
 QString productFirstName(const CatalogueProductModel *product) { return product ? firstText(product->text) : QString(); }

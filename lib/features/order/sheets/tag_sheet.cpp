@@ -11,7 +11,7 @@ QString productName(const OrderProductModel &line) {
     if (!catalogue || !line.productId) return {};
     const auto *product = catalogue->findProduct(*line.productId);
     if (!product || !product->text || product->text->empty()) return {};
-    return product->text->front().text.value_or(QString());
+    return product->text->front().text().value_or(QString());
 }
 } // namespace
 

@@ -9,7 +9,7 @@
 namespace table_picker {
 QString nameOf(const std::optional<std::vector<TextModel>> &text) {
     if (!text || text->empty()) return {};
-    return text->front().text.value_or(QString());
+    return text->front().text().value_or(QString());
 }
 
 int freeTables(const TableCategoryModel &category, const QString &currentId) {

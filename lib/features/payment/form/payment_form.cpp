@@ -310,7 +310,7 @@ void PaymentForm::rebuildLists() {
                                                              app() ? app()->initialData() : std::nullopt, langId());
             if (const auto *product = catalogue && line->productId ? catalogue->findProduct(*line->productId) : nullptr)
                 if (const auto text = string_helper::getText(product->text, langId()))
-                    row.title = text->text.value_or(QString());
+                    row.title = text->text().value_or(QString());
             row.unitPrice = unitPrice(*line);
             lines.push_back(row);
         }

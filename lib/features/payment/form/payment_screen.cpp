@@ -138,7 +138,7 @@ QString PaymentScreen::headerText() const {
     } else if (store && store->selectedTableData()) {
         const auto name = string_helper::getText(store->selectedTableData()->text, langId());
         text += lang.dinein_title() + (m_isMobile ? QStringLiteral(", ") : QStringLiteral(" Table: ")) +
-                QStringLiteral(" ") + (name ? name->text.value_or(QString()) : QString());
+                QStringLiteral(" ") + (name ? name->text().value_or(QString()) : QString());
     }
     text += QStringLiteral(", ") + (m_isMobile ? QString() : QStringLiteral(" Total: "));
     auto *pay = payments();

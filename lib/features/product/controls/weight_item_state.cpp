@@ -51,7 +51,7 @@ void WeightItemState::resolveItem() {
         for (const auto &s : *m_item->sizes) {
             const auto entry = string_helper::getText(s.sizeText, langId());
             rows << QVariantMap{{QStringLiteral("sizeId"), s.productSizeId.value_or(QString())},
-                                {QStringLiteral("name"), entry ? entry->text.value_or(QString()) : QString()},
+                                {QStringLiteral("name"), entry ? entry->text().value_or(QString()) : QString()},
                                 {QStringLiteral("priceText"), string_helper::formatCurrency(s.price.value_or(0.0))},
                                 {QStringLiteral("isWeight"), s.isWeight.value_or(false)}};
         }
@@ -63,13 +63,13 @@ void WeightItemState::resolveItem() {
 QString WeightItemState::productName() const {
     if (!m_item) return QString();
     const auto entry = string_helper::getText(m_item->text, langId());
-    return entry ? entry->text.value_or(QString()) : QString();
+    return entry ? entry->text().value_or(QString()) : QString();
 }
 
 QString WeightItemState::unit() const {
     const SizeModel *size = m_item ? editor_rules::weightSize(m_item->sizes) : nullptr;
     if (!size || !size->sizeText || size->sizeText->empty()) return QString();
-    return size->sizeText->front().abbreviation.value_or(QString());
+    return size->sizeText->front().abbreviation().value_or(QString());
 }
 
 QString WeightItemState::weightText() const { return string_helper::formatNumber(editor_rules::weightOf(m_amount)); }

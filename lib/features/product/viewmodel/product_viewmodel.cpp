@@ -34,7 +34,7 @@ QVariant textOrUndefined(const std::optional<QString> &text) { return text ? QVa
 
 QString nameOf(const std::optional<std::vector<TextModel>> &texts) {
     const auto entry = string_helper::getText(texts, langId());
-    return entry ? entry->text.value_or(QString()) : QString();
+    return entry ? entry->text().value_or(QString()) : QString();
 }
 
 OrderProductModelPtr findLine(const std::optional<std::vector<OrderProductModelPtr>> &lines, const QString &cartId) {
@@ -106,8 +106,8 @@ void ProductViewModel::refreshProductLists() {
         for (const auto &s : *m_product->sizes) {
             const auto entry = string_helper::getText(s.sizeText, langId());
             sizes << QVariantMap{{QStringLiteral("sizeId"), s.productSizeId.value_or(QString())},
-                                 {QStringLiteral("name"), entry ? entry->text.value_or(QString()) : QString()},
-                                 {QStringLiteral("abbreviation"), entry ? textOrUndefined(entry->abbreviation) : QVariant()},
+                                 {QStringLiteral("name"), entry ? entry->text().value_or(QString()) : QString()},
+                                 {QStringLiteral("abbreviation"), entry ? textOrUndefined(entry->abbreviation()) : QVariant()},
                                  {QStringLiteral("price"), s.price.value_or(0.0)},
                                  {QStringLiteral("priceText"), string_helper::formatCurrency(s.price.value_or(0.0))},
                                  {QStringLiteral("isWeight"), s.isWeight.value_or(false)}};
@@ -161,18 +161,18 @@ QString ProductViewModel::productId() const { return m_product ? m_product->id.v
 
 QString ProductViewModel::productName() const {
     if (!m_product || !m_product->text || m_product->text->empty()) return QString(QLatin1String(""));
-    return m_product->text->front().text.value_or(QString(QLatin1String("")));
+    return m_product->text->front().text().value_or(QString(QLatin1String("")));
 }
 
 QVariantMap ProductViewModel::productInfo() const {
     if (!m_product) return {};
     const auto entry = string_helper::getText(m_product->text, langId());
     if (!entry) return {};
-    return {{QStringLiteral("text"), entry->text.value_or(QString())},
-            {QStringLiteral("shortDescription"), textOrUndefined(entry->shortDescription)},
-            {QStringLiteral("longDescription"), textOrUndefined(entry->longDescription)},
-            {QStringLiteral("allergens"), textOrUndefined(entry->allergens)},
-            {QStringLiteral("mayContain"), textOrUndefined(entry->mayContain)}};
+    return {{QStringLiteral("text"), entry->text().value_or(QString())},
+            {QStringLiteral("shortDescription"), textOrUndefined(entry->shortDescription())},
+            {QStringLiteral("longDescription"), textOrUndefined(entry->longDescription())},
+            {QStringLiteral("allergens"), textOrUndefined(entry->allergens())},
+            {QStringLiteral("mayContain"), textOrUndefined(entry->mayContain())}};
 }
 
 QString ProductViewModel::lineSizeId() const {

@@ -13,7 +13,7 @@ qint64 currentLangId() {
 
 QString nameOf(const std::optional<std::vector<TextModel>> &texts) {
     const auto entry = string_helper::getText(texts, currentLangId());
-    return entry ? entry->text.value_or(QString()) : QString();
+    return entry ? entry->text().value_or(QString()) : QString();
 }
 
 QVariant optionalFlag(const std::optional<bool> &flag) { return flag ? QVariant(*flag) : QVariant(); }

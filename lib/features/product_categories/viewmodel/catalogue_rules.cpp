@@ -26,7 +26,7 @@ QString searchKey(const QString &text) { return string_helper::sanitizeUppercase
 
 QString searchText(const CatalogueProductModel &product) {
     if (!product.text || product.text->empty()) return {};
-    return product.text->front().text.value_or(QString());
+    return product.text->front().text().value_or(QString());
 }
 
 std::vector<CatalogueProductModelPtr> searchProducts(const std::vector<CatalogueProductModelPtr> &products,

@@ -92,7 +92,7 @@ QString ProductCategoryViewModel::selectedProductCategoryFirstName() const {
     for (const auto &category : m_productCategories)
         if (category.id && *category.id == m_selectedProductCategory) {
             if (!category.text || category.text->empty()) return {};
-            return category.text->front().text.value_or(QString());
+            return category.text->front().text().value_or(QString());
         }
     return {};
 }
@@ -141,7 +141,7 @@ QCoro::Task<> ProductCategoryViewModel::setSelectedProductCategory(QString categ
     setSelectedProductCategoryProducts(found ? found->products : std::nullopt);
     if (found) {
         const auto entry = string_helper::getText(found->text, app() ? app()->langId() : 0);
-        setSelectedProductCategoryName(entry ? entry->text.value_or(QString()) : QString());
+        setSelectedProductCategoryName(entry ? entry->text().value_or(QString()) : QString());
     }
     co_await QCoro::sleepFor(std::chrono::milliseconds(50));
     if (!self) co_return;

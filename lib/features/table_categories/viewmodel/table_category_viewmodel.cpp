@@ -14,7 +14,7 @@ AppViewModel *app() { return ServiceLocator::get<AppViewModel>(); }
 
 QString firstText(const std::optional<std::vector<TextModel>> &texts) {
     if (!texts || texts->empty()) return {};
-    return texts->front().text.value_or(QString());
+    return texts->front().text().value_or(QString());
 }
 
 using task_helpers::detach;
@@ -150,7 +150,7 @@ QCoro::Task<> TableCategoryViewModel::getTableCategories() {
 void TableCategoryViewModel::showCategory(const TableCategoryModel &category) {
     setSelectedTableCategoryTables(category.tables.value_or(std::vector<TableModel>{}));
     const auto text = string_helper::getText(category.text, app() ? app()->langId() : 0);
-    setSelectedTableCategoryName(text ? text->text.value_or(QString()) : QString());
+    setSelectedTableCategoryName(text ? text->text().value_or(QString()) : QString());
     recountTableItems();
 }
 
@@ -237,7 +237,7 @@ void TableCategoryViewModel::tableSearch(const QString &query) {
         if (!category.tables) continue;
         for (const auto &table : *category.tables) {
             const bool byName = table.text && !table.text->empty() &&
-                                table.text->front().text.value_or(QString()).toLower().contains(needle);
+                                table.text->front().text().value_or(QString()).toLower().contains(needle);
             const bool byTempText = table.tempText && table.tempText->toLower().contains(needle);
             if (byName || byTempText) matches.push_back(table);
         }

@@ -6,7 +6,7 @@
 namespace {
 QString firstText(const std::optional<std::vector<TextModel>> &texts) {
     if (!texts || texts->empty()) return {};
-    return texts->front().text.value_or(QString());
+    return texts->front().text().value_or(QString());
 }
 } // namespace
 

@@ -438,7 +438,7 @@ private slots:
     }
 
     void modifiers() {
-        const auto texts = [](const char *t) { return std::vector<TextModel>{TextModel{.text = QString::fromUtf8(t)}}; };
+        const auto texts = [](const char *t) { return std::vector<TextModel>{TextModel({.text = QString::fromUtf8(t)})}; };
         OrderProductModel l;
         QVERIFY(order_line::modifierEntries(l).isEmpty());
         l.orderProductModifiers = std::vector<OrderProductModifiersModel>{
@@ -453,8 +453,8 @@ private slots:
     void sizeSuffix() {
         CatalogueProductModel product;
         product.sizes = std::vector<SizeModel>{
-            {.productSizeId = QString("kg"), .sizeText = std::vector<TextModel>{{.text = QString("By the kilo"),
-                                                                                 .abbreviation = QString("kg")}}}};
+            {.productSizeId = QString("kg"), .sizeText = std::vector<TextModel>{TextModel({.text = QString("By the kilo"),
+                                                                                           .abbreviation = QString("kg")})}}};
         OrderProductModel l;
         QCOMPARE(order_line::sizeSuffix(&product, l), QString());
         l.productSizeId = QString("kg");
