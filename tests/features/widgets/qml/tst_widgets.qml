@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtTest
 import App
 
@@ -71,6 +72,18 @@ Item {
             height: 60
             color: "orange"
             Rectangle { width: 50; height: 20 }
+        }
+    }
+
+    // The style's raised pane and the light card, the same size side by side.
+    Component {
+        id: raisedPairComponent
+        Item {
+            property alias pane: pane
+            property alias card: card
+            Pane { id: pane; x: 20; y: 20; width: side; height: side; Material.elevation: 2; Material.background: "#6F4E37" }
+            RaisedCard { id: card; x: 220; y: 20; width: side; height: side; color: "#6F4E37" }
+            property real side: 150
         }
     }
 
@@ -262,6 +275,42 @@ Item {
             compare(child.x + 2, 200 - 4 - 50)
             compare(child.y + 2, 2 + (60 - 4 - 20) / 2)
             compare(card.radius, 4)
+        }
+
+        // Every shadow shader item under `item`, with its place relative to `origin`.
+        function shadowsOf(item, origin, out, seen) {
+            if (seen.indexOf(item) >= 0) return out
+            seen.push(item)
+            if (item.relativeSizeX !== undefined) {
+                const p = item.mapToItem(origin, 0, 0)
+                out.push({ x: p.x, y: p.y, width: item.width, height: item.height, color: item.color,
+                           relativeSizeX: item.relativeSizeX, relativeSizeY: item.relativeSizeY,
+                           spread: item.spread, cornerRadius: item.cornerRadius, z: item.z })
+            }
+            for (let i = 0; i < item.children.length; ++i) shadowsOf(item.children[i], origin, out, seen)
+            return out
+        }
+
+        // The light card draws the very shadows the style draws under a pane of elevation 2, below its surface.
+        function test_raisedCardDrawsTheStylesShadows_data() {
+            return [{ tag: "a product tile", side: 150 }, { tag: "a narrow tile", side: 40 }, { tag: "a tiny tile", side: 6 }]
+        }
+        function test_raisedCardDrawsTheStylesShadows(data) {
+            const pair = createTemporaryObject(raisedPairComponent, root, { side: data.side })
+            const styled = shadowsOf(pair.pane, pair.pane, [], [])
+            const light = shadowsOf(pair.card, pair.card, [], [])
+            compare(styled.length, 3)
+            compare(light.length, 3)
+            const byAlpha = (a, b) => b.color.a - a.color.a
+            styled.sort(byAlpha)
+            light.sort(byAlpha)
+            for (let i = 0; i < 3; ++i) {
+                for (const key of ["x", "y", "width", "height", "relativeSizeX", "relativeSizeY", "spread", "cornerRadius"])
+                    fuzzyCompare(light[i][key], styled[i][key], 1e-6, key + " of shadow " + i)
+                verify(Qt.colorEqual(light[i].color, styled[i].color), "colour of shadow " + i)
+                verify(light[i].z < 0, "shadow " + i + " under the card")
+            }
+            compare(pair.card.radius, 2)
         }
     }
 }

@@ -104,9 +104,8 @@ Item {
                 anchors.fill: parent
                 padding: 4
                 onClicked: root.tapProduct(card.productId)
-                background: Pane {
-                    Material.elevation: 2
-                    Material.background: card.colorText !== "" ? StringHelper.colorFromHex(card.colorText) : Theme.surfaceContainerHigh
+                background: RaisedCard {
+                    color: card.colorText !== "" ? StringHelper.colorFromHex(card.colorText) : Theme.surfaceContainerHigh
                 }
                 contentItem: Label {
                     text: root.prefs.productIsUppercase === true ? StringHelper.sanitizeUppercase(card.name) : card.name
