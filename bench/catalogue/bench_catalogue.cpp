@@ -209,14 +209,17 @@ int main(int argc, char **argv) {
     }
     panel.chooseGroup(QStringLiteral("status"));
 
-    // The screens: every product in the grid (a search that matches them all) beside the order panel.
+    // The screens: every product in the grid (a search that matches them all) beside the order panel; the
+    // grid follows the search as the catalogue screens' grid does.
     catalogueStore->productSearch(QStringLiteral("πιάτο"));
     QQmlEngine engine;
     prepareEngine(engine);
     QQmlComponent component(&engine);
     component.setData("import QtQuick\nimport App\n"
                       "Row { width: 1280; height: 800\n"
-                      "  ProductCategoryDetails { width: 940; height: 800; products: ProductCategoryViewModel.searchResults }\n"
+                      "  ProductCategoryDetails { width: 940; height: 800\n"
+                      "    products: ProductCategoryViewModel.isSearching ? ProductCategoryViewModel.searchResults\n"
+                      "                                                   : ProductCategoryViewModel.selectedProductCategoryProducts }\n"
                       "  OrderMobileView { width: 340; height: 800 } }",
                       QUrl(QStringLiteral("qrc:/bench/Catalogue.qml")));
     QQuickWindow window;
@@ -257,8 +260,11 @@ int main(int argc, char **argv) {
     report("scrolling the order panel, frames rendered one by one", scroll(window, lines));
     std::printf("price requests made by the rows on screen: %d\n", server.count(QStringLiteral("Takeaway/PricingOrderProduct")));
 
-    // Loads with the screens up: the server-shaped catalogue again, then the stress sample.
+    // Loads with the screens up: the server-shaped catalogue again, then the stress sample. A load ends the
+    // search and empties its results, so each load starts from the full grid a waiter would have up.
+    catalogueStore->productSearch(QStringLiteral("πιάτο"));
     report("frames while the server-shaped catalogue loads again", framesDuringLoad(window, *catalogueStore));
+    catalogueStore->productSearch(QStringLiteral("πιάτο"));
     const QByteArray stress = QByteArray::fromStdString(bench_samples::stressCatalogue());
     server.on("GET", "ProductCategory/GetAll", ScriptedReply::text(stress, 200, "application/json"));
     clock.restart();
