@@ -52,6 +52,7 @@ std::optional<T> readObject(const FastValue &value, Fill &&fill) noexcept {
 template <class Read>
 auto readJson(std::string_view bytes, Read &&read, int maxDepth = kMaxJsonDepth)
     -> decltype(read(std::declval<const nlohmann::json &>())) {
+    const SharedTexts shared;
     {
         // The parser's own depth limit spares a pass over the bytes: what it reads within maxDepth nests no
         // deeper than maxDepth (it counts an object one level deeper than the nesting does), and whatever

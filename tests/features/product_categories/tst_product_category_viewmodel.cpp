@@ -221,6 +221,23 @@ private slots:
         QCOMPARE(store->searchResultsModel()->count(), int(found.size()));
     }
 
+    // The key both sides of a search are compared by: plain ASCII takes a shortcut that must give the same key.
+    void searchKeyFoldsCaseAndAccents_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("ascii") << "Coffee 2 @Bar_[Z]" << "coffee 2 @bar_[z]";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("greek accents and final sigma") << "ΚΑΦΈΣ Ελληνικός" << "καφεσ ελληνικοσ";
+        QTest::newRow("latin accents kept") << "Café Crème" << "café crème";
+        QTest::newRow("sharp s widens in capitals") << "Straße" << "strasse";
+        QTest::newRow("ascii with one greek letter") << "Latte σ" << "latte σ";
+    }
+    void searchKeyFoldsCaseAndAccents() {
+        QFETCH(QString, text);
+        QFETCH(QString, key);
+        QCOMPARE(catalogue_rules::searchKey(text), key);
+    }
+
     void shortTextEndsTheSearchAndKeepsTheResults() {
         TestSupport::await(store->getProductCategories());
         store->productSearch(QStringLiteral("σουβ"));

@@ -22,7 +22,19 @@ std::vector<CatalogueProductModelPtr> shareProducts(std::vector<CatalogueProduct
     return shared;
 }
 
-QString searchKey(const QString &text) { return string_helper::sanitizeUppercase(text).toLower(); }
+// sanitizeUppercase(text).toLower() in one pass for the ASCII names most menus have; the accent table and Qt's
+// case mappings for the rest (a catalogue of thousands of products computes a key each when it loads).
+QString searchKey(const QString &text) {
+    const auto *chars = reinterpret_cast<const char16_t *>(text.utf16());
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size && chars[i] < 0x80) ++i;
+    if (i < size) return string_helper::sanitizeUppercase(text).toLower();
+    QString key(size, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(key.data());
+    for (i = 0; i < size; ++i) out[i] = chars[i] >= u'A' && chars[i] <= u'Z' ? char16_t(chars[i] + 32) : chars[i];
+    return key;
+}
 
 QString searchText(const CatalogueProductModel &product) {
     if (!product.text || product.text->empty()) return {};
