@@ -6,6 +6,7 @@
 #include "app_viewmodel.h"
 #include "auth_state_manager.h"
 #include "catalogue_rules.h"
+#include "format_helpers.h"
 #include "product_category_viewmodel.h"
 #include "test_server.h"
 #include "test_support.h"
@@ -236,6 +237,16 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, key);
         QCOMPARE(catalogue_rules::searchKey(text), key);
+    }
+
+    // Letter by letter, every Latin-1 and Greek letter gets the key the full case mappings give.
+    void searchKeyOfEveryLatinAndGreekLetter() {
+        for (char16_t c = 1; c < 0x400; ++c) {
+            const QString text = QStringLiteral("a") + QChar(c) + QStringLiteral("Ω");
+            const QString expected = string_helper::sanitizeUppercase(text).toLower();
+            if (catalogue_rules::searchKey(text) != expected)
+                QFAIL(qPrintable(QStringLiteral("U+%1").arg(int(c), 4, 16, QLatin1Char('0'))));
+        }
     }
 
     void shortTextEndsTheSearchAndKeepsTheResults() {
