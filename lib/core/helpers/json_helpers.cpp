@@ -216,30 +216,6 @@ std::optional<QDateTime> readDateTime(const json &object, const char *key) {
 
 // ---- the fast parser ------------------------------------------------------------------------------------
 
-FastObject::FastObject(const FastValue &value) {
-    simdjson::dom::object object;
-    if (FastAccess::unwrap(value).get(object) != simdjson::SUCCESS)
-        throw JsonFormatError();
-    for (const auto member : object) {
-        const Entry entry{member.key, FastAccess::wrap(member.value)};
-        if (count_ < kInline)
-            std::memcpy(static_cast<void *>(inline_ + count_), &entry, sizeof entry);
-        else
-            more_.push_back(entry);
-        ++count_;
-    }
-}
-
-const FastValue *FastObject::find(std::string_view key) const {
-    for (std::size_t i = count_; i-- > kInline;)
-        if (more_[i - kInline].key == key)
-            return &more_[i - kInline].value;
-    for (std::size_t i = std::min(count_, kInline); i-- > 0;)
-        if (inlineEntry(i).key == key)
-            return &inlineEntry(i).value;
-    return nullptr;
-}
-
 namespace {
 simdjson::dom::element el(const FastValue *value) { return FastAccess::unwrap(*value); }
 } // namespace
