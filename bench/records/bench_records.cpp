@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <malloc.h>
 #include <string>
 
@@ -226,20 +227,34 @@ struct StoreHolds {
     std::vector<CatalogueProductModelPtr> products;
     std::vector<QString> keys;
 };
+// Where the store's read spends its time: until the records are back, and the flat list and keys after.
+struct Phases {
+    double records = 0, index = 0;
+    int reads = 0;
+};
+Phases phases;
+
 StoreHolds storeRead(const QByteArray &bytes) {
+    QElapsedTimer clock;
+    clock.start();
     ClientResponseModel response;
     response.data = HttpReply{.status = 200, .rawBody = bytes, .declaredJson = true};
     auto categories = QCoro::waitFor(reply_reader::readList<ProductCategoryModel>(std::move(response)));
+    const qint64 back = clock.nsecsElapsed();
     StoreHolds held;
     held.categories = std::move(*categories);
     held.products = catalogue_rules::flattenProducts(held.categories);
     held.keys = catalogue_rules::searchKeys(held.products);
+    phases.records += double(back) / 1e6;
+    phases.index += double(clock.nsecsElapsed() - back) / 1e6;
+    ++phases.reads;
     return held;
 }
 
 void BM_StoreRead(benchmark::State &state) {
     const int which = int(state.range(0));
     const QByteArray bytes = QByteArray::fromStdString(bytesOf(which));
+    phases = {};
     for (auto _ : state) {
         auto held = storeRead(bytes);
         benchmark::DoNotOptimize(held);
@@ -248,6 +263,8 @@ void BM_StoreRead(benchmark::State &state) {
         state.ResumeTiming();
     }
     perMegabyte(state, std::size_t(bytes.size()));
+    state.counters["records ms"] = phases.records / std::max(1, phases.reads);
+    state.counters["list+keys ms"] = phases.index / std::max(1, phases.reads);
 }
 
 // The memory the loaded catalogue holds (records, flat list, search keys) against the reply's size.

@@ -192,7 +192,11 @@ QString sanitizeUppercase(const QString &text) {
     static const QString from = QStringLiteral("άέήίόύώΆΈΉΌΎΏς");
     static const QString to = QStringLiteral("αεηιουωΑΕΗΟΥΩσ");
     QString out = text;
-    for (int i = 0; i < from.size(); ++i) out.replace(from[i], to[i]);
+    // One pass: no letter of the table maps to another letter of it.
+    for (QChar &c : out) {
+        const qsizetype at = c.unicode() < 0x80 ? -1 : from.indexOf(c);
+        if (at >= 0) c = to[at];
+    }
     return out.toUpper();
 }
 

@@ -33,6 +33,31 @@ struct FastAccess {
     }
 };
 
+// Inline: every record reads its object through these two, once per object and once per key.
+inline FastObject::FastObject(const FastValue &value) {
+    simdjson::dom::object object;
+    if (FastAccess::unwrap(value).get(object) != simdjson::SUCCESS)
+        throw JsonFormatError();
+    for (const auto member : object) {
+        const Entry entry{member.key, FastAccess::wrap(member.value)};
+        if (count_ < kInline)
+            std::memcpy(static_cast<void *>(inline_ + count_), &entry, sizeof entry);
+        else
+            more_.push_back(entry);
+        ++count_;
+    }
+}
+
+inline const FastValue *FastObject::find(std::string_view key) const {
+    for (std::size_t i = count_; i-- > kInline;)
+        if (more_[i - kInline].key == key)
+            return &more_[i - kInline].value;
+    for (std::size_t i = std::min(count_, kInline); i-- > 0;)
+        if (inlineEntry(i).key == key)
+            return &inlineEntry(i).value;
+    return nullptr;
+}
+
 // The body of every fromJson over the fast parser.
 template <class T, class Fill>
 std::optional<T> readObject(const FastValue &value, Fill &&fill) noexcept {
@@ -52,6 +77,7 @@ std::optional<T> readObject(const FastValue &value, Fill &&fill) noexcept {
 template <class Read>
 auto readJson(std::string_view bytes, Read &&read, int maxDepth = kMaxJsonDepth)
     -> decltype(read(std::declval<const nlohmann::json &>())) {
+    const SharedTexts shared;
     {
         // The parser's own depth limit spares a pass over the bytes: what it reads within maxDepth nests no
         // deeper than maxDepth (it counts an object one level deeper than the nesting does), and whatever

@@ -1,5 +1,7 @@
 #include "json_helpers.h"
 
+#include <unordered_map>
+
 #include "json_fast.h"
 
 #include <cmath>
@@ -121,6 +123,31 @@ std::optional<std::string_view> readUtf8(const json &object, const char *key) {
     return std::string_view(v->get_ref<const std::string &>());
 }
 
+struct SharedTexts::Pool {
+    std::unordered_map<std::string_view, QString> texts;
+};
+
+namespace {
+thread_local SharedTexts::Pool *currentPool = nullptr;
+}
+
+SharedTexts::SharedTexts() : pool_(std::make_unique<Pool>()), outer_(currentPool) { currentPool = pool_.get(); }
+SharedTexts::~SharedTexts() { currentPool = outer_; }
+
+QString SharedTexts::get(std::string_view utf8) {
+    const auto convert = [utf8] { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); };
+    if (!currentPool) return convert();
+    auto [it, added] = currentPool->texts.try_emplace(utf8);
+    if (added) it->second = convert();
+    return it->second;
+}
+
+std::optional<QString> readSharedText(const json &object, const char *key) {
+    const auto text = readUtf8(object, key);
+    if (!text) return std::nullopt;
+    return SharedTexts::get(*text);
+}
+
 std::optional<qint64> readInt(const json &object, const char *key) {
     const json *v = field(object, key);
     if (!v)
@@ -189,48 +216,65 @@ std::optional<QDateTime> readDateTime(const json &object, const char *key) {
 
 // ---- the fast parser ------------------------------------------------------------------------------------
 
-FastObject::FastObject(const FastValue &value) {
-    simdjson::dom::object object;
-    if (FastAccess::unwrap(value).get(object) != simdjson::SUCCESS)
-        throw JsonFormatError();
-    for (const auto member : object) {
-        const Entry entry{member.key, FastAccess::wrap(member.value)};
-        if (count_ < kInline)
-            std::memcpy(static_cast<void *>(inline_ + count_), &entry, sizeof entry);
-        else
-            more_.push_back(entry);
-        ++count_;
-    }
-}
-
-const FastValue *FastObject::find(std::string_view key) const {
-    for (std::size_t i = count_; i-- > kInline;)
-        if (more_[i - kInline].key == key)
-            return &more_[i - kInline].value;
-    for (std::size_t i = std::min(count_, kInline); i-- > 0;)
-        if (inlineEntry(i).key == key)
-            return &inlineEntry(i).value;
-    return nullptr;
-}
-
 namespace {
 simdjson::dom::element el(const FastValue *value) { return FastAccess::unwrap(*value); }
 } // namespace
 
-const FastValue *field(const FastObject &object, const char *key) {
+const FastValue *field(const FastObject &object, std::string_view key) {
     const FastValue *v = object.find(key);
     return v && !el(v).is_null() ? v : nullptr;
 }
 
-std::vector<FastValue> asArray(const FastValue &value) {
+FastArray::FastArray(const FastValue &value) : array_(value) {
     simdjson::dom::array array;
     if (FastAccess::unwrap(value).get(array) != simdjson::SUCCESS)
         throw JsonFormatError();
-    std::vector<FastValue> entries;
-    entries.reserve(array.size());
-    for (const auto entry : array)
-        entries.push_back(FastAccess::wrap(entry));
-    return entries;
+    size_ = array.size();
+}
+
+namespace {
+using ArrayIterator = simdjson::dom::array::iterator;
+static_assert(sizeof(ArrayIterator) <= 16 && std::is_trivially_copyable_v<ArrayIterator>);
+template <class Bits>
+ArrayIterator arrayIterator(const Bits &bits) {
+    ArrayIterator it;
+    std::memcpy(static_cast<void *>(&it), bits, sizeof it);
+    return it;
+}
+template <class Bits>
+void store(Bits &bits, const ArrayIterator &it) {
+    std::memcpy(bits, static_cast<const void *>(&it), sizeof it);
+}
+simdjson::dom::array arrayOf(const FastValue &value) {
+    simdjson::dom::array array;
+    if (FastAccess::unwrap(value).get(array) != simdjson::SUCCESS) throw JsonFormatError(); // checked by FastArray already
+    return array;
+}
+} // namespace
+
+FastArray::iterator FastArray::begin() const {
+    iterator it;
+    store(it.bits_, arrayOf(array_).begin());
+    return it;
+}
+
+FastArray::iterator FastArray::end() const {
+    iterator it;
+    store(it.bits_, arrayOf(array_).end());
+    return it;
+}
+
+FastValue FastArray::iterator::operator*() const { return FastAccess::wrap(*arrayIterator(bits_)); }
+
+FastArray::iterator &FastArray::iterator::operator++() {
+    auto it = arrayIterator(bits_);
+    ++it;
+    store(bits_, it);
+    return *this;
+}
+
+bool FastArray::iterator::operator==(const iterator &other) const {
+    return std::memcmp(bits_, other.bits_, sizeof bits_) == 0;
 }
 
 bool isNumber(const FastValue &value) { return el(&value).is_number(); }
@@ -241,7 +285,7 @@ QString textOf(const FastValue &value) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-std::optional<QString> readText(const FastObject &object, const char *key) {
+std::optional<QString> readText(const FastObject &object, std::string_view key) {
     const FastValue *v = field(object, key);
     if (!v)
         return std::nullopt;
@@ -250,7 +294,7 @@ std::optional<QString> readText(const FastObject &object, const char *key) {
     return textOf(*v);
 }
 
-std::optional<std::string_view> readUtf8(const FastObject &object, const char *key) {
+std::optional<std::string_view> readUtf8(const FastObject &object, std::string_view key) {
     const FastValue *v = field(object, key);
     if (!v)
         return std::nullopt;
@@ -260,7 +304,13 @@ std::optional<std::string_view> readUtf8(const FastObject &object, const char *k
     return text;
 }
 
-std::optional<qint64> readInt(const FastObject &object, const char *key) {
+std::optional<QString> readSharedText(const FastObject &object, std::string_view key) {
+    const auto text = readUtf8(object, key);
+    if (!text) return std::nullopt;
+    return SharedTexts::get(*text);
+}
+
+std::optional<qint64> readInt(const FastObject &object, std::string_view key) {
     const FastValue *v = field(object, key);
     if (!v)
         return std::nullopt;
@@ -278,7 +328,7 @@ std::optional<qint64> readInt(const FastObject &object, const char *key) {
     }
 }
 
-std::optional<bool> readBool(const FastObject &object, const char *key) {
+std::optional<bool> readBool(const FastObject &object, std::string_view key) {
     const FastValue *v = field(object, key);
     if (!v)
         return std::nullopt;
@@ -287,7 +337,7 @@ std::optional<bool> readBool(const FastObject &object, const char *key) {
     return el(v).get_bool().value_unsafe();
 }
 
-std::optional<double> readReal(const FastObject &object, const char *key) {
+std::optional<double> readReal(const FastObject &object, std::string_view key) {
     const FastValue *v = field(object, key);
     if (!v)
         return std::nullopt;
@@ -296,12 +346,12 @@ std::optional<double> readReal(const FastObject &object, const char *key) {
     return makeDouble(*v);
 }
 
-double readAmount(const FastObject &object, const char *key) {
+double readAmount(const FastObject &object, std::string_view key) {
     const FastValue *v = object.find(key);
     return v ? makeDouble(*v) : 0.0;
 }
 
-std::optional<std::vector<QString>> readTextList(const FastObject &object, const char *key) {
+std::optional<std::vector<QString>> readTextList(const FastObject &object, std::string_view key) {
     const FastValue *v = field(object, key);
     if (!v)
         return std::nullopt;
@@ -316,7 +366,7 @@ std::optional<std::vector<QString>> readTextList(const FastObject &object, const
     return list;
 }
 
-std::optional<QDateTime> readDateTime(const FastObject &object, const char *key) {
+std::optional<QDateTime> readDateTime(const FastObject &object, std::string_view key) {
     const auto text = readText(object, key);
     return text ? parseDateTime(*text) : std::nullopt;
 }

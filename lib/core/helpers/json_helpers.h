@@ -76,6 +76,31 @@ private:
     std::size_t count_ = 0;
 };
 
+// A list's entries over the fast parser, read where they lie in the parser's buffer.
+class APP_EXPORT FastArray {
+public:
+    // Throws JsonFormatError unless the value is a list.
+    explicit FastArray(const FastValue &value);
+
+    class APP_EXPORT iterator {
+    public:
+        FastValue operator*() const;
+        iterator &operator++();
+        bool operator==(const iterator &other) const;
+
+    private:
+        friend class FastArray;
+        alignas(8) unsigned char bits_[16]{};
+    };
+    iterator begin() const;
+    iterator end() const;
+    std::size_t size() const { return size_; }
+
+private:
+    FastValue array_;
+    std::size_t size_ = 0;
+};
+
 } // namespace Json
 
 // A value of another kind than the record expects, or a required key missing.
@@ -124,6 +149,10 @@ APP_EXPORT std::optional<bool> readBool(const json &object, const char *key);
 APP_EXPORT std::optional<double> readReal(const json &object, const char *key); // any finite number
 APP_EXPORT double readAmount(const json &object, const char *key);               // makeDouble of the key
 APP_EXPORT std::optional<std::vector<QString>> readTextList(const json &object, const char *key);
+// A text that repeats across the records of one reply (a product's category id and colours, a plate order id):
+// while a reply is read (Json::readJson), equal texts are read once and shared by the records that hold them;
+// outside a read, the same as readText.
+APP_EXPORT std::optional<QString> readSharedText(const json &object, const char *key);
 // A text parsed as an ISO 8601 date-time (without offset: local time). A text that does not parse gives
 // std::nullopt; a value that is not a text throws.
 APP_EXPORT std::optional<QDateTime> readDateTime(const json &object, const char *key);
@@ -153,16 +182,17 @@ inline bool isText(const json &value) { return value.is_string(); }
 inline QString textOf(const json &value) { return toQString(value.get_ref<const std::string &>()); } // a text
 
 // The same over the fast parser.
-APP_EXPORT const FastValue *field(const FastObject &object, const char *key);
-APP_EXPORT std::optional<QString> readText(const FastObject &object, const char *key);
-APP_EXPORT std::optional<std::string_view> readUtf8(const FastObject &object, const char *key);
-APP_EXPORT std::optional<qint64> readInt(const FastObject &object, const char *key);
-APP_EXPORT std::optional<bool> readBool(const FastObject &object, const char *key);
-APP_EXPORT std::optional<double> readReal(const FastObject &object, const char *key);
-APP_EXPORT double readAmount(const FastObject &object, const char *key);
-APP_EXPORT std::optional<std::vector<QString>> readTextList(const FastObject &object, const char *key);
-APP_EXPORT std::optional<QDateTime> readDateTime(const FastObject &object, const char *key);
-APP_EXPORT std::vector<FastValue> asArray(const FastValue &value);
+APP_EXPORT const FastValue *field(const FastObject &object, std::string_view key);
+APP_EXPORT std::optional<QString> readText(const FastObject &object, std::string_view key);
+APP_EXPORT std::optional<std::string_view> readUtf8(const FastObject &object, std::string_view key);
+APP_EXPORT std::optional<QString> readSharedText(const FastObject &object, std::string_view key);
+APP_EXPORT std::optional<qint64> readInt(const FastObject &object, std::string_view key);
+APP_EXPORT std::optional<bool> readBool(const FastObject &object, std::string_view key);
+APP_EXPORT std::optional<double> readReal(const FastObject &object, std::string_view key);
+APP_EXPORT double readAmount(const FastObject &object, std::string_view key);
+APP_EXPORT std::optional<std::vector<QString>> readTextList(const FastObject &object, std::string_view key);
+APP_EXPORT std::optional<QDateTime> readDateTime(const FastObject &object, std::string_view key);
+inline FastArray asArray(const FastValue &value) { return FastArray(value); }
 APP_EXPORT bool isNumber(const FastValue &value);
 APP_EXPORT bool isText(const FastValue &value);
 APP_EXPORT QString textOf(const FastValue &value);
@@ -245,6 +275,23 @@ std::optional<T> readObject(const json &value, Fill &&fill) noexcept {
         return std::nullopt;
     }
 }
+
+// The texts shared while one reply is read (readSharedText), for the thread reading it. Set up by readJson.
+class APP_EXPORT SharedTexts {
+public:
+    SharedTexts();
+    ~SharedTexts();
+    SharedTexts(const SharedTexts &) = delete;
+    SharedTexts &operator=(const SharedTexts &) = delete;
+    // The shared text equal to utf8, or a new one; utf8 stays valid for the read.
+    static QString get(std::string_view utf8);
+
+    struct Pool;
+
+private:
+    std::unique_ptr<Pool> pool_;
+    Pool *outer_;
+};
 
 // ---- writing -------------------------------------------------------------------------------------------
 

@@ -9,7 +9,7 @@ namespace {
 template <class Vat, class Value>
 std::optional<Vat> readVat(const Value &json) {
     return readObject<Vat>(json, [](Vat &r, const auto &j) {
-        r.percentage = readText(j, "Percentage");
+        r.percentage = readSharedText(j, "Percentage");
         r.totalVatAmount = readAmount(j, "TotalVatAmount");
     });
 }
@@ -108,13 +108,13 @@ constexpr auto fillOrderProductModel = [](OrderProductModel &r, const auto &j) {
         r.id = readText(j, "Id");
         r.productSizeId = readText(j, "ProductSizeId");
         r.productId = readText(j, "ProductId");
-        r.priceListId = readText(j, "PriceListId");
+        r.priceListId = readSharedText(j, "PriceListId");
         r.cartId = readText(j, "CartId");
         r.tempCartId = readText(j, "TempCartId");
         r.orderProductStatus = readInt(j, "OrderProductStatus");
         r.quantity = readInt(j, "Quantity");
         r.weight = readReal(j, "Weight");
-        r.orderTypeId = readText(j, "OrderTypeId");
+        r.orderTypeId = readSharedText(j, "OrderTypeId");
         r.orderTypeName = readList<TextModel>(j, "OrderTypeName");
         r.comments = readText(j, "Comments");
         r.dtInitial = readText(j, "DTInitial");
@@ -127,9 +127,9 @@ constexpr auto fillOrderProductModel = [](OrderProductModel &r, const auto &j) {
         r.mainProductPrice = readAmount(j, "MainProductPrice");
         if (const auto *v = field(j, "MainModifiersPrice"))
             r.mainModifiersPrice = makeDouble(*v);
-        r.totalOrderDiscountPercentage = readText(j, "TotalOrderDiscountPercentage");
+        r.totalOrderDiscountPercentage = readSharedText(j, "TotalOrderDiscountPercentage");
         r.totalOrderDiscountAmount = readAmount(j, "TotalOrderDiscountAmount");
-        r.individualDiscountPercentage = readText(j, "IndividualDiscountPercentage");
+        r.individualDiscountPercentage = readSharedText(j, "IndividualDiscountPercentage");
         r.individualDiscountAmount = readAmount(j, "IndividualDiscountAmount");
         r.totalProductVat = readRecord<TotalProductVatModel>(j, "TotalProductVat");
         r.totalModifiersVat = readList<TotalModifiersVatModel>(j, "TotalModifiersVat");
@@ -183,8 +183,8 @@ constexpr auto fillSizeModel = [](SizeModel &r, const auto &j) {
         r.productSizeId = readText(j, "ProductSizeId");
         r.price = readReal(j, "Price");
         r.sizeText = readList<TextModel>(j, "SizeText");
-        r.sizeIcon = readText(j, "SizeIcon");
-        r.sizeColor = readText(j, "SizeColor");
+        r.sizeIcon = readSharedText(j, "SizeIcon");
+        r.sizeColor = readSharedText(j, "SizeColor");
         r.isWeight = readBool(j, "IsWeight");
 };
 } // namespace

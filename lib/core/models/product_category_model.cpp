@@ -9,8 +9,8 @@ constexpr auto fillModifiersModel = [](ModifiersModel &r, const auto &j) {
         r.id = readText(j, "Id");
         r.price = readAmount(j, "Price");
         r.text = readList<TextModel>(j, "Text");
-        r.icon = readText(j, "Icon");
-        r.color = readText(j, "Color");
+        r.icon = readSharedText(j, "Icon");
+        r.color = readSharedText(j, "Color");
         r.sortOrder = readInt(j, "SortOrder");
 };
 } // namespace
@@ -55,14 +55,14 @@ nlohmann::ordered_json QualifiersModel::toJson() const {
 namespace {
 constexpr auto fillCatalogueProductModel = [](CatalogueProductModel &r, const auto &j) {
         r.id = readText(j, "Id");
-        r.productCategoryId = readText(j, "ProductCategoryId");
-        r.defaultPlateOrderId = readText(j, "DefaultPlateOrderId");
+        r.productCategoryId = readSharedText(j, "ProductCategoryId");
+        r.defaultPlateOrderId = readSharedText(j, "DefaultPlateOrderId");
         r.sortOrder = readInt(j, "SortOrder");
         r.text = readList<TextModel>(j, "Text");
         r.sizes = readList<SizeModel>(j, "Sizes");
-        r.icon = readText(j, "Icon");
-        r.color = readText(j, "Color");
-        r.productCategoryColor = readText(j, "ProductCategoryColor");
+        r.icon = readSharedText(j, "Icon");
+        r.color = readSharedText(j, "Color");
+        r.productCategoryColor = readSharedText(j, "ProductCategoryColor");
         r.hasModifiers = readBool(j, "HasModifiers");
         r.hasWeight = readBool(j, "HasWeight");
         r.modifiers = readList<ModifiersModel>(j, "Modifiers");
@@ -95,7 +95,7 @@ namespace {
 constexpr auto fillProductCategoryModel = [](ProductCategoryModel &r, const auto &j) {
         r.id = readText(j, "Id");
         r.text = readList<TextModel>(j, "Text");
-        r.color = readText(j, "Color");
+        r.color = readSharedText(j, "Color");
         r.sortOrder = readInt(j, "SortOrder");
         r.products = readSharedList<const CatalogueProductModel>(j, "Products");
 };

@@ -7,16 +7,16 @@ using namespace Json;
 namespace {
 constexpr auto fillTableModel = [](TableModel &r, const auto &j) {
         r.id = readText(j, "Id");
-        r.tableCategoryId = readText(j, "TableCategoryId");
-        r.tableCategoryName = readText(j, "TableCategoryName");
+        r.tableCategoryId = readSharedText(j, "TableCategoryId");
+        r.tableCategoryName = readSharedText(j, "TableCategoryName");
         r.tableStatus = readInt(j, "TableStatus");
-        r.color = readText(j, "Color");
+        r.color = readSharedText(j, "Color");
         r.sortOrder = readInt(j, "SortOrder");
         r.text = readList<TextModel>(j, "Text");
         r.tagTexts = readTextList(j, "TagTexts");
         r.dtStampOrderCreated = readDateTime(j, "DTStampOrderCreated");
         r.dtStampOrderUpdated = readDateTime(j, "DTStampOrderUpdated");
-        r.tableOrderTypeId = readText(j, "TableOrderTypeId");
+        r.tableOrderTypeId = readSharedText(j, "TableOrderTypeId");
         r.orderTypeIds = readTextList(j, "OrderTypeIds");
         r.numberOfPersons = readInt(j, "NumberOfPersons");
         r.dineInOrder = readShared<OrderModel>(j, "DineInOrder");
@@ -53,7 +53,7 @@ namespace {
 constexpr auto fillTableCategoryModel = [](TableCategoryModel &r, const auto &j) {
         r.id = readText(j, "Id");
         r.text = readList<TextModel>(j, "Text");
-        r.color = readText(j, "Color");
+        r.color = readSharedText(j, "Color");
         r.sortOrder = readInt(j, "SortOrder");
         r.tables = readList<TableModel>(j, "Tables");
 };

@@ -7,6 +7,16 @@
 
 using namespace Json;
 
+namespace {
+// Bits set in a byte (the build targets CPUs without a popcount instruction, where std::popcount is a call).
+constexpr std::array<std::uint8_t, 256> kBitsSet = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (unsigned i = 0; i < 256; ++i) table[i] = std::uint8_t(std::popcount(i));
+    return table;
+}();
+int bitsSet(unsigned byte) { return kBitsSet[byte & 0xFF]; }
+} // namespace
+
 // The block: this header, then one end offset per text set (in key order), then the texts' bytes.
 struct TextModel::Block {
     std::atomic<int> ref;
@@ -16,7 +26,7 @@ struct TextModel::Block {
 
     std::uint32_t *ends() { return reinterpret_cast<std::uint32_t *>(this + 1); }
     const std::uint32_t *ends() const { return reinterpret_cast<const std::uint32_t *>(this + 1); }
-    int count() const { return std::popcount(unsigned(present)); }
+    int count() const { return bitsSet(present); }
     char *bytes() { return reinterpret_cast<char *>(ends() + count()); }
     const char *bytes() const { return reinterpret_cast<const char *>(ends() + count()); }
 };
@@ -25,6 +35,11 @@ static_assert(sizeof(std::atomic<int>) == 4 && alignof(qint64) <= 8);
 namespace {
 constexpr const char *kKeys[TextModel::KeyCount] = {"Id", "Text", "Abbreviation", "ShortDescription",
                                                     "LongDescription", "Title", "Allergens", "MayContain"};
+// The fast parser's lookups take the keys with their lengths.
+constexpr std::string_view kKeyViews[TextModel::KeyCount] = {"Id", "Text", "Abbreviation", "ShortDescription",
+                                                             "LongDescription", "Title", "Allergens", "MayContain"};
+const char *keyFor(const nlohmann::json &, int k) { return kKeys[k]; }
+std::string_view keyFor(const FastObject &, int k) { return kKeyViews[k]; }
 
 std::optional<std::string_view> view(const std::optional<QByteArray> &utf8) {
     if (!utf8) return std::nullopt;
@@ -41,7 +56,7 @@ template <class Object>
 TextModel readTextModel(const Object &object) {
     std::array<std::optional<std::string_view>, TextModel::KeyCount> texts;
     for (int k = 0; k < TextModel::KeyCount; ++k)
-        texts[std::size_t(k)] = readUtf8(object, kKeys[k]);
+        texts[std::size_t(k)] = readUtf8(object, keyFor(object, k));
     return TextModel::fromUtf8(texts, readInt(object, "Language"));
 }
 } // namespace
@@ -58,7 +73,7 @@ TextModel TextModel::fromUtf8(const std::array<std::optional<std::string_view>, 
         }
     if (!present && !language) return entry;
     if (total > std::numeric_limits<std::uint32_t>::max()) throw JsonFormatError();
-    const int count = std::popcount(unsigned(present));
+    const int count = bitsSet(present);
     void *memory = ::operator new(sizeof(Block) + sizeof(std::uint32_t) * std::size_t(count) + total);
     auto *block = new (memory) Block{{1}, present, bool(language), language.value_or(0)};
     std::uint32_t end = 0;
@@ -99,8 +114,8 @@ TextModel &TextModel::operator=(TextModel &&other) noexcept {
     return *this;
 }
 
-TextModel::~TextModel() {
-    if (block_ && block_->ref.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+void TextModel::release() noexcept {
+    if (block_->ref.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         block_->~Block();
         ::operator delete(block_);
     }
@@ -108,7 +123,7 @@ TextModel::~TextModel() {
 
 std::optional<std::string_view> TextModel::utf8(Key key) const {
     if (!block_ || !(block_->present & (1u << key))) return std::nullopt;
-    const int slot = std::popcount(unsigned(block_->present) & ((1u << key) - 1));
+    const int slot = bitsSet(block_->present & ((1u << key) - 1));
     const std::uint32_t begin = slot ? block_->ends()[slot - 1] : 0;
     return std::string_view(block_->bytes() + begin, block_->ends()[slot] - begin);
 }

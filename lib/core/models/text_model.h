@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <utility>
 
 #include "json_helpers.h"
 
@@ -32,7 +33,9 @@ public:
     TextModel(TextModel &&other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
     TextModel &operator=(const TextModel &other) noexcept;
     TextModel &operator=(TextModel &&other) noexcept;
-    ~TextModel();
+    ~TextModel() {
+        if (block_) release();
+    }
 
     // Const, so that a mistaken `entry.text() = ...` does not compile.
     const std::optional<QString> id() const { return get(Id); }
@@ -63,6 +66,7 @@ public:
 
 private:
     struct Block;
+    void release() noexcept;
     std::optional<QString> get(Key key) const;
     std::optional<std::string_view> utf8(Key key) const;
 

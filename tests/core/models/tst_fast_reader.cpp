@@ -149,6 +149,30 @@ private slots:
         const auto list = Json::readReplyList<ProductCategoryModel>(Json::bytesOf(bytes));
         QCOMPARE(list ? int(list->size()) : -1, count);
     }
+
+    // Texts that repeat across a reply's products are held once, through either parser; the values stay the same.
+    void repeatedTextsOfOneReplyShareOneCopy_data() {
+        QTest::addColumn<QByteArray>("prefix");
+        QTest::newRow("fast parser") << QByteArray();
+        QTest::newRow("nlohmann (byte order mark)") << QByteArray("\xEF\xBB\xBF");
+    }
+    void repeatedTextsOfOneReplyShareOneCopy() {
+        QFETCH(QByteArray, prefix);
+        const QByteArray bytes =
+            prefix + R"([{"Id":"c1","Products":[)"
+                     R"({"Id":"p1","ProductCategoryId":"c1","ProductCategoryColor":"#1383F1","DefaultPlateOrderId":"po"},)"
+                     R"({"Id":"p2","ProductCategoryId":"c1","ProductCategoryColor":"#1383F1","DefaultPlateOrderId":"po"},)"
+                     R"({"Id":"p3","ProductCategoryId":"c1","ProductCategoryColor":"#F9A216"}]}])";
+        const auto list = Json::readReplyList<ProductCategoryModel>(Json::bytesOf(bytes));
+        QVERIFY(list && list->size() == 1);
+        const auto &products = *list->front().products;
+        QCOMPARE(*products[2]->productCategoryId, QStringLiteral("c1"));
+        QCOMPARE(*products[2]->productCategoryColor, QStringLiteral("#F9A216"));
+        QCOMPARE(products[0]->productCategoryId->constData(), products[2]->productCategoryId->constData());
+        QCOMPARE(products[0]->productCategoryColor->constData(), products[1]->productCategoryColor->constData());
+        QCOMPARE(products[0]->defaultPlateOrderId->constData(), products[1]->defaultPlateOrderId->constData());
+        QVERIFY(!products[2]->defaultPlateOrderId);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFastReader)

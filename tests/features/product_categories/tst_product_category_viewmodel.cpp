@@ -6,6 +6,7 @@
 #include "app_viewmodel.h"
 #include "auth_state_manager.h"
 #include "catalogue_rules.h"
+#include "format_helpers.h"
 #include "product_category_viewmodel.h"
 #include "test_server.h"
 #include "test_support.h"
@@ -219,6 +220,33 @@ private slots:
         QVERIFY(store->isSearching());
         QCOMPARE(ids(store->searchResults()), found);
         QCOMPARE(store->searchResultsModel()->count(), int(found.size()));
+    }
+
+    // The key both sides of a search are compared by: plain ASCII takes a shortcut that must give the same key.
+    void searchKeyFoldsCaseAndAccents_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("ascii") << "Coffee 2 @Bar_[Z]" << "coffee 2 @bar_[z]";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("greek accents and final sigma") << "ΚΑΦΈΣ Ελληνικός" << "καφεσ ελληνικοσ";
+        QTest::newRow("latin accents kept") << "Café Crème" << "café crème";
+        QTest::newRow("sharp s widens in capitals") << "Straße" << "strasse";
+        QTest::newRow("ascii with one greek letter") << "Latte σ" << "latte σ";
+    }
+    void searchKeyFoldsCaseAndAccents() {
+        QFETCH(QString, text);
+        QFETCH(QString, key);
+        QCOMPARE(catalogue_rules::searchKey(text), key);
+    }
+
+    // Letter by letter, every Latin-1 and Greek letter gets the key the full case mappings give.
+    void searchKeyOfEveryLatinAndGreekLetter() {
+        for (char16_t c = 1; c < 0x400; ++c) {
+            const QString text = QStringLiteral("a") + QChar(c) + QStringLiteral("Ω");
+            const QString expected = string_helper::sanitizeUppercase(text).toLower();
+            if (catalogue_rules::searchKey(text) != expected)
+                QFAIL(qPrintable(QStringLiteral("U+%1").arg(int(c), 4, 16, QLatin1Char('0'))));
+        }
     }
 
     void shortTextEndsTheSearchAndKeepsTheResults() {

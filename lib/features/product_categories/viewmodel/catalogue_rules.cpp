@@ -22,7 +22,36 @@ std::vector<CatalogueProductModelPtr> shareProducts(std::vector<CatalogueProduct
     return shared;
 }
 
-QString searchKey(const QString &text) { return string_helper::sanitizeUppercase(text).toLower(); }
+namespace {
+// Letters whose case mappings are one letter to one letter (Latin-1 but ß, the Greek block but ΐ and ΰ): for them
+// a key is worked out letter by letter.
+bool simpleCase(char16_t c) {
+    if (c < 0x100) return c != 0xDF;
+    return c >= 0x370 && c <= 0x3FF && c != 0x390 && c != 0x3B0;
+}
+} // namespace
+
+// sanitizeUppercase(text).toLower(), in one pass over names of Latin and Greek letters (a catalogue of thousands
+// of products works out a key for each as it loads); Qt's full case mappings for any other text.
+QString searchKey(const QString &text) {
+    static const QString from = QStringLiteral("άέήίόύώΆΈΉΌΎΏς");
+    static const QString to = QStringLiteral("αεηιουωΑΕΗΟΥΩσ");
+    const auto *chars = reinterpret_cast<const char16_t *>(text.utf16());
+    const qsizetype size = text.size();
+    QString key(size, Qt::Uninitialized);
+    auto *out = reinterpret_cast<char16_t *>(key.data());
+    for (qsizetype i = 0; i < size; ++i) {
+        char16_t c = chars[i];
+        if (c < 0x80) {
+            out[i] = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+            continue;
+        }
+        if (!simpleCase(c)) return string_helper::sanitizeUppercase(text).toLower();
+        if (const qsizetype at = from.indexOf(QChar(c)); at >= 0) c = to.at(at).unicode();
+        out[i] = QChar::toLower(QChar::toUpper(char32_t(c)));
+    }
+    return key;
+}
 
 QString searchText(const CatalogueProductModel &product) {
     if (!product.text || product.text->empty()) return {};
