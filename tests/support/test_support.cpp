@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "app_viewmodel.h"
 #include "auth_state_manager.h"
 #include "demo_backend.h"
 #include "service_locator.h"
@@ -72,4 +73,11 @@ QByteArray TestSupport::readData(const QString &relative) {
     QFile f(dataPath(relative));
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
+}
+
+QString TestSupport::noticeText() {
+    auto *app = ServiceLocator::get<AppViewModel>();
+    if (!app || !app->snackMessage()) return QStringLiteral("none");
+    const auto &n = *app->snackMessage();
+    return QStringLiteral("%1|%2|%3").arg(n.type, n.message).arg(n.duration);
 }

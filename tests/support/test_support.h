@@ -27,6 +27,8 @@ void clearStorage();
 // Path of a fixture under tests/data.
 QString dataPath(const QString &relative);
 QByteArray readData(const QString &relative);
+// The notice the application shows, as "type|message|duration", or "none".
+QString noticeText();
 
 // Runs a coroutine to its end inside the event loop and returns its value.
 template <typename T>

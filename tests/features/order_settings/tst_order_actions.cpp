@@ -60,10 +60,7 @@ class TestOrderActions : public QObject {
         tables->setSelectedTableData(data);
     }
 
-    QString notice() const {
-        const auto &n = app->snackMessage();
-        return n ? QStringLiteral("%1|%2|%3").arg(n->type, n->message).arg(n->duration) : QStringLiteral("none");
-    }
+    QString notice() const { return TestSupport::noticeText(); }
 
 private slots:
     void initTestCase() {

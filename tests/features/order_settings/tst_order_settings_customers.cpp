@@ -66,10 +66,7 @@ class TestOrderSettingsCustomers : public QObject {
         return order;
     }
 
-    QString notice() const {
-        const auto &n = app->snackMessage();
-        return n ? QStringLiteral("%1|%2|%3").arg(n->type, n->message).arg(n->duration) : QStringLiteral("none");
-    }
+    QString notice() const { return TestSupport::noticeText(); }
     void clearNotice() { app->postNotice(QStringLiteral("before"), QStringLiteral("info"), 1); }
 
     QStringList lastNames() const {

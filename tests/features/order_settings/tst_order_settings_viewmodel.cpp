@@ -43,10 +43,7 @@ class TestOrderSettingsViewModel : public QObject {
         return r ? r->json() : json("not sent");
     }
 
-    QString notice() const {
-        const auto &n = app->snackMessage();
-        return n ? QStringLiteral("%1|%2|%3").arg(n->type, n->message).arg(n->duration) : QStringLiteral("none");
-    }
+    QString notice() const { return TestSupport::noticeText(); }
 
     // Waits for the reloads an action started.
     void settle() { QTest::qWait(150); }

@@ -22,10 +22,7 @@ class TestTableActions : public QObject {
     AppViewModel *app = nullptr;
     TableCategoryViewModel *tables = nullptr;
 
-    QString notice() const {
-        const auto &n = app->snackMessage();
-        return n ? QStringLiteral("%1|%2|%3").arg(n->type, n->message).arg(n->duration) : QStringLiteral("none");
-    }
+    QString notice() const { return TestSupport::noticeText(); }
 
     void chooseTable() {
         tables->setSelectedTableValue(QStringLiteral("t1"));
