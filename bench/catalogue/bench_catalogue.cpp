@@ -124,7 +124,16 @@ std::vector<double> framesDuringLoad(QQuickWindow &window, ProductCategoryViewMo
     clock.start();
     QTimer frames;
     frames.setInterval(16);
+    bool split = false;
     QObject::connect(&frames, &QTimer::timeout, &window, [&] {
+        if (split) {
+            split = false;
+            QElapsedTimer t; t.start();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const double del = t.nsecsElapsed() / 1e6; t.restart();
+            window.grabWindow();
+            std::printf("  first frame: wait %.1f ms, deletes %.1f ms, grab %.1f ms\n", (clock.nsecsElapsed() / 1e6) - del - t.nsecsElapsed() / 1e6, del, t.nsecsElapsed() / 1e6);
+        } else
         window.grabWindow();
         intervals.push_back(clock.nsecsElapsed() / 1e6);
         clock.restart();
@@ -138,7 +147,13 @@ std::vector<double> framesDuringLoad(QQuickWindow &window, ProductCategoryViewMo
     idle(100);
     intervals.clear();
     clock.restart();
-    TestSupport::await(store.getProductCategories());
+    QElapsedTimer t; t.start();
+    auto task = store.getProductCategories();
+    const double callMs = t.nsecsElapsed() / 1e6; t.restart();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::printf("  load call %.1f ms, then deletes %.1f ms\n", callMs, t.nsecsElapsed() / 1e6);
+    split = true;
+    TestSupport::await(std::move(task));
     idle(200);
     frames.stop();
     return intervals;

@@ -15,6 +15,10 @@ Item {
     readonly property var prefs: AppViewModel.preferences
     readonly property var layout: Responsive.gridDelegate(width, wide && prefs.itemSize !== undefined ? prefs.itemSize : 150)
 
+    // The family a label here takes from the window (the cards' names are plain texts, see the delegate).
+    readonly property string textFamily: fontProbe.font.family
+    Label { id: fontProbe; visible: false }
+
     // The product asked of the editor's store, until its answer comes.
     property string pendingEditor: ""
 
@@ -90,7 +94,9 @@ Item {
             }
         }
 
-        delegate: Item {
+        // A card is its surface, a press area and its name: no control under it, so that a full grid is made
+        // and torn down quickly (a load that ends a search drops every card at once).
+        delegate: RaisedCard {
             id: card
             required property string productId
             required property string name
@@ -99,24 +105,24 @@ Item {
             objectName: "product_" + productId
             width: root.layout.tileExtent
             height: root.layout.tileExtent
+            color: card.colorText !== "" ? StringHelper.colorFromHex(card.colorText) : Theme.surfaceContainerHigh
 
-            AbstractButton {
+            MouseArea {
                 anchors.fill: parent
-                padding: 4
                 onClicked: root.tapProduct(card.productId)
-                background: RaisedCard {
-                    color: card.colorText !== "" ? StringHelper.colorFromHex(card.colorText) : Theme.surfaceContainerHigh
-                }
-                contentItem: Label {
-                    text: root.prefs.productIsUppercase === true ? StringHelper.sanitizeUppercase(card.name) : card.name
-                    font.bold: root.prefs.productIsBold === true
-                    font.pixelSize: root.prefs.itemFontSize !== undefined ? root.prefs.itemFontSize : 12
-                    color: card.lightText ? "white" : "black"
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    wrapMode: Text.Wrap
-                    elide: Text.ElideRight
-                }
+            }
+            Text {
+                anchors.fill: parent
+                anchors.margins: 4
+                text: root.prefs.productIsUppercase === true ? StringHelper.sanitizeUppercase(card.name) : card.name
+                font.family: root.textFamily
+                font.bold: root.prefs.productIsBold === true
+                font.pixelSize: root.prefs.itemFontSize !== undefined ? root.prefs.itemFontSize : 12
+                color: card.lightText ? "white" : "black"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.Wrap
+                elide: Text.ElideRight
             }
         }
     }
