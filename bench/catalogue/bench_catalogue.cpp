@@ -118,23 +118,25 @@ void report(const char *what, const std::vector<double> &intervals) {
 
 // The intervals between frames while a catalogue loads: a frame is rendered (grabWindow, as the scrolling
 // figures do) each time the window's thread is free to, at most every 16 ms. A long interval is a frozen window.
+// Frame 0 runs from the load call to the first frame; what it spends is printed apart: the call's own part
+// before it waits for the reply (the search ends, the grid lets its cards go), deleting those cards (as the
+// event loop does first), and drawing that frame.
 std::vector<double> framesDuringLoad(QQuickWindow &window, ProductCategoryViewModel &store) {
     std::vector<double> intervals;
     QElapsedTimer clock;
     clock.start();
+    QElapsedTimer part;
+    double callMs = 0, deleteMs = 0, drawMs = -1;
+    bool first = false;
     QTimer frames;
     frames.setInterval(16);
-    bool split = false;
     QObject::connect(&frames, &QTimer::timeout, &window, [&] {
-        if (split) {
-            split = false;
-            QElapsedTimer t; t.start();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            const double del = t.nsecsElapsed() / 1e6; t.restart();
-            window.grabWindow();
-            std::printf("  first frame: wait %.1f ms, deletes %.1f ms, grab %.1f ms\n", (clock.nsecsElapsed() / 1e6) - del - t.nsecsElapsed() / 1e6, del, t.nsecsElapsed() / 1e6);
-        } else
+        part.start();
         window.grabWindow();
+        if (first) {
+            first = false;
+            drawMs = part.nsecsElapsed() / 1e6;
+        }
         intervals.push_back(clock.nsecsElapsed() / 1e6);
         clock.restart();
     });
@@ -147,15 +149,18 @@ std::vector<double> framesDuringLoad(QQuickWindow &window, ProductCategoryViewMo
     idle(100);
     intervals.clear();
     clock.restart();
-    QElapsedTimer t; t.start();
-    auto task = store.getProductCategories();
-    const double callMs = t.nsecsElapsed() / 1e6; t.restart();
+    part.start();
+    auto load = store.getProductCategories();
+    callMs = part.nsecsElapsed() / 1e6;
+    part.restart();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    std::printf("  load call %.1f ms, then deletes %.1f ms\n", callMs, t.nsecsElapsed() / 1e6);
-    split = true;
-    TestSupport::await(std::move(task));
+    deleteMs = part.nsecsElapsed() / 1e6;
+    first = true;
+    TestSupport::await(std::move(load));
     idle(200);
     frames.stop();
+    std::printf("  frame 0: load call %.1f ms, deleting the cards let go %.1f ms, drawing %.1f ms\n", callMs, deleteMs,
+                drawMs);
     return intervals;
 }
 

@@ -291,25 +291,53 @@ Item {
             return out
         }
 
-        // The light card draws the very shadows the style draws under a pane of elevation 2, below its surface.
+        // What one of the style's shadow items draws at a point: its glow shader, faded towards its edges.
+        function glowAt(s, px, py) {
+            const ramp = (edge, v) => {
+                if (edge <= 0) return v >= edge ? 1 : 0
+                const t = Math.max(0, Math.min(1, v / edge))
+                return t * t * (3 - 2 * t)
+            }
+            const u = (px - s.x) / s.width
+            const v = (py - s.y) / s.height
+            const edge = ramp(s.relativeSizeX, 0.5 - Math.abs(0.5 - u)) * ramp(s.relativeSizeY, 0.5 - Math.abs(0.5 - v))
+            const spread = Math.max(0, Math.min(1, (edge - s.spread) / (1 - 2 * s.spread)))
+            return s.color.a * spread * spread
+        }
+
+        // The light card draws, pixel for pixel, the shadows the style's shader items draw under a pane of
+        // elevation 2 (their places and sizes read from a live pane), below its surface.
         function test_raisedCardDrawsTheStylesShadows_data() {
             return [{ tag: "a product tile", side: 150 }, { tag: "a narrow tile", side: 40 }, { tag: "a tiny tile", side: 6 }]
         }
         function test_raisedCardDrawsTheStylesShadows(data) {
             const pair = createTemporaryObject(raisedPairComponent, root, { side: data.side })
             const styled = shadowsOf(pair.pane, pair.pane, [], [])
-            const light = shadowsOf(pair.card, pair.card, [], [])
             compare(styled.length, 3)
-            compare(light.length, 3)
-            const byAlpha = (a, b) => b.color.a - a.color.a
-            styled.sort(byAlpha)
-            light.sort(byAlpha)
-            for (let i = 0; i < 3; ++i) {
-                for (const key of ["x", "y", "width", "height", "relativeSizeX", "relativeSizeY", "spread", "cornerRadius"])
-                    fuzzyCompare(light[i][key], styled[i][key], 1e-6, key + " of shadow " + i)
-                verify(Qt.colorEqual(light[i].color, styled[i].color), "colour of shadow " + i)
-                verify(light[i].z < 0, "shadow " + i + " under the card")
-            }
+            const shadow = findChild(pair.card, "raisedShadow")
+            verify(shadow !== null)
+            verify(shadow.z < 0, "the shadow is under the card")
+            tryCompare(shadow, "status", Image.Ready)
+            waitForRendering(shadow)
+            // The whole window: grabImage crops by an item's own x and y, not its place in the window.
+            const picture = grabImage(root)
+            const at = shadow.mapToItem(root, 0, 0)
+            const background = picture.red(at.x, at.y)
+            let darkest = 0
+            let worst = 0
+            for (let y = 0; y < shadow.height; ++y)
+                for (let x = 0; x < shadow.width; ++x) {
+                    // Pixel centres in the card's coordinates; the card itself covers its own square.
+                    const px = shadow.x + x + 0.5
+                    const py = shadow.y + y + 0.5
+                    if (px > 0 && px < data.side && py > 0 && py < data.side) continue
+                    let through = 1
+                    for (const s of styled) through *= 1 - glowAt(s, px, py)
+                    darkest = Math.max(darkest, 1 - through)
+                    worst = Math.max(worst, Math.abs(picture.red(at.x + x, at.y + y) - background * through))
+                }
+            verify(darkest > 0.05, "the style draws a visible shadow: " + darkest)
+            verify(worst <= 2.5, "largest difference from the style's shadows, in levels of 255: " + worst)
             compare(pair.card.radius, 2)
         }
     }
