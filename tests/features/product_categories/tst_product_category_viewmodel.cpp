@@ -232,11 +232,13 @@ private slots:
         QTest::newRow("latin accents kept") << "Café Crème" << "café crème";
         QTest::newRow("sharp s widens in capitals") << "Straße" << "strasse";
         QTest::newRow("ascii with one greek letter") << "Latte σ" << "latte σ";
+        QTest::newRow("beyond greek") << "Чай ☕ 茶" << "чай ☕ 茶";
     }
     void searchKeyFoldsCaseAndAccents() {
         QFETCH(QString, text);
         QFETCH(QString, key);
         QCOMPARE(catalogue_rules::searchKey(text), key);
+        QCOMPARE(catalogue_rules::searchKeyOfUtf8(text.toStdString()), key);
     }
 
     // Letter by letter, every Latin-1 and Greek letter gets the key the full case mappings give.
@@ -244,7 +246,7 @@ private slots:
         for (char16_t c = 1; c < 0x400; ++c) {
             const QString text = QStringLiteral("a") + QChar(c) + QStringLiteral("Ω");
             const QString expected = string_helper::sanitizeUppercase(text).toLower();
-            if (catalogue_rules::searchKey(text) != expected)
+            if (catalogue_rules::searchKey(text) != expected || catalogue_rules::searchKeyOfUtf8(text.toStdString()) != expected)
                 QFAIL(qPrintable(QStringLiteral("U+%1").arg(int(c), 4, 16, QLatin1Char('0'))));
         }
     }
