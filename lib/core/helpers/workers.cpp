@@ -11,6 +11,10 @@
 namespace workers {
 
 namespace {
+// Set on the pool's threads while they run a part: work started from a part runs there whole, as its
+// helpers could wait behind the part that waits for them.
+thread_local bool inPart = false;
+
 QThreadPool *pool() {
     // Never freed: a pool destroyed among the other statics at exit could wait on threads already gone.
     static QThreadPool *threads = [] {
@@ -23,7 +27,8 @@ QThreadPool *pool() {
 } // namespace
 
 void run(int count, const std::function<void()> &work) {
-    const int helpers = std::clamp(count, 1, std::clamp(QThread::idealThreadCount(), 1, kMaxWorkers)) - 1;
+    const int helpers =
+        inPart ? 0 : std::clamp(count, 1, std::clamp(QThread::idealThreadCount(), 1, kMaxWorkers)) - 1;
     std::latch done(helpers);
     std::exception_ptr failure;
     std::mutex failureLock;
@@ -38,7 +43,9 @@ void run(int count, const std::function<void()> &work) {
     };
     for (int i = 0; i < helpers; ++i)
         pool()->start([&] {
+            inPart = true;
             guarded();
+            inPart = false;
             done.count_down();
         });
     guarded();
