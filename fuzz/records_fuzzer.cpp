@@ -5,7 +5,9 @@
 #include <cstdint>
 
 #include "json_fast.h"
+#include "product_category_model.h"
 #include "record_registry.h"
+#include "table_model.h"
 
 namespace {
 
@@ -42,6 +44,22 @@ std::vector<std::string> writtenByEveryRecord(const Value &value) {
     return out;
 }
 
+// A list read in parts on several threads gives what the whole reading gives.
+template <class T>
+void samePartsAsWhole(std::string_view bytes) {
+    const auto dump = [](const std::optional<std::vector<T>> &list) {
+        std::string out = list ? "" : "-";
+        if (list)
+            for (const auto &record : *list)
+                out += record.toJson().dump() + "\n";
+        return out;
+    };
+    const auto whole = Json::readJson(bytes, Json::ListReader<T>{});
+    const auto parts = Json::readReplyList<T>(bytes, 0, 0);
+    if (dump(whole) != dump(parts))
+        __builtin_trap();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -52,6 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     });
     if (bool(value) != bool(fast))
         __builtin_trap();
+    samePartsAsWhole<ProductCategoryModel>(bytes);
+    samePartsAsWhole<TableCategoryModel>(bytes);
     if (!value)
         return 0;
     readAsEveryRecord(*value);

@@ -14,6 +14,7 @@
 #include "json_fast.h"
 #include "reply_reader.h"
 #include "order_model.h"
+#include "product_categories_service.h"
 #include "product_category_model.h"
 #include "table_model.h"
 
@@ -220,14 +221,11 @@ void BM_ReadFast(benchmark::State &state) {
     perMegabyte(state, bytes.size());
 }
 
-// What the catalogue store does with a reply: the records read on a worker and handed back to this thread,
-// then the flat product list and the search keys. Freeing them is left to a worker as the store does.
-struct StoreHolds {
-    std::vector<ProductCategoryModel> categories;
-    std::vector<CatalogueProductModelPtr> products;
-    std::vector<QString> keys;
-};
-// Where the store's read spends its time: until the records are back, and the flat list and keys after.
+// What the catalogue store does with a reply: the records, the flat product list, its search keys and index
+// made on the reader thread and handed back to this one, as the store gets them. Freeing them is left to a
+// worker as the store does.
+using StoreHolds = ProductCategoriesService::Catalogue;
+// Where the store's read spends its time: until the records are back, and what this thread does after.
 struct Phases {
     double records = 0, index = 0;
     int reads = 0;
@@ -239,12 +237,9 @@ StoreHolds storeRead(const QByteArray &bytes) {
     clock.start();
     ClientResponseModel response;
     response.data = HttpReply{.status = 200, .rawBody = bytes, .declaredJson = true};
-    auto categories = QCoro::waitFor(reply_reader::readList<ProductCategoryModel>(std::move(response)));
+    auto read = QCoro::waitFor(ProductCategoriesService::readCatalogue(std::move(response)));
     const qint64 back = clock.nsecsElapsed();
-    StoreHolds held;
-    held.categories = std::move(*categories);
-    held.products = catalogue_rules::flattenProducts(held.categories);
-    held.keys = catalogue_rules::searchKeys(held.products);
+    StoreHolds held = std::move(*read);
     phases.records += double(back) / 1e6;
     phases.index += double(clock.nsecsElapsed() - back) / 1e6;
     ++phases.reads;
@@ -263,8 +258,8 @@ void BM_StoreRead(benchmark::State &state) {
         state.ResumeTiming();
     }
     perMegabyte(state, std::size_t(bytes.size()));
-    state.counters["records ms"] = phases.records / std::max(1, phases.reads);
-    state.counters["list+keys ms"] = phases.index / std::max(1, phases.reads);
+    state.counters["read ms"] = phases.records / std::max(1, phases.reads);
+    state.counters["after ms"] = phases.index / std::max(1, phases.reads);
 }
 
 // The memory the loaded catalogue holds (records, flat list, search keys) against the reply's size.

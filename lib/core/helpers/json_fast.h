@@ -10,10 +10,12 @@
 #include <simdjson.h>
 
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <vector>
 
 #include "json_helpers.h"
+#include "workers.h"
 
 namespace Json {
 
@@ -122,10 +124,68 @@ struct ListReader {
     }
 };
 
-// A reply holding a list of records.
+// A large list reply is read in parts on several threads: its entries are found first (listEntries), then
+// each is parsed on its own and read into its record by one of the workers.
+inline constexpr std::size_t kReadInPartsFrom = 256 * 1024; // bytes; smaller replies are read whole
+
+// The bytes of each entry of a list of objects, in order, found by the parser's structural pass alone (which
+// checks the UTF-8 of every byte). std::nullopt unless the bytes are a list whose entries all start as
+// objects; an entry found is not yet known to be valid JSON: reading it decides.
+APP_EXPORT std::optional<std::vector<std::string_view>> listEntries(std::string_view bytes);
+
+// A reply holding a list of records: std::nullopt unless it is a list and every entry reads. readable: how many
+// bytes from bytes.data() may be read (a buffer's capacity), so that entries before the last are parsed in
+// place. The result is the whole reading's in every case: when an entry does not parse on its own (not JSON,
+// too deep, a number only nlohmann reads) the reply is read whole, and the whole reading decides.
 template <class T>
-std::optional<std::vector<T>> readReplyList(std::string_view bytes) {
-    return readJson(bytes, ListReader<T>{});
+std::optional<std::vector<T>> readReplyList(std::string_view bytes, std::size_t readable = 0,
+                                            std::size_t partsFrom = kReadInPartsFrom,
+                                            int maxDepth = kMaxJsonDepth) {
+    if (bytes.size() >= partsFrom && maxDepth > 1)
+        if (const auto entries = listEntries(bytes); entries && !entries->empty()) {
+            std::size_t largest = 0;
+            for (const auto &entry : *entries)
+                largest = std::max(largest, entry.size());
+            std::vector<std::optional<T>> read(entries->size());
+            std::atomic<std::size_t> next{0};
+            std::atomic<bool> unparsed{false}, refused{false};
+            workers::run(int(entries->size()), [&] {
+                const SharedTexts shared;
+                simdjson::dom::parser parser;
+                // An entry nests one level less than the list: the same depth rule as the whole reply.
+                if (parser.allocate(largest, std::size_t(maxDepth - 1)) != simdjson::SUCCESS) {
+                    unparsed = true;
+                    return;
+                }
+                for (std::size_t k; !unparsed && !refused && (k = next++) < entries->size();) {
+                    const std::string_view entry = (*entries)[k];
+                    // The parser reads a little past an entry's end: in place while those bytes are the buffer's.
+                    const std::size_t end = std::size_t(entry.data() - bytes.data()) + entry.size();
+                    const bool inPlace = end + simdjson::SIMDJSON_PADDING <= readable;
+                    simdjson::dom::element root;
+                    if (parser.parse(entry.data(), entry.size(), !inPlace).get(root) != simdjson::SUCCESS) {
+                        unparsed = true;
+                        return;
+                    }
+                    auto record = T::fromJson(FastAccess::wrap(root));
+                    if (!record) {
+                        refused = true;
+                        return;
+                    }
+                    read[k] = std::move(record);
+                }
+            });
+            if (refused && !unparsed)
+                return std::nullopt;
+            if (!unparsed) {
+                std::vector<T> list;
+                list.reserve(read.size());
+                for (auto &record : read)
+                    list.push_back(std::move(*record));
+                return list;
+            }
+        }
+    return readJson(bytes, ListReader<T>{}, maxDepth);
 }
 
 inline std::string_view bytesOf(const QByteArray &bytes) {

@@ -63,12 +63,13 @@ public:
     // Builds an entry from texts in UTF-8 (unset where std::nullopt).
     static TextModel fromUtf8(const std::array<std::optional<std::string_view>, KeyCount> &texts,
                               std::optional<qint64> language);
+    // A text as it is held, in UTF-8, for work over many entries that would only convert it again.
+    std::optional<std::string_view> utf8(Key key) const;
 
 private:
     struct Block;
     void release() noexcept;
     std::optional<QString> get(Key key) const;
-    std::optional<std::string_view> utf8(Key key) const;
 
     Block *block_ = nullptr; // nullptr: nothing set
 };

@@ -22,24 +22,35 @@ namespace reply_reader {
 // reloaded twice) hand their records over in that order, as they did when read on the window's thread.
 APP_EXPORT QThreadPool *readerPool();
 
-// read: a generic callable given the root value (Json::FastValue, or nlohmann::json for the bytes only nlohmann
-// reads) and returning a std::optional. std::nullopt for a failed reply, and for a body that is empty, not
-// declared as JSON, not JSON or nested too deep: the replies the services counted as failed before.
+// The body of a reply read on the reader thread: readBytes is given the body (a QByteArray) and returns a
+// std::optional. std::nullopt for a failed reply, and for a body that is empty or not declared as JSON.
 // The response is taken by value: the coroutine outlives the caller's expression.
-template <class Read>
-auto readOffThread(ClientResponseModel response, Read read)
-    -> QCoro::Task<decltype(read(std::declval<const nlohmann::json &>()))> {
-    using Result = decltype(read(std::declval<const nlohmann::json &>()));
+template <class ReadBytes>
+auto readBodyOffThread(ClientResponseModel response, ReadBytes readBytes)
+    -> QCoro::Task<decltype(readBytes(std::declval<const QByteArray &>()))> {
+    using Result = decltype(readBytes(std::declval<const QByteArray &>()));
     if (!response.ok() || !response.data || !response.data->declaredJson || response.data->rawBody.isEmpty())
         co_return Result{};
     QByteArray raw = std::move(response.data->rawBody);
     response = {};
     // The result travels back behind a pointer: the future hands out copies.
-    QFuture<std::shared_ptr<Result>> future = QtConcurrent::run(readerPool(), [raw = std::move(raw), read = std::move(read)] {
-        return std::make_shared<Result>(Json::readJson(Json::bytesOf(raw), read));
-    });
+    QFuture<std::shared_ptr<Result>> future =
+        QtConcurrent::run(readerPool(), [raw = std::move(raw), readBytes = std::move(readBytes)] {
+            return std::make_shared<Result>(readBytes(raw));
+        });
     std::shared_ptr<Result> result = co_await future;
     co_return std::move(*result);
+}
+
+// read: a generic callable given the root value (Json::FastValue, or nlohmann::json for the bytes only nlohmann
+// reads) and returning a std::optional. std::nullopt as above, and for a body that is not JSON or nested too
+// deep: the replies the services counted as failed before.
+template <class Read>
+auto readOffThread(ClientResponseModel response, Read read)
+    -> QCoro::Task<decltype(read(std::declval<const nlohmann::json &>()))> {
+    return readBodyOffThread(std::move(response), [read = std::move(read)](const QByteArray &raw) {
+        return Json::readJson(Json::bytesOf(raw), read);
+    });
 }
 
 // A reply holding one record.
@@ -48,10 +59,13 @@ QCoro::Task<std::optional<T>> readRecord(ClientResponseModel response) {
     return readOffThread(std::move(response), [](const auto &root) { return T::fromJson(root); });
 }
 
-// A reply holding a list of records: std::nullopt unless it is a list and every entry reads.
+// A reply holding a list of records: std::nullopt unless it is a list and every entry reads. A large list is
+// read in parts on several threads (Json::readReplyList).
 template <class T>
 QCoro::Task<std::optional<std::vector<T>>> readList(ClientResponseModel response) {
-    return readOffThread(std::move(response), Json::ListReader<T>{});
+    return readBodyOffThread(std::move(response), [](const QByteArray &raw) {
+        return Json::readReplyList<T>(Json::bytesOf(raw), std::size_t(raw.capacity()));
+    });
 }
 
 // Frees records on a worker: a large catalogue takes tens of milliseconds to free, too long for a frame.

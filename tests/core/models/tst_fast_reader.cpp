@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "json_fast.h"
+#include "product_category_model.h"
 #include "record_fixture.h"
 
 namespace {
@@ -72,6 +73,35 @@ void compareReaders(const QByteArray &bytes) {
                                      .arg(RecordFixture::firstDifference(shown(actual.entries[e][r]),
                                                                          shown(reference.entries[e][r])))));
     }
+}
+
+// A list of records as text, one record a line; "(refused)" for no list.
+template <class T>
+QString listShown(const std::optional<std::vector<T>> &list) {
+    if (!list)
+        return QStringLiteral("(refused)");
+    QString out;
+    for (const auto &record : *list)
+        out += QString::fromStdString(record.toJson().dump()) + QLatin1Char('\n');
+    return out;
+}
+
+// A catalogue of many categories whose texts hold the list's own punctuation, escapes and non-ASCII letters.
+QByteArray trickyCatalogue(int categories) {
+    QByteArray out = "[";
+    for (int c = 0; c < categories; ++c) {
+        out += c ? ",\n " : " ";
+        // The text: a},{\"b\":[1]}, ] \\ (an escaped quote and an escaped backslash before the closing quote).
+        out += "{\"Id\":\"c" + QByteArray::number(c) + "\",\"Text\":[{\"Language\":1,\"Text\":\"a},{\\\"b\\\":[1]}, ] \\\\\"}],";
+        out += R"("Products":[)";
+        for (int p = 0; p < 12; ++p)
+            out += (p ? "," : "") + QByteArray(R"({"Id":"p)") + QByteArray::number(c * 100 + p) +
+                   R"(","ProductCategoryId":"c)" + QByteArray::number(c) +
+                   R"(","Text":[{"Language":2,"Text":"Σαλάτα [)" + QByteArray::number(p) + R"(]"}],"SortOrder":)" +
+                   QByteArray::number(p) + "}";
+        out += "]}";
+    }
+    return out + " ]\n";
 }
 
 } // namespace
@@ -148,6 +178,71 @@ private slots:
         QFETCH(int, count);
         const auto list = Json::readReplyList<ProductCategoryModel>(Json::bytesOf(bytes));
         QCOMPARE(list ? int(list->size()) : -1, count);
+    }
+
+    // A list read in parts on several threads gives what the whole reading gives, refusals included; the
+    // entries' bytes parsed in place (a buffer with room after them) or copied.
+    void listInPartsSameAsWhole_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray deep = QByteArray(kMaxJsonDepth - 2, '[') + QByteArray(kMaxJsonDepth - 2, ']');
+        QTest::newRow("texts holding brackets, commas and quotes") << trickyCatalogue(3);
+        QTest::newRow("more entries than threads") << trickyCatalogue(40);
+        QTest::newRow("white space everywhere") << QByteArray(" \n[ {\"Id\":\"c1\"} ,\t{\"Id\":\"c2\"}\r\n] \n");
+        QTest::newRow("one entry") << QByteArray(R"([{"Id":"c1","Products":[{"Id":"p1"}]}])");
+        QTest::newRow("empty list") << QByteArray("[ ]");
+        QTest::newRow("trailing comma") << QByteArray(R"([{"Id":"c1"},])");
+        QTest::newRow("leading comma") << QByteArray(R"([,{"Id":"c1"}])");
+        QTest::newRow("two commas") << QByteArray(R"([{"Id":"c1"},,{"Id":"c2"}])");
+        QTest::newRow("bytes between entries") << QByteArray(R"([{"Id":"c1"} x,{"Id":"c2"}])");
+        QTest::newRow("bytes after the list") << QByteArray(R"([{"Id":"c1"}] 2)");
+        QTest::newRow("a second list after it") << QByteArray(R"([{"Id":"c1"}][{"Id":"c2"}])");
+        QTest::newRow("an entry that is not an object") << QByteArray(R"([{"Id":"c1"},3])");
+        QTest::newRow("a list of lists") << QByteArray(R"([[{"Id":"c1"}]])");
+        QTest::newRow("an entry that does not read") << QByteArray(R"([{"Id":"c1"},{"Id":3}])");
+        QTest::newRow("unclosed") << QByteArray(R"([{"Id":"c1"},{"Id":"c2")");
+        QTest::newRow("brackets crossed") << QByteArray(R"([{"Id":"c1"]})");
+        QTest::newRow("invalid UTF-8 in the second entry") << QByteArray("[{\"Id\":\"c1\"},{\"Id\":\"\xC3\x28\"}]");
+        QTest::newRow("integer past 64 bits in an entry") << QByteArray(R"([{"Id":"c1"},{"Id":"c2","SortOrder":99999999999999999999}])");
+        QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF[{\"Id\":\"c1\"},{\"Id\":\"c2\"}]");
+        QTest::newRow("key twice in an entry") << QByteArray(R"([{"Id":"a","Id":"b"},{"Id":"c","Id":null}])");
+        QTest::newRow("deepest allowed entry") << (R"([{"Id":"c1"},{"Id":"c2","Extra":)" + deep + "}]");
+        QTest::newRow("entry one level too deep") << (R"([{"Id":"c1"},{"Id":"c2","Extra":[)" + deep + "]}]");
+    }
+    void listInPartsSameAsWhole() {
+        QFETCH(QByteArray, bytes);
+        const std::string_view view = Json::bytesOf(bytes);
+        const QString whole = listShown(Json::readJson(view, Json::ListReader<ProductCategoryModel>{}));
+        QCOMPARE(listShown(Json::readReplyList<ProductCategoryModel>(view, 0, 0)), whole);
+        QByteArray roomy = bytes;
+        roomy.reserve(bytes.size() + 256);
+        QCOMPARE(listShown(Json::readReplyList<ProductCategoryModel>(Json::bytesOf(roomy), std::size_t(roomy.capacity()), 0)),
+                 whole);
+    }
+
+    // The entries found are exactly the list's own, whatever their texts hold; bytes that are not a list of
+    // objects have none (and are read whole).
+    void listEntriesAreTheListsOwn_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("count"); // -1: none found
+        QTest::newRow("texts holding the list's punctuation") << trickyCatalogue(40) << 40;
+        QTest::newRow("empty list") << QByteArray(" [ ] ") << 0;
+        QTest::newRow("trailing comma") << QByteArray("[{},]") << -1;
+        QTest::newRow("an entry that is not an object") << QByteArray("[{},3]") << -1;
+        QTest::newRow("a list of lists") << QByteArray("[[{}]]") << -1;
+        QTest::newRow("bytes after the list") << QByteArray("[{}] 2") << -1;
+        QTest::newRow("unclosed") << QByteArray("[{},{}") << -1;
+        QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF[{}]") << -1;
+        QTest::newRow("invalid UTF-8") << QByteArray("[{\"a\":\"\xC3\x28\"}]") << -1;
+    }
+    void listEntriesAreTheListsOwn() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, count);
+        const auto entries = Json::listEntries(Json::bytesOf(bytes));
+        QCOMPARE(entries ? int(entries->size()) : -1, count);
+
+        const QByteArray some = " [ {\"a\":\"},{\"} , {\"b\":[{},{}]},{} ] ";
+        const std::vector<std::string_view> expected = {"{\"a\":\"},{\"}", "{\"b\":[{},{}]}", "{}"};
+        QCOMPARE(Json::listEntries(Json::bytesOf(some)).value_or(std::vector<std::string_view>{}), expected);
     }
 
     // Texts that repeat across a reply's products are held once, through either parser; the values stay the same.

@@ -7,6 +7,7 @@
 #include "auth_state_manager.h"
 #include "catalogue_rules.h"
 #include "format_helpers.h"
+#include "json_fast.h"
 #include "product_category_viewmodel.h"
 #include "test_server.h"
 #include "test_support.h"
@@ -114,6 +115,35 @@ private slots:
         QCOMPARE(store->findProduct("p-greek")->text->front().text(), QString("Ελληνικός καφές"));
         QVERIFY(!store->findProduct("p-unknown"));
         QVERIFY(!store->isServiceRequestLoading());
+    }
+
+    // A catalogue large enough to be read in parts on several threads loads as a small one does: every
+    // product in the reply's order, search keys in step with them, the first of a repeated id found.
+    void largeCatalogueLoadsAsASmallOne() {
+        json large = json::array();
+        for (int c = 0; c < 40; ++c) {
+            json products = json::array();
+            for (int p = 0; p < 60; ++p) {
+                const std::string id = "p-" + std::to_string(c) + "-" + std::to_string(p);
+                products.push_back(product(id.c_str(), p == 7 ? "Χωριάτικη σαλάτα" : "Πιάτο ημέρας με πατάτες", "Dish"));
+            }
+            products.push_back(product("p-shared", c == 0 ? "Πρώτη" : "Άλλη"));
+            large.push_back({{"Id", "c-" + std::to_string(c)}, {"Text", texts("Κατηγορία")}, {"Products", products}});
+        }
+        QVERIFY(large.dump().size() > Json::kReadInPartsFrom);
+        serve(large);
+        TestSupport::await(store->getProductCategories());
+        const auto &list = store->productList();
+        QVERIFY(list);
+        QCOMPARE(int(list->size()), 40 * 61);
+        QCOMPARE(ids(list).mid(59, 3), QStringList({"p-0-59", "p-shared", "p-1-0"}));
+        QCOMPARE(ids(list).last(), QStringLiteral("p-shared"));
+        QCOMPARE(store->findProduct("p-shared")->text->front().text(), QString("Πρώτη"));
+        QCOMPARE(store->findProduct("p-39-7")->id, QString("p-39-7"));
+        store->productSearch(QStringLiteral("ΧΩΡΙΑΤΙΚΗ"));
+        QStringList expected;
+        for (int c = 0; c < 40; ++c) expected.append(QStringLiteral("p-%1-7").arg(c));
+        QCOMPARE(ids(store->searchResults()), expected);
     }
 
     void failedOrEmptyLoadKeepsTheCatalogueButClearsChoiceAndSearch_data() {
@@ -232,11 +262,13 @@ private slots:
         QTest::newRow("latin accents kept") << "Café Crème" << "café crème";
         QTest::newRow("sharp s widens in capitals") << "Straße" << "strasse";
         QTest::newRow("ascii with one greek letter") << "Latte σ" << "latte σ";
+        QTest::newRow("beyond greek") << "Чай ☕ 茶" << "чай ☕ 茶";
     }
     void searchKeyFoldsCaseAndAccents() {
         QFETCH(QString, text);
         QFETCH(QString, key);
         QCOMPARE(catalogue_rules::searchKey(text), key);
+        QCOMPARE(catalogue_rules::searchKeyOfUtf8(text.toStdString()), key);
     }
 
     // Letter by letter, every Latin-1 and Greek letter gets the key the full case mappings give.
@@ -244,7 +276,7 @@ private slots:
         for (char16_t c = 1; c < 0x400; ++c) {
             const QString text = QStringLiteral("a") + QChar(c) + QStringLiteral("Ω");
             const QString expected = string_helper::sanitizeUppercase(text).toLower();
-            if (catalogue_rules::searchKey(text) != expected)
+            if (catalogue_rules::searchKey(text) != expected || catalogue_rules::searchKeyOfUtf8(text.toStdString()) != expected)
                 QFAIL(qPrintable(QStringLiteral("U+%1").arg(int(c), 4, 16, QLatin1Char('0'))));
         }
     }

@@ -3,14 +3,37 @@
 #include "api_client.h"
 #include "reply_reader.h"
 
-QCoro::Task<std::vector<ProductCategoryModel>> ProductCategoriesService::fetchAllProductCategories(int langId) const {
+namespace {
+QCoro::Task<ClientResponseModel> requestCatalogue(int langId) {
     // A named value, not a braced temporary: GCC 12 destroys a temporary inside a co_await expression twice.
     ApiOptions options;
     options.langId = langId;
     options.deferBody = true;
-    auto response = co_await apiClient(QStringLiteral("get"), QStringLiteral("ProductCategory/GetAll"), std::move(options));
+    co_return co_await apiClient(QStringLiteral("get"), QStringLiteral("ProductCategory/GetAll"), std::move(options));
+}
+} // namespace
+
+QCoro::Task<std::vector<ProductCategoryModel>> ProductCategoriesService::fetchAllProductCategories(int langId) const {
+    auto response = co_await requestCatalogue(langId);
     // A reply that cannot be read as a whole counts as a failed one: the store keeps what it has.
     auto categories = co_await reply_reader::readList<ProductCategoryModel>(std::move(response));
     if (!categories) co_return std::vector<ProductCategoryModel>{};
     co_return std::move(*categories);
+}
+
+QCoro::Task<std::optional<ProductCategoriesService::Catalogue>> ProductCategoriesService::fetchCatalogue(int langId) const {
+    auto response = co_await requestCatalogue(langId);
+    co_return co_await readCatalogue(std::move(response));
+}
+
+QCoro::Task<std::optional<ProductCategoriesService::Catalogue>>
+ProductCategoriesService::readCatalogue(ClientResponseModel response) {
+    return reply_reader::readBodyOffThread(std::move(response), [](const QByteArray &raw) -> std::optional<Catalogue> {
+        auto categories = Json::readReplyList<ProductCategoryModel>(Json::bytesOf(raw), std::size_t(raw.capacity()));
+        if (!categories) return std::nullopt;
+        Catalogue read;
+        read.index = catalogue_rules::indexCatalogue(catalogue_rules::flattenProducts(*categories));
+        read.categories = std::move(*categories);
+        return read;
+    });
 }

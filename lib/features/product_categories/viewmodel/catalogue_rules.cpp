@@ -1,6 +1,10 @@
 #include "catalogue_rules.h"
 
 #include "format_helpers.h"
+#include "workers.h"
+
+#include <array>
+#include <atomic>
 
 namespace catalogue_rules {
 
@@ -29,27 +33,63 @@ bool simpleCase(char16_t c) {
     if (c < 0x100) return c != 0xDF;
     return c >= 0x370 && c <= 0x3FF && c != 0x390 && c != 0x3B0;
 }
+
+// The key letter of each of those, worked out once (0: a letter that takes the full mappings).
+const std::array<char16_t, 0x400> &keyLetters() {
+    static const std::array<char16_t, 0x400> letters = [] {
+        static const QString from = QStringLiteral("άέήίόύώΆΈΉΌΎΏς");
+        static const QString to = QStringLiteral("αεηιουωΑΕΗΟΥΩσ");
+        std::array<char16_t, 0x400> out{};
+        for (char16_t c = 0; c < 0x400; ++c) {
+            if (!simpleCase(c)) continue;
+            char16_t plain = c;
+            if (const qsizetype at = from.indexOf(QChar(c)); at >= 0) plain = to.at(at).unicode();
+            out[c] = char16_t(QChar::toLower(QChar::toUpper(char32_t(plain))));
+        }
+        return out;
+    }();
+    return letters;
+}
 } // namespace
 
 // sanitizeUppercase(text).toLower(), in one pass over names of Latin and Greek letters (a catalogue of thousands
 // of products works out a key for each as it loads); Qt's full case mappings for any other text.
 QString searchKey(const QString &text) {
-    static const QString from = QStringLiteral("άέήίόύώΆΈΉΌΎΏς");
-    static const QString to = QStringLiteral("αεηιουωΑΕΗΟΥΩσ");
+    const auto &letters = keyLetters();
     const auto *chars = reinterpret_cast<const char16_t *>(text.utf16());
     const qsizetype size = text.size();
     QString key(size, Qt::Uninitialized);
     auto *out = reinterpret_cast<char16_t *>(key.data());
     for (qsizetype i = 0; i < size; ++i) {
-        char16_t c = chars[i];
-        if (c < 0x80) {
-            out[i] = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
-            continue;
-        }
-        if (!simpleCase(c)) return string_helper::sanitizeUppercase(text).toLower();
-        if (const qsizetype at = from.indexOf(QChar(c)); at >= 0) c = to.at(at).unicode();
-        out[i] = QChar::toLower(QChar::toUpper(char32_t(c)));
+        const char16_t c = chars[i];
+        const char16_t letter = c < 0x400 ? letters[c] : 0;
+        if (letter == 0 && c != 0) return string_helper::sanitizeUppercase(text).toLower();
+        out[i] = letter;
     }
+    return key;
+}
+
+QString searchKeyOfUtf8(std::string_view text) {
+    // Latin-1 and Greek letters are one or two bytes in UTF-8: decoded and keyed in the same pass.
+    const auto &letters = keyLetters();
+    QString key(qsizetype(text.size()), Qt::Uninitialized);
+    auto *out = reinterpret_cast<char16_t *>(key.data());
+    qsizetype length = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        char16_t c = lead;
+        if (lead >= 0x80) {
+            const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+            if ((lead & 0xE0) != 0xC0 || (next & 0xC0) != 0x80 || lead < 0xC2)
+                return searchKey(QString::fromUtf8(text.data(), qsizetype(text.size())));
+            c = char16_t(((lead & 0x1F) << 6) | (next & 0x3F));
+            ++i;
+        }
+        const char16_t letter = c < 0x400 ? letters[c] : 0;
+        if (letter == 0 && c != 0) return searchKey(QString::fromUtf8(text.data(), qsizetype(text.size())));
+        out[length++] = letter;
+    }
+    key.truncate(length);
     return key;
 }
 
@@ -72,6 +112,27 @@ std::vector<QString> searchKeys(const std::vector<CatalogueProductModelPtr> &pro
     keys.reserve(products.size());
     for (const auto &product : products) keys.push_back(product ? searchKey(searchText(*product)) : QString());
     return keys;
+}
+
+CatalogueIndex indexCatalogue(std::vector<CatalogueProductModelPtr> products) {
+    CatalogueIndex index;
+    index.products = std::move(products);
+    const auto &list = index.products;
+    index.keys.resize(list.size());
+    // Keys straight from the UTF-8 the texts hold, in blocks of products taken in turn by a few threads.
+    constexpr std::size_t kBlock = 1024;
+    std::atomic<std::size_t> next{0};
+    workers::run(int((list.size() + kBlock - 1) / kBlock), [&] {
+        for (std::size_t from; (from = next.fetch_add(kBlock)) < list.size();)
+            for (std::size_t i = from; i < std::min(from + kBlock, list.size()); ++i)
+                if (list[i] && list[i]->text && !list[i]->text->empty())
+                    index.keys[i] = searchKeyOfUtf8(list[i]->text->front().utf8(TextModel::Text).value_or(""));
+    });
+    // From the last product to the first, so that of an id repeated the first one stays.
+    index.byId.reserve(qsizetype(list.size()));
+    for (auto product = list.rbegin(); product != list.rend(); ++product)
+        if (*product && (*product)->id) index.byId.insert(*(*product)->id, product->get());
+    return index;
 }
 
 std::vector<CatalogueProductModelPtr> searchProducts(const std::vector<CatalogueProductModelPtr> &products,

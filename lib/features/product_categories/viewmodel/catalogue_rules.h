@@ -2,8 +2,10 @@
 // The catalogue's rules, free of screens and stores: the flat product list, the search, the card colour and
 // where a tap on a product card leads.
 
+#include <QHash>
 #include <QString>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "app_export.h"
@@ -20,6 +22,8 @@ APP_EXPORT std::vector<CatalogueProductModelPtr> shareProducts(std::vector<Catal
 
 // The form both sides of a search are compared in: Greek accents and final sigma made plain, then lower case.
 APP_EXPORT QString searchKey(const QString &text);
+// The same of a text in UTF-8.
+APP_EXPORT QString searchKeyOfUtf8(std::string_view text);
 // The text a product is searched by: its first text entry, whatever the current language.
 APP_EXPORT QString searchText(const CatalogueProductModel &product);
 // The products whose search text holds `value` (a plain substring test), in the list's order.
@@ -29,6 +33,17 @@ APP_EXPORT std::vector<CatalogueProductModelPtr> searchProducts(const std::vecto
 APP_EXPORT std::vector<QString> searchKeys(const std::vector<CatalogueProductModelPtr> &products);
 APP_EXPORT std::vector<CatalogueProductModelPtr> searchProducts(const std::vector<CatalogueProductModelPtr> &products,
                                                                 const std::vector<QString> &keys, const QString &value);
+
+// What the store works out once per load from the flat product list: the search keys and the products by id
+// (the first of an id repeated wins). Worked out on the thread that read the reply, the keys on several
+// threads for a large catalogue.
+struct CatalogueIndex {
+    std::vector<CatalogueProductModelPtr> products;
+    std::vector<QString> keys;
+    QHash<QString, const CatalogueProductModel *> byId;
+};
+APP_EXPORT CatalogueIndex indexCatalogue(std::vector<CatalogueProductModelPtr> products);
+
 // A search starts at three characters.
 inline bool startsSearch(const QString &value) { return value.size() >= 3; }
 

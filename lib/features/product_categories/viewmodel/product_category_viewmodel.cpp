@@ -58,15 +58,18 @@ void ProductCategoryViewModel::setProductCategories(std::vector<ProductCategoryM
 }
 
 void ProductCategoryViewModel::setProductList(std::optional<std::vector<CatalogueProductModelPtr>> list) {
+    if (list)
+        setProductList(catalogue_rules::indexCatalogue(std::move(*list)));
+    else
+        setProductList(std::optional<catalogue_rules::CatalogueIndex>());
+}
+
+void ProductCategoryViewModel::setProductList(std::optional<catalogue_rules::CatalogueIndex> index) {
+    std::optional<std::vector<CatalogueProductModelPtr>> list;
+    if (index) list = std::move(index->products);
     m_productList.swap(list);
-    m_searchKeys = m_productList ? catalogue_rules::searchKeys(*m_productList) : std::vector<QString>{};
-    m_productIndex.clear();
-    if (m_productList) {
-        m_productIndex.reserve(qsizetype(m_productList->size()));
-        for (const auto &product : *m_productList)
-            if (product && product->id && !m_productIndex.contains(*product->id))
-                m_productIndex.insert(*product->id, product.get());
-    }
+    m_searchKeys = index ? std::move(index->keys) : std::vector<QString>{};
+    m_productIndex = index ? std::move(index->byId) : QHash<QString, const CatalogueProductModel *>{};
     reply_reader::releaseOffThread(std::move(list));
     emit productListChanged();
 }
@@ -116,13 +119,12 @@ QCoro::Task<> ProductCategoryViewModel::getProductCategories() {
     setSelectedProductCategoryValue(QString());
     setSelectedProductCategoryName(QString());
 
-    auto categories = co_await m_service.fetchAllProductCategories(requestLangId());
+    auto read = co_await m_service.fetchCatalogue(requestLangId());
     if (!self) co_return;
-    if (!categories.empty()) {
-        auto products = catalogue_rules::flattenProducts(categories);
-        setProductCategories(std::move(categories));
+    if (read && !read->categories.empty()) {
+        setProductCategories(std::move(read->categories));
         setIsServiceRequestLoading(false);
-        setProductList(std::move(products));
+        setProductList(std::optional<catalogue_rules::CatalogueIndex>(std::move(read->index)));
     }
     setIsSearchingValue(false);
     setIsServiceRequestLoading(false);

@@ -56,6 +56,8 @@ public:
     // Every product of every category, flattened: the lookup from a line's product id to its product.
     const std::optional<std::vector<CatalogueProductModelPtr>> &productList() const { return m_productList; }
     void setProductList(std::optional<std::vector<CatalogueProductModelPtr>> list);
+    // The same with its keys and index worked out already (a load works them out as it reads the reply).
+    void setProductList(std::optional<catalogue_rules::CatalogueIndex> index);
     bool hasProductList() const { return m_productList.has_value(); }
     // The first product with the id, from the list above; null when none has it.
     const CatalogueProductModel *findProduct(const QString &productId) const;

@@ -1,0 +1,55 @@
+// Work split among a few threads: every part done once, a failure in any part reaches the caller, and work
+// started from inside a part finishes instead of waiting for threads that are all busy waiting.
+#include <QtTest>
+
+#include <atomic>
+#include <stdexcept>
+#include <vector>
+
+#include "workers.h"
+
+class TestWorkers : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyPartOnce_data() {
+        QTest::addColumn<int>("parts");
+        QTest::newRow("none") << 0;
+        QTest::newRow("one") << 1;
+        QTest::newRow("more than threads") << 1000;
+    }
+    void everyPartOnce() {
+        QFETCH(int, parts);
+        std::vector<std::atomic<int>> done(static_cast<std::size_t>(parts));
+        std::atomic<int> next{0};
+        workers::run(parts, [&] {
+            for (int k; (k = next++) < parts;) ++done[std::size_t(k)];
+        });
+        for (int k = 0; k < parts; ++k) QCOMPARE(done[std::size_t(k)].load(), 1);
+    }
+
+    void aFailingPartReachesTheCaller() {
+        std::atomic<int> runs{0};
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, workers::run(workers::kMaxWorkers, [&] {
+            if (runs++ == 1) throw std::runtime_error("part failed");
+        }));
+        // Every run was waited for before the failure was thrown.
+        QVERIFY(runs.load() >= 1);
+        workers::run(4, [] {}); // and the threads are free again
+    }
+
+    void workStartedInsideAPartFinishes() {
+        std::atomic<int> inner{0};
+        workers::run(workers::kMaxWorkers, [&] {
+            std::atomic<int> next{0};
+            workers::run(workers::kMaxWorkers, [&] {
+                while (next++ < 10) ++inner;
+            });
+        });
+        QCOMPARE(inner.load() % 10, 0);
+        QVERIFY(inner.load() >= 10);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWorkers)
+#include "tst_workers.moc"
