@@ -152,12 +152,13 @@ std::optional<std::vector<T>> readReplyList(std::string_view bytes, std::size_t 
             workers::run(int(entries->size()), [&] {
                 const SharedTexts shared;
                 simdjson::dom::parser parser;
-                // An entry nests one level less than the list: the same depth rule as the whole reply.
-                if (parser.allocate(largest, std::size_t(maxDepth - 1)) != simdjson::SUCCESS) {
-                    unparsed = true;
-                    return;
-                }
                 for (std::size_t k; !unparsed && !refused && (k = next++) < entries->size();) {
+                    // An entry nests one level less than the list: the same depth rule as the whole reply.
+                    if (parser.capacity() == 0 &&
+                        parser.allocate(largest, std::size_t(maxDepth - 1)) != simdjson::SUCCESS) {
+                        unparsed = true;
+                        return;
+                    }
                     const std::string_view entry = (*entries)[k];
                     // The parser reads a little past an entry's end: in place while those bytes are the buffer's.
                     const std::size_t end = std::size_t(entry.data() - bytes.data()) + entry.size();
