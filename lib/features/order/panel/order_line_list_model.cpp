@@ -84,8 +84,11 @@ OrderLineListModel::OrderLineListModel(QObject *parent) : RecordListModel(parent
         connect(app, &AppViewModel::langIdChanged, this, refreshAll);
         connect(app, &AppViewModel::defaultLanguageChanged, this, refreshAll);
     }
+    // A new catalogue changes only what a row shows of its product: a reload with the order panel up rebinds
+    // those alone (every role of 300 rows took a frame of 10-20 ms).
     if (auto *catalogue = ServiceLocator::get<ProductCategoryViewModel>())
-        connect(catalogue, &ProductCategoryViewModel::productListChanged, this, refreshAll);
+        connect(catalogue, &ProductCategoryViewModel::productListChanged, this,
+                [this] { refresh({NameRole, SizeRole, ProductFirstNameRole, HasProductRole}); });
     if (auto *orders = ServiceLocator::get<OrderViewModel>())
         connect(orders, &OrderViewModel::selectedCartItemsChanged, this, [this] { refresh({SelectedRole}); });
 }
