@@ -107,13 +107,6 @@ std::vector<CatalogueProductModelPtr> searchProducts(const std::vector<Catalogue
     return found;
 }
 
-std::vector<QString> searchKeys(const std::vector<CatalogueProductModelPtr> &products) {
-    std::vector<QString> keys;
-    keys.reserve(products.size());
-    for (const auto &product : products) keys.push_back(product ? searchKey(searchText(*product)) : QString());
-    return keys;
-}
-
 CatalogueIndex indexCatalogue(std::vector<CatalogueProductModelPtr> products) {
     CatalogueIndex index;
     index.products = std::move(products);

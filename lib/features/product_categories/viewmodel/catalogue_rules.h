@@ -29,8 +29,7 @@ APP_EXPORT QString searchText(const CatalogueProductModel &product);
 // The products whose search text holds `value` (a plain substring test), in the list's order.
 APP_EXPORT std::vector<CatalogueProductModelPtr> searchProducts(const std::vector<CatalogueProductModelPtr> &products,
                                                                 const QString &value);
-// The same over search keys worked out once per load (`searchKeys`), one per product.
-APP_EXPORT std::vector<QString> searchKeys(const std::vector<CatalogueProductModelPtr> &products);
+// The same over search keys worked out once per load (`indexCatalogue`), one per product.
 APP_EXPORT std::vector<CatalogueProductModelPtr> searchProducts(const std::vector<CatalogueProductModelPtr> &products,
                                                                 const std::vector<QString> &keys, const QString &value);
 
