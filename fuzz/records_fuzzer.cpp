@@ -55,9 +55,10 @@ void samePartsAsWhole(std::string_view bytes) {
         return out;
     };
     const auto whole = Json::readJson(bytes, Json::ListReader<T>{});
-    const auto parts = Json::readReplyList<T>(bytes, 0, 0);
-    if (dump(whole) != dump(parts))
-        __builtin_trap();
+    // The structural pass over the whole, and over ranges cut at braces that may lie inside texts.
+    for (const int ranges : {1, 2 + int(bytes.size() % 7)})
+        if (dump(whole) != dump(Json::readReplyList<T>(bytes, 0, 0, kMaxJsonDepth, ranges)))
+            __builtin_trap();
 }
 
 } // namespace

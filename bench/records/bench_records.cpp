@@ -262,6 +262,41 @@ void BM_StoreRead(benchmark::State &state) {
     state.counters["after ms"] = phases.index / std::max(1, phases.reads);
 }
 
+// The two side by side, taken in turn within each iteration, so that a machine slowing down or speeding up
+// between two benchmarks does not skew their ratio: "read/bare" is the store's read over the bare parse of
+// the same bytes.
+void BM_StoreReadBesideBare(benchmark::State &state) {
+    const int which = int(state.range(0));
+    const QByteArray bytes = QByteArray::fromStdString(bytesOf(which));
+    simdjson::dom::parser parser;
+    double bare = 0, read = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QElapsedTimer clock;
+        // Parsed twice, the second one timed: the floor is the parse with its buffers and the bytes at hand.
+        for (int pass = 0; pass < 2; ++pass) {
+            clock.start();
+            simdjson::dom::element root;
+            if (parser.parse(bytes.constData(), std::size_t(bytes.size())).get(root) != simdjson::SUCCESS)
+                state.SkipWithError("not JSON");
+            benchmark::DoNotOptimize(root);
+        }
+        bare += double(clock.nsecsElapsed()) / 1e6;
+        state.ResumeTiming();
+        clock.restart();
+        auto held = storeRead(bytes);
+        read += double(clock.nsecsElapsed()) / 1e6;
+        benchmark::DoNotOptimize(held);
+        state.PauseTiming();
+        { StoreHolds gone = std::move(held); }
+        state.ResumeTiming();
+    }
+    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["bare ms"] = bare / n;
+    state.counters["read ms"] = read / n;
+    state.counters["read/bare"] = read / std::max(bare, 1e-9);
+}
+
 // The memory the loaded catalogue holds (records, flat list, search keys) against the reply's size.
 void BM_StoreHeld(benchmark::State &state) {
     const int which = int(state.range(0));
@@ -315,6 +350,7 @@ BENCHMARK(BM_BareParseFastFresh)->Apply(datasets);
 BENCHMARK(BM_Read)->Apply(datasets);
 BENCHMARK(BM_ReadFast)->Apply(datasets);
 BENCHMARK(BM_StoreRead)->Apply(catalogues);
+BENCHMARK(BM_StoreReadBesideBare)->Apply(catalogues);
 BENCHMARK(BM_StoreHeld)->Apply(catalogues)->Iterations(1);
 BENCHMARK(BM_Write)->Apply(datasets);
 

@@ -9,9 +9,11 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "json_helpers.h"
@@ -130,33 +132,49 @@ inline constexpr std::size_t kReadInPartsFrom = 256 * 1024; // bytes; smaller re
 
 // The bytes of each entry of a list of objects, in order, found by the parser's structural pass alone (which
 // checks the UTF-8 of every byte). std::nullopt unless the bytes are a list whose entries all start as
-// objects; an entry found is not yet known to be valid JSON: reading it decides.
-APP_EXPORT std::optional<std::vector<std::string_view>> listEntries(std::string_view bytes);
+// objects; an entry found is not yet known to be valid JSON: reading it decides. parts: into how many ranges
+// the bytes are cut for the pass, run on as many threads.
+//
+// Why the entries are the list's own however the ranges are cut: if each entry parses on its own, the reply
+// is "[" entry "," entry ... "]" with every entry a JSON value, which is valid JSON, and JSON is read one way
+// only. So a cut that guessed wrong (inside a text) can cost a reading, never change its result, as long as
+// a reader that meets an entry it cannot parse or read reads the reply whole.
+APP_EXPORT std::optional<std::vector<std::string_view>> listEntries(std::string_view bytes, int parts = 1);
+// How many ranges a reply of this size is cut into for the structural pass: small ones, taken in turn by the
+// threads, so that each thread's buffer for them stays small and is kept from one reply to the next.
+inline int listPartsFor(std::size_t bytes) {
+    constexpr std::size_t kRange = 48 * 1024;
+    return int(std::max<std::size_t>(bytes / kRange, 1));
+}
 
-// A reply holding a list of records: std::nullopt unless it is a list and every entry reads. readable: how many
-// bytes from bytes.data() may be read (a buffer's capacity), so that entries before the last are parsed in
-// place. The result is the whole reading's in every case: when an entry does not parse on its own (not JSON,
-// too deep, a number only nlohmann reads) the reply is read whole, and the whole reading decides.
-template <class T>
-std::optional<std::vector<T>> readReplyList(std::string_view bytes, std::size_t readable = 0,
-                                            std::size_t partsFrom = kReadInPartsFrom,
-                                            int maxDepth = kMaxJsonDepth) {
+// A reply holding a list of records, each record then made into what `as` returns (on the thread that read
+// it, so that work over each record is shared out too): std::nullopt unless it is a list and every entry reads.
+// readable: how many bytes from bytes.data() may be read (a buffer's capacity), so that entries before the
+// last are parsed in place; parts: the ranges of the structural pass (0: as listPartsFor says). The result is
+// the whole reading's in every case: when an entry does not parse on its own (not JSON, too deep, a number only
+// nlohmann reads) or does not read, the reply is read whole, and the whole reading decides.
+template <class T, class As>
+auto readReplyListAs(std::string_view bytes, std::size_t readable, As as, std::size_t partsFrom = kReadInPartsFrom,
+                     int maxDepth = kMaxJsonDepth, int parts = 0)
+    -> std::optional<std::vector<std::invoke_result_t<As &, T &&>>> {
+    using Made = std::invoke_result_t<As &, T &&>;
     if (bytes.size() >= partsFrom && maxDepth > 1)
-        if (const auto entries = listEntries(bytes); entries && !entries->empty()) {
+        if (const auto entries = listEntries(bytes, parts > 0 ? parts : listPartsFor(bytes.size()));
+            entries && !entries->empty()) {
             std::size_t largest = 0;
             for (const auto &entry : *entries)
                 largest = std::max(largest, entry.size());
-            std::vector<std::optional<T>> read(entries->size());
+            std::vector<std::optional<Made>> read(entries->size());
             std::atomic<std::size_t> next{0};
-            std::atomic<bool> unparsed{false}, refused{false};
+            std::atomic<bool> failed{false};
             workers::run(int(entries->size()), [&] {
                 const SharedTexts shared;
                 simdjson::dom::parser parser;
-                for (std::size_t k; !unparsed && !refused && (k = next++) < entries->size();) {
+                for (std::size_t k; !failed && (k = next++) < entries->size();) {
                     // An entry nests one level less than the list: the same depth rule as the whole reply.
                     if (parser.capacity() == 0 &&
                         parser.allocate(largest, std::size_t(maxDepth - 1)) != simdjson::SUCCESS) {
-                        unparsed = true;
+                        failed = true;
                         return;
                     }
                     const std::string_view entry = (*entries)[k];
@@ -165,28 +183,44 @@ std::optional<std::vector<T>> readReplyList(std::string_view bytes, std::size_t 
                     const bool inPlace = end + simdjson::SIMDJSON_PADDING <= readable;
                     simdjson::dom::element root;
                     if (parser.parse(entry.data(), entry.size(), !inPlace).get(root) != simdjson::SUCCESS) {
-                        unparsed = true;
+                        failed = true;
                         return;
                     }
                     auto record = T::fromJson(FastAccess::wrap(root));
                     if (!record) {
-                        refused = true;
+                        failed = true;
                         return;
                     }
-                    read[k] = std::move(record);
+                    read[k].emplace(as(std::move(*record)));
                 }
             });
-            if (refused && !unparsed)
-                return std::nullopt;
-            if (!unparsed) {
-                std::vector<T> list;
+            if (!failed) {
+                std::vector<Made> list;
                 list.reserve(read.size());
-                for (auto &record : read)
-                    list.push_back(std::move(*record));
+                for (auto &made : read)
+                    list.push_back(std::move(*made));
                 return list;
             }
         }
-    return readJson(bytes, ListReader<T>{}, maxDepth);
+    auto whole = readJson(bytes, ListReader<T>{}, maxDepth);
+    if (!whole)
+        return std::nullopt;
+    std::vector<Made> list;
+    list.reserve(whole->size());
+    for (auto &record : *whole)
+        list.push_back(as(std::move(record)));
+    return list;
+}
+
+// The same, the records as they are read.
+template <class T>
+std::optional<std::vector<T>> readReplyList(std::string_view bytes, std::size_t readable = 0,
+                                            std::size_t partsFrom = kReadInPartsFrom, int maxDepth = kMaxJsonDepth,
+                                            int parts = 0) {
+    if (bytes.size() < partsFrom)
+        return readJson(bytes, ListReader<T>{}, maxDepth);
+    return readReplyListAs<T>(bytes, readable, [](T &&record) { return std::move(record); }, partsFrom, maxDepth,
+                              parts);
 }
 
 inline std::string_view bytesOf(const QByteArray &bytes) {

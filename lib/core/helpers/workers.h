@@ -16,4 +16,8 @@ inline constexpr int kMaxWorkers = 8;
 // from a counter shared by the runs.
 APP_EXPORT void run(int count, const std::function<void()> &work);
 
+// Readies the threads for work about to come (a large reply handed to its reader): a thread woken from sleep
+// takes a good part of a millisecond to start on a virtual machine, one already awake starts at once.
+APP_EXPORT void wake();
+
 } // namespace workers

@@ -33,6 +33,8 @@ auto readBodyOffThread(ClientResponseModel response, ReadBytes readBytes)
         co_return Result{};
     QByteArray raw = std::move(response.data->rawBody);
     response = {};
+    if (std::size_t(raw.size()) >= Json::kReadInPartsFrom)
+        workers::wake(); // read in parts: the threads start while the reader does
     // The result travels back behind a pointer: the future hands out copies.
     QFuture<std::shared_ptr<Result>> future =
         QtConcurrent::run(readerPool(), [raw = std::move(raw), readBytes = std::move(readBytes)] {

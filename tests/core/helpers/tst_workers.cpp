@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "workers.h"
@@ -36,6 +37,29 @@ private slots:
         // Every run was waited for before the failure was thrown.
         QVERIFY(runs.load() >= 1);
         workers::run(4, [] {}); // and the threads are free again
+    }
+
+    // Several threads handing work to the pool at once, over and over, with wake-ups between: each call has
+    // every one of its parts done once, and none runs a part of another's.
+    void severalCallersAtOnce() {
+        constexpr int kCallers = 4, kCalls = 300, kParts = 37;
+        std::atomic<int> wrong{0};
+        std::vector<std::thread> callers;
+        for (int c = 0; c < kCallers; ++c)
+            callers.emplace_back([&wrong, c] {
+                for (int call = 0; call < kCalls; ++call) {
+                    if (call % 50 == c) workers::wake();
+                    std::vector<std::atomic<int>> done(static_cast<std::size_t>(kParts));
+                    std::atomic<int> next{0};
+                    workers::run(kParts, [&] {
+                        for (int k; (k = next++) < kParts;) ++done[std::size_t(k)];
+                    });
+                    for (const auto &part : done)
+                        if (part.load() != 1) ++wrong;
+                }
+            });
+        for (auto &caller : callers) caller.join();
+        QCOMPARE(wrong.load(), 0);
     }
 
     void workStartedInsideAPartFinishes() {

@@ -212,11 +212,30 @@ private slots:
         QFETCH(QByteArray, bytes);
         const std::string_view view = Json::bytesOf(bytes);
         const QString whole = listShown(Json::readJson(view, Json::ListReader<ProductCategoryModel>{}));
-        QCOMPARE(listShown(Json::readReplyList<ProductCategoryModel>(view, 0, 0)), whole);
         QByteArray roomy = bytes;
         roomy.reserve(bytes.size() + 256);
-        QCOMPARE(listShown(Json::readReplyList<ProductCategoryModel>(Json::bytesOf(roomy), std::size_t(roomy.capacity()), 0)),
-                 whole);
+        // The structural pass over the whole and over ranges cut at every few bytes.
+        for (const int parts : {1, 3, 8, 40}) {
+            QCOMPARE(listShown(Json::readReplyList<ProductCategoryModel>(view, 0, 0, kMaxJsonDepth, parts)), whole);
+            QCOMPARE(listShown(Json::readReplyList<ProductCategoryModel>(
+                         Json::bytesOf(roomy), std::size_t(roomy.capacity()), 0, kMaxJsonDepth, parts)),
+                     whole);
+        }
+    }
+
+    // What is made of each record is made in the list's order, whether the reply is read in parts or whole.
+    void eachRecordMadeInto_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("read in parts") << trickyCatalogue(40);
+        QTest::newRow("read whole (byte order mark)") << ("\xEF\xBB\xBF" + trickyCatalogue(40));
+    }
+    void eachRecordMadeInto() {
+        QFETCH(QByteArray, bytes);
+        const auto ids = Json::readReplyListAs<ProductCategoryModel>(
+            Json::bytesOf(bytes), 0, [](ProductCategoryModel &&category) { return category.id.value_or(QString()); },
+            0, kMaxJsonDepth, 8);
+        QVERIFY(ids && ids->size() == 40);
+        for (int c = 0; c < 40; ++c) QCOMPARE(ids->at(std::size_t(c)), QStringLiteral("c%1").arg(c));
     }
 
     // The entries found are exactly the list's own, whatever their texts hold; bytes that are not a list of
@@ -239,6 +258,16 @@ private slots:
         QFETCH(int, count);
         const auto entries = Json::listEntries(Json::bytesOf(bytes));
         QCOMPARE(entries ? int(entries->size()) : -1, count);
+        // Cut into ranges (at braces that may lie inside texts), the pass finds the same entries, or entries of
+        // which one does not parse: a reader then reads the reply whole.
+        for (int parts = 2; parts <= 64; ++parts) {
+            const auto cut = Json::listEntries(Json::bytesOf(bytes), parts);
+            if (cut == entries) continue;
+            QVERIFY2(cut && std::any_of(cut->begin(), cut->end(), [](std::string_view entry) {
+                         return !parseJson(entry);
+                     }),
+                     qPrintable(QStringLiteral("%1 parts").arg(parts)));
+        }
 
         const QByteArray some = " [ {\"a\":\"},{\"} , {\"b\":[{},{}]},{} ] ";
         const std::vector<std::string_view> expected = {"{\"a\":\"},{\"}", "{\"b\":[{},{}]}", "{}"};

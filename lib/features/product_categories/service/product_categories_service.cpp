@@ -29,11 +29,30 @@ QCoro::Task<std::optional<ProductCategoriesService::Catalogue>> ProductCategorie
 QCoro::Task<std::optional<ProductCategoriesService::Catalogue>>
 ProductCategoriesService::readCatalogue(ClientResponseModel response) {
     return reply_reader::readBodyOffThread(std::move(response), [](const QByteArray &raw) -> std::optional<Catalogue> {
-        auto categories = Json::readReplyList<ProductCategoryModel>(Json::bytesOf(raw), std::size_t(raw.capacity()));
-        if (!categories) return std::nullopt;
+        // Each category's search keys are worked out by the thread that read it.
+        struct Part {
+            ProductCategoryModel category;
+            std::vector<QString> keys;
+        };
+        auto parts = Json::readReplyListAs<ProductCategoryModel>(
+            Json::bytesOf(raw), std::size_t(raw.capacity()), [](ProductCategoryModel &&category) {
+                Part part{std::move(category), {}};
+                if (part.category.products) {
+                    part.keys.reserve(part.category.products->size());
+                    for (const auto &product : *part.category.products)
+                        part.keys.push_back(catalogue_rules::productSearchKey(product));
+                }
+                return part;
+            });
+        if (!parts) return std::nullopt;
         Catalogue read;
-        read.index = catalogue_rules::indexCatalogue(catalogue_rules::flattenProducts(*categories));
-        read.categories = std::move(*categories);
+        read.categories.reserve(parts->size());
+        std::vector<QString> keys;
+        for (Part &part : *parts) {
+            read.categories.push_back(std::move(part.category));
+            std::move(part.keys.begin(), part.keys.end(), std::back_inserter(keys));
+        }
+        read.index = catalogue_rules::indexCatalogue(catalogue_rules::flattenProducts(read.categories), std::move(keys));
         return read;
     });
 }

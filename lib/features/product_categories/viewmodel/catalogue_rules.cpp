@@ -107,20 +107,30 @@ std::vector<CatalogueProductModelPtr> searchProducts(const std::vector<Catalogue
     return found;
 }
 
+QString productSearchKey(const CatalogueProductModelPtr &product) {
+    if (!product || !product->text || product->text->empty()) return {};
+    return searchKeyOfUtf8(product->text->front().utf8(TextModel::Text).value_or(""));
+}
+
 CatalogueIndex indexCatalogue(std::vector<CatalogueProductModelPtr> products) {
-    CatalogueIndex index;
-    index.products = std::move(products);
-    const auto &list = index.products;
-    index.keys.resize(list.size());
+    std::vector<QString> keys(products.size());
     // Keys straight from the UTF-8 the texts hold, in blocks of products taken in turn by a few threads.
     constexpr std::size_t kBlock = 1024;
     std::atomic<std::size_t> next{0};
-    workers::run(int((list.size() + kBlock - 1) / kBlock), [&] {
-        for (std::size_t from; (from = next.fetch_add(kBlock)) < list.size();)
-            for (std::size_t i = from; i < std::min(from + kBlock, list.size()); ++i)
-                if (list[i] && list[i]->text && !list[i]->text->empty())
-                    index.keys[i] = searchKeyOfUtf8(list[i]->text->front().utf8(TextModel::Text).value_or(""));
+    workers::run(int((products.size() + kBlock - 1) / kBlock), [&] {
+        for (std::size_t from; (from = next.fetch_add(kBlock)) < products.size();)
+            for (std::size_t i = from; i < std::min(from + kBlock, products.size()); ++i)
+                keys[i] = productSearchKey(products[i]);
     });
+    return indexCatalogue(std::move(products), std::move(keys));
+}
+
+CatalogueIndex indexCatalogue(std::vector<CatalogueProductModelPtr> products, std::vector<QString> keys) {
+    CatalogueIndex index;
+    index.products = std::move(products);
+    index.keys = std::move(keys);
+    index.keys.resize(index.products.size());
+    const auto &list = index.products;
     // From the last product to the first, so that of an id repeated the first one stays.
     index.byId.reserve(qsizetype(list.size()));
     for (auto product = list.rbegin(); product != list.rend(); ++product)

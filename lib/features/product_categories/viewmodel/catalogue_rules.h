@@ -42,6 +42,10 @@ struct CatalogueIndex {
     QHash<QString, const CatalogueProductModel *> byId;
 };
 APP_EXPORT CatalogueIndex indexCatalogue(std::vector<CatalogueProductModelPtr> products);
+// The same with the keys already worked out, one per product (productSearchKey).
+APP_EXPORT CatalogueIndex indexCatalogue(std::vector<CatalogueProductModelPtr> products, std::vector<QString> keys);
+// The search key of a product's search text ("" for none).
+APP_EXPORT QString productSearchKey(const CatalogueProductModelPtr &product);
 
 // A search starts at three characters.
 inline bool startsSearch(const QString &value) { return value.size() >= 3; }
