@@ -146,6 +146,36 @@ private slots:
         QCOMPARE(ids(store->searchResults()), expected);
     }
 
+    // The index finds each id's first product among many (the table wraps and crowds), and nothing for an id
+    // no product has; a product missing or without an id is left out.
+    void productIndexFindsEachIdsFirstProduct_data() {
+        QTest::addColumn<int>("count");
+        QTest::newRow("none") << 0;
+        QTest::newRow("one") << 1;
+        QTest::newRow("thousands") << 5000;
+    }
+    void productIndexFindsEachIdsFirstProduct() {
+        QFETCH(int, count);
+        std::vector<CatalogueProductModelPtr> products;
+        for (int n = 0; n < count; ++n) {
+            CatalogueProductModel product;
+            product.id = QString::number(n % (count / 2 + 1)); // the later half repeats the first
+            product.sortOrder = n;
+            products.push_back(std::make_shared<const CatalogueProductModel>(std::move(product)));
+        }
+        products.push_back(nullptr);
+        products.push_back(std::make_shared<const CatalogueProductModel>());
+        const catalogue_rules::ProductIndex index(products);
+        for (int n = 0; n < count; ++n) {
+            const auto *found = index.find(QString::number(n % (count / 2 + 1)));
+            QVERIFY(found);
+            QCOMPARE(*found->sortOrder, n % (count / 2 + 1));
+        }
+        QVERIFY(!index.find(QStringLiteral("absent")));
+        QVERIFY(!index.find(QString()));
+        QVERIFY(!catalogue_rules::ProductIndex().find(QStringLiteral("0")));
+    }
+
     void failedOrEmptyLoadKeepsTheCatalogueButClearsChoiceAndSearch_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");

@@ -130,12 +130,37 @@ CatalogueIndex indexCatalogue(std::vector<CatalogueProductModelPtr> products, st
     index.products = std::move(products);
     index.keys = std::move(keys);
     index.keys.resize(index.products.size());
-    const auto &list = index.products;
-    // From the last product to the first, so that of an id repeated the first one stays.
-    index.byId.reserve(qsizetype(list.size()));
-    for (auto product = list.rbegin(); product != list.rend(); ++product)
-        if (*product && (*product)->id) index.byId.insert(*(*product)->id, product->get());
+    index.byId = ProductIndex(index.products);
     return index;
+}
+
+ProductIndex::ProductIndex(const std::vector<CatalogueProductModelPtr> &products) : seed_(QHashSeed::globalSeed()) {
+    std::size_t size = 16;
+    while (size < products.size() * 2) size *= 2;
+    slots_.resize(size);
+    // In the list's order, an id already there kept: the first of a repeated id stays.
+    for (const auto &product : products) {
+        if (!product || !product->id) continue;
+        const std::size_t hash = qHash(*product->id, seed_);
+        for (std::size_t at = hash & (size - 1);; at = (at + 1) & (size - 1)) {
+            Slot &slot = slots_[at];
+            if (!slot.product) {
+                slot = {hash, product.get()};
+                break;
+            }
+            if (slot.hash == hash && *slot.product->id == *product->id) break;
+        }
+    }
+}
+
+const CatalogueProductModel *ProductIndex::find(const QString &id) const {
+    if (slots_.empty()) return nullptr;
+    const std::size_t size = slots_.size(), hash = qHash(id, seed_);
+    for (std::size_t at = hash & (size - 1);; at = (at + 1) & (size - 1)) {
+        const Slot &slot = slots_[at];
+        if (!slot.product) return nullptr;
+        if (slot.hash == hash && *slot.product->id == id) return slot.product;
+    }
 }
 
 std::vector<CatalogueProductModelPtr> searchProducts(const std::vector<CatalogueProductModelPtr> &products,

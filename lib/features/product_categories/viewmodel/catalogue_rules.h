@@ -33,13 +33,31 @@ APP_EXPORT std::vector<CatalogueProductModelPtr> searchProducts(const std::vecto
 APP_EXPORT std::vector<CatalogueProductModelPtr> searchProducts(const std::vector<CatalogueProductModelPtr> &products,
                                                                 const std::vector<QString> &keys, const QString &value);
 
-// What the store works out once per load from the flat product list: the search keys and the products by id
-// (the first of an id repeated wins). Worked out on the thread that read the reply, the keys on several
-// threads for a large catalogue.
+// The products by id, the first of an id repeated winning. One flat table of hashes and products, built in a
+// single pass: a catalogue's thousands of products are indexed in a fraction of what a node per product takes.
+// It points at the products and does not hold them: whoever holds it holds their list too.
+class APP_EXPORT ProductIndex {
+public:
+    ProductIndex() = default;
+    explicit ProductIndex(const std::vector<CatalogueProductModelPtr> &products);
+    // nullptr when no product has that id.
+    const CatalogueProductModel *find(const QString &id) const;
+
+private:
+    struct Slot {
+        std::size_t hash = 0;
+        const CatalogueProductModel *product = nullptr; // nullptr: empty
+    };
+    std::vector<Slot> slots_; // a power of two long, at most half full
+    std::size_t seed_ = 0;
+};
+
+// What the store works out once per load from the flat product list: the search keys and the products by id.
+// Worked out on the thread that read the reply, the keys on several threads for a large catalogue.
 struct CatalogueIndex {
     std::vector<CatalogueProductModelPtr> products;
     std::vector<QString> keys;
-    QHash<QString, const CatalogueProductModel *> byId;
+    ProductIndex byId;
 };
 APP_EXPORT CatalogueIndex indexCatalogue(std::vector<CatalogueProductModelPtr> products);
 // The same with the keys already worked out, one per product (productSearchKey).

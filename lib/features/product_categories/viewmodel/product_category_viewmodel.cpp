@@ -69,13 +69,13 @@ void ProductCategoryViewModel::setProductList(std::optional<catalogue_rules::Cat
     if (index) list = std::move(index->products);
     m_productList.swap(list);
     m_searchKeys = index ? std::move(index->keys) : std::vector<QString>{};
-    m_productIndex = index ? std::move(index->byId) : QHash<QString, const CatalogueProductModel *>{};
+    m_productIndex = index ? std::move(index->byId) : catalogue_rules::ProductIndex{};
     reply_reader::releaseOffThread(std::move(list));
     emit productListChanged();
 }
 
 const CatalogueProductModel *ProductCategoryViewModel::findProduct(const QString &productId) const {
-    return m_productIndex.value(productId, nullptr);
+    return m_productIndex.find(productId);
 }
 
 void ProductCategoryViewModel::setSelectedProductCategoryProducts(std::optional<std::vector<CatalogueProductModelPtr>> products) {

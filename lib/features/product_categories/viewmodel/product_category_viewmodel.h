@@ -112,7 +112,7 @@ private:
     // The search form of each product's name, in the list's order: a search scans these only.
     std::vector<QString> m_searchKeys;
     // Each id's first product in the list: every order row looks its product up.
-    QHash<QString, const CatalogueProductModel *> m_productIndex;
+    catalogue_rules::ProductIndex m_productIndex;
     std::optional<std::vector<CatalogueProductModelPtr>> m_selectedProductCategoryProducts;
     std::optional<std::vector<CatalogueProductModelPtr>> m_searchResults;
 
