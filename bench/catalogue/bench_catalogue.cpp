@@ -130,12 +130,14 @@ std::vector<double> framesDuringLoad(QQuickWindow &window, ProductCategoryViewMo
     bool first = false;
     QTimer frames;
     frames.setInterval(16);
+    std::vector<double> draws; // of each interval, the drawing that ends it
     QObject::connect(&frames, &QTimer::timeout, &window, [&] {
         part.start();
         window.grabWindow();
+        draws.push_back(part.nsecsElapsed() / 1e6);
         if (first) {
             first = false;
-            drawMs = part.nsecsElapsed() / 1e6;
+            drawMs = draws.back();
         }
         intervals.push_back(clock.nsecsElapsed() / 1e6);
         clock.restart();
@@ -148,6 +150,7 @@ std::vector<double> framesDuringLoad(QQuickWindow &window, ProductCategoryViewMo
     frames.start();
     idle(100);
     intervals.clear();
+    draws.clear();
     clock.restart();
     part.start();
     auto load = store.getProductCategories();
@@ -161,6 +164,11 @@ std::vector<double> framesDuringLoad(QQuickWindow &window, ProductCategoryViewMo
     frames.stop();
     std::printf("  frame 0: load call %.1f ms, deleting the cards let go %.1f ms, drawing %.1f ms\n", callMs, deleteMs,
                 drawMs);
+    // The slowest interval: the work the window's thread did before drawing, and the drawing.
+    if (const auto slowest = std::max_element(intervals.begin(), intervals.end()); slowest != intervals.end()) {
+        const auto at = std::size_t(slowest - intervals.begin());
+        std::printf("  slowest, frame %zu: %.1f ms, drawing %.1f ms of it\n", at, *slowest, draws[at]);
+    }
     return intervals;
 }
 

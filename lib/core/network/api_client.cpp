@@ -157,8 +157,13 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, ApiOpti
             reply->abort();
         }
     };
-    QObject::connect(reply.data(), &QNetworkReply::metaDataChanged, reply.data(),
-                     [refuseOversized] { refuseOversized(0); });
+    QObject::connect(reply.data(), &QNetworkReply::metaDataChanged, reply.data(), [refuseOversized, reply, &received] {
+        refuseOversized(0);
+        // Room for the declared length at once: a large body is not copied again each time it outgrows its buffer.
+        if (const qint64 declared = reply ? reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() : 0;
+            declared > 0 && declared <= kMaxReplyBytes)
+            received.reserve(qsizetype(declared));
+    });
     QObject::connect(reply.data(), &QNetworkReply::readyRead, reply.data(), [refuseOversized, reply, &received] {
         if (!reply) return;
         received += reply->readAll();
