@@ -1,5 +1,5 @@
 // Loads a catalogue of 3,000 products (30 categories of 100, Greek and English names, sizes, extras, some
-// sold by weight) from a local server into the catalogue store, runs searches over it, fills the order panel
+// sold by weight) from a local server on its own thread into the catalogue store, runs searches over it, fills the order panel
 // with 300 lines and sorts and groups them by every key, then shows the product grid (a search that matches
 // every product) beside the order panel and scrolls both from top to bottom and back, one step per frame.
 // Then loads that catalogue again and a stress sample of a large menu (17 MB) while the screens are up, and
@@ -13,6 +13,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QThread>
 #include <QTimer>
 #include <QUuid>
 #include <algorithm>
@@ -180,12 +181,22 @@ int main(int argc, char **argv) {
     QQuickStyle::setStyle(QStringLiteral("Material"));
     TestSupport::initApp();
 
-    TestServer server;
-    server.start();
+    // The server answers from its own thread, as a real one does from another machine: sending megabytes of
+    // reply is not work of the window's thread, whose frames are measured here.
+    QThread serverThread;
+    serverThread.start();
+    auto *server = new TestServer;
+    server->moveToThread(&serverThread);
+    const auto onServer = [server](auto &&work) {
+        QMetaObject::invokeMethod(server, std::forward<decltype(work)>(work), Qt::BlockingQueuedConnection);
+    };
     const QByteArray body = QByteArray::fromStdString(bench_samples::serverCatalogue(30, 100).dump());
-    server.on("GET", "ProductCategory/GetAll", ScriptedReply::text(body, 200, "application/json"));
-    server.on("POST", "Takeaway/PricingOrderProduct", ScriptedReply::json(4.5));
-    ServiceLocator::get<AuthStateManager>()->setApiUrl(server.baseUrl());
+    onServer([&] {
+        server->start();
+        server->on("GET", "ProductCategory/GetAll", ScriptedReply::text(body, 200, "application/json"));
+        server->on("POST", "Takeaway/PricingOrderProduct", ScriptedReply::json(4.5));
+    });
+    ServiceLocator::get<AuthStateManager>()->setApiUrl(server->baseUrl());
     ServiceLocator::get<AuthStateManager>()->setToken(QStringLiteral("tok"));
     ServiceLocator::get<AppViewModel>()->setIsMobile(false);
     auto *catalogueStore = ServiceLocator::get<ProductCategoryViewModel>();
@@ -286,7 +297,9 @@ int main(int argc, char **argv) {
     QTimer::singleShot(500, &app, &QGuiApplication::quit);
     app.exec();
     report("scrolling the order panel, frames rendered one by one", scroll(window, lines));
-    std::printf("price requests made by the rows on screen: %d\n", server.count(QStringLiteral("Takeaway/PricingOrderProduct")));
+    int priceRequests = 0;
+    onServer([&] { priceRequests = server->count(QStringLiteral("Takeaway/PricingOrderProduct")); });
+    std::printf("price requests made by the rows on screen: %d\n", priceRequests);
 
     // Loads with the screens up: the server-shaped catalogue again, then the stress sample. A load ends the
     // search and empties its results, so each load starts from the full grid a waiter would have up.
@@ -294,11 +307,14 @@ int main(int argc, char **argv) {
     report("frames while the server-shaped catalogue loads again", framesDuringLoad(window, *catalogueStore));
     catalogueStore->productSearch(QStringLiteral("πιάτο"));
     const QByteArray stress = QByteArray::fromStdString(bench_samples::stressCatalogue());
-    server.on("GET", "ProductCategory/GetAll", ScriptedReply::text(stress, 200, "application/json"));
+    onServer([&] { server->on("GET", "ProductCategory/GetAll", ScriptedReply::text(stress, 200, "application/json")); });
     clock.restart();
     const auto stressFrames = framesDuringLoad(window, *catalogueStore);
     std::printf("stress sample of %lld KB: load with the screens up %.1f ms (including 300 ms of frames around it)\n",
                 (long long)(stress.size() / 1024), msSince(clock));
     report("frames while the stress sample loads", stressFrames);
+    onServer([server] { delete server; });
+    serverThread.quit();
+    serverThread.wait();
     return 0;
 }
