@@ -54,7 +54,7 @@ struct Range {
 using Stage = std::unique_ptr<simdjson::internal::dom_parser_implementation>;
 
 // The pass over ranges: each thread keeps its buffer of positions for the next reply, as long as it is small
-// (ranges are cut at about kRange bytes, and a buffer holds four bytes per byte of its range).
+// (ranges are about 48 KB, see listPartsFor, and a buffer holds four bytes per byte of its range).
 constexpr std::size_t kKeptFor = 256 * 1024;
 
 Range between(std::size_t from, std::size_t to) {
@@ -139,7 +139,7 @@ std::optional<std::vector<std::string_view>> entriesOf(std::string_view bytes, c
     std::uint32_t start = first;
     const auto add = [&](std::uint32_t end) {
         // end: the entry's last structural; an entry is an object (its closing brace is one byte).
-        if (start == kNext || end == kNext || end < start || bytes[start] != '{' || bytes[end] == ',')
+        if (start == kNext || end == kNext || end < start || bytes[start] != '{')
             return false;
         entries.emplace_back(bytes.data() + start, end + 1 - start);
         return true;

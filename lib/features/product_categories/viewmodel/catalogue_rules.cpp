@@ -3,6 +3,8 @@
 #include "format_helpers.h"
 #include "workers.h"
 
+#include <QHashFunctions>
+
 #include <array>
 #include <atomic>
 

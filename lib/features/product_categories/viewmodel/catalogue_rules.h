@@ -2,7 +2,6 @@
 // The catalogue's rules, free of screens and stores: the flat product list, the search, the card colour and
 // where a tap on a product card leads.
 
-#include <QHash>
 #include <QString>
 #include <optional>
 #include <string_view>
