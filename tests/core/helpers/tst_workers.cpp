@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -29,13 +30,26 @@ private slots:
         for (int k = 0; k < parts; ++k) QCOMPARE(done[std::size_t(k)].load(), 1);
     }
 
+    // A part failing on one of the pool's threads reaches the caller. The caller's own part waits a while for
+    // a pool thread to take a part (on a busy machine none may start before the caller's part is done, and
+    // the slots are then withdrawn); with none, the caller's part fails itself.
     void aFailingPartReachesTheCaller() {
-        std::atomic<int> runs{0};
+        const auto caller = std::this_thread::get_id();
+        std::atomic<int> runs{0}, poolRuns{0};
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, workers::run(workers::kMaxWorkers, [&] {
-            if (runs++ == 1) throw std::runtime_error("part failed");
+            ++runs;
+            if (std::this_thread::get_id() != caller) {
+                ++poolRuns;
+                throw std::runtime_error("part failed on a pool thread");
+            }
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (poolRuns.load() == 0 && std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
+            if (poolRuns.load() == 0)
+                throw std::runtime_error("part failed on the calling thread");
         }));
         // Every run was waited for before the failure was thrown.
-        QVERIFY(runs.load() >= 1);
+        QCOMPARE(runs.load(), poolRuns.load() + 1);
         workers::run(4, [] {}); // and the threads are free again
     }
 
