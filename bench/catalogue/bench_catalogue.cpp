@@ -18,6 +18,7 @@
 #include <QUuid>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include "../common/catalogue_samples.h"
@@ -121,7 +122,9 @@ void report(const char *what, const std::vector<double> &intervals) {
 // figures do) each time the window's thread is free to, at most every 16 ms. A long interval is a frozen window.
 // Frame 0 runs from the load call to the first frame; what it spends is printed apart: the call's own part
 // before it waits for the reply (the search ends, the grid lets its cards go), deleting those cards (as the
-// event loop does first), and drawing that frame.
+// event loop does first), and drawing that frame. For the slowest interval it also prints the processor time the
+// window's thread had in it: on a machine whose other work fills the cores, an interval can be long while the
+// thread waited for a core, with little work of its own.
 std::vector<double> framesDuringLoad(QQuickWindow &window, ProductCategoryViewModel &store) {
     std::vector<double> intervals;
     QElapsedTimer clock;
@@ -132,6 +135,13 @@ std::vector<double> framesDuringLoad(QQuickWindow &window, ProductCategoryViewMo
     QTimer frames;
     frames.setInterval(16);
     std::vector<double> draws; // of each interval, the drawing that ends it
+    std::vector<double> busy;  // of each interval, the window thread's processor time
+    const auto threadMs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    };
+    double busySince = threadMs();
     QObject::connect(&frames, &QTimer::timeout, &window, [&] {
         part.start();
         window.grabWindow();
@@ -142,6 +152,9 @@ std::vector<double> framesDuringLoad(QQuickWindow &window, ProductCategoryViewMo
         }
         intervals.push_back(clock.nsecsElapsed() / 1e6);
         clock.restart();
+        const double nowBusy = threadMs();
+        busy.push_back(nowBusy - busySince);
+        busySince = nowBusy;
     });
     const auto idle = [](int ms) {
         QEventLoop loop;
@@ -152,7 +165,9 @@ std::vector<double> framesDuringLoad(QQuickWindow &window, ProductCategoryViewMo
     idle(100);
     intervals.clear();
     draws.clear();
+    busy.clear();
     clock.restart();
+    busySince = threadMs();
     part.start();
     auto load = store.getProductCategories();
     callMs = part.nsecsElapsed() / 1e6;
@@ -168,7 +183,10 @@ std::vector<double> framesDuringLoad(QQuickWindow &window, ProductCategoryViewMo
     // The slowest interval: the work the window's thread did before drawing, and the drawing.
     if (const auto slowest = std::max_element(intervals.begin(), intervals.end()); slowest != intervals.end()) {
         const auto at = std::size_t(slowest - intervals.begin());
-        std::printf("  slowest, frame %zu: %.1f ms, drawing %.1f ms of it\n", at, *slowest, draws[at]);
+        std::printf("  slowest, frame %zu: %.1f ms, drawing %.1f ms of it; the window's thread ran %.1f ms of it\n", at,
+                    *slowest, draws[at], busy[at]);
+        std::printf("  the window's thread's own processor time in a frame: worst %.1f ms\n",
+                    *std::max_element(busy.begin(), busy.end()));
     }
     return intervals;
 }
