@@ -1,10 +1,10 @@
 // Loads a catalogue of 3,000 products (30 categories of 100, Greek and English names, sizes, extras, some
-// sold by weight) from a local server on its own thread into the catalogue store, runs searches over it, fills the order panel
-// with 300 lines and sorts and groups them by every key, then shows the product grid (a search that matches
-// every product) beside the order panel and scrolls both from top to bottom and back, one step per frame.
-// Then loads that catalogue again and a stress sample of a large menu (17 MB) while the screens are up, and
-// reports the frames rendered during each load. Prints each time and the frame intervals
-// (median, 95th percentile, worst, frames over 33 ms). Run it several times: figures vary.
+// sold by weight) from a local server on its own thread into the catalogue store, runs searches over it, fills
+// the order panel with 300 lines and sorts and groups them by every key, then shows the product grid (a search
+// that matches every product) beside the order panel and scrolls both from top to bottom and back, one step per
+// frame. Then loads that catalogue again and a stress sample of a large menu (17 MB) while the screens are up,
+// and reports the frames rendered during each load. Prints each time and the frame intervals (median, 95th
+// percentile, worst, frames over 33 ms). Run it several times: figures vary.
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>

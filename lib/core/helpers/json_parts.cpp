@@ -105,7 +105,8 @@ void passOver(std::string_view bytes, Range &range, bool isFirst, bool isLast, S
             lowest = depth;
             range.commas.clear();
         }
-        if (c == ',' && depth == lowest && k > 0)
+        // A comma has a structural before it: a range starts with the list's bracket or an entry's brace.
+        if (c == ',' && depth == lowest)
             range.commas.push_back({offset + at[k - 1], k + 1 < count ? offset + at[k + 1] : kNext});
     }
     range.change = depth;
