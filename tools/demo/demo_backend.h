@@ -53,6 +53,12 @@ int issue(DemoBackend &backend, const nlohmann::json &order, int orderOrigin, co
 int nextNumber(DemoBackend &backend);
 } // namespace DemoReceipts
 
+namespace DemoTables {
+// The table's order leaves it (paid, deleted, moved or merged away): the order book forgets it, and the
+// temporary name given to the table goes with it.
+void release(DemoBackend &backend, const std::string &tableId);
+} // namespace DemoTables
+
 namespace DemoRoutes {
 using Installer = std::function<void(DemoBackend &)>;
 // Called from a static initialiser in each routes file; returns true so it can initialise a constant.

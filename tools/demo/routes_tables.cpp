@@ -228,6 +228,12 @@ json *findTable(DemoBackend &b, const std::string &id) {
             if (str(t, "Id") == id) return &t;
     return nullptr;
 }
+
+void release(DemoBackend &b, const std::string &tableId) {
+    json &orders = b.state()["orders"];
+    if (orders.is_object()) orders.erase(tableId);
+    if (json *t = findTable(b, tableId)) t->erase("TempText");
+}
 } // namespace DemoTables
 
 namespace {
@@ -288,7 +294,7 @@ const bool registered = DemoRoutes::add("tables", [](DemoBackend &b) {
         json order = orders[a];
         order["DineInData"]["TableId"] = target;
         orders[target] = order;
-        orders.erase(a);
+        DemoTables::release(b, a);
         setBusy(b, target, false);
         setBusy(b, a, !body.value("SetTableAasAvailable", true));
         return ScriptedReply::json(true);
@@ -377,7 +383,7 @@ const bool registered = DemoRoutes::add("tables", [](DemoBackend &b) {
         }
         total(joined);
         orders[target] = joined;
-        orders.erase(a);
+        DemoTables::release(b, a);
         setBusy(b, target, false);
         if (body.value("SetTableAasAvailable", true)) setBusy(b, a, false);
         return ScriptedReply::json(true);
