@@ -137,7 +137,9 @@ const bool registered = DemoRoutes::add("auth", [](DemoBackend &b) {
 
     s.on("GET", "Initialize", [&b](const RecordedRequest &r) {
         if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
-        return ScriptedReply::json(initialData(b.options().personsMandatory, signedInUser(b).language));
+        // Texts led by the user's language: the plan's cards name a plate order by its first text.
+        return ScriptedReply::json(
+            DemoBackend::ledBy(initialData(b.options().personsMandatory, signedInUser(b).language), b.languageOf(r)));
     });
 
     // Shift tools.
