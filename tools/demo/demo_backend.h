@@ -35,6 +35,12 @@ public:
     }
     static ScriptedReply unauthorized();
 
+    // The language id a reply leads its texts with: the request's "?lng=", else the one asked for last (the
+    // signed-in user's own until the client asks for another).
+    int languageOf(const RecordedRequest &request);
+    // The node with every list of texts ({"Language", "Text"} objects) led by the language's entry.
+    static nlohmann::json ledBy(nlohmann::json node, int languageId);
+
     // Shared state any feature may keep (tables' orders, held takeaway orders, receipts ...).
     nlohmann::json &state() { return m_state; }
 
