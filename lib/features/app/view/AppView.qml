@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import App
 
 // The main screen at "/app": one page of the page table at a time, in the wide frame (top navigation,
@@ -151,6 +152,8 @@ Page {
     }
 
     NoticeBar {
+        // Over the screen host's sheets and dialogs too: a failure of what a sheet asked for is told over it.
+        parent: T.Overlay.overlay
         controller: controller
         narrow: appView.narrow
         anchors.horizontalCenter: parent.horizontalCenter
