@@ -157,8 +157,9 @@ Page {
         controller: controller
         narrow: appView.narrow
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        // Above the footer on a wide window; the narrow bottom bar lies outside this area already.
-        anchors.bottomMargin: 12 + (appView.narrow ? 0 : footerBar.height + 5)
+        // At this screen's foot, above the footer on a wide window; the narrow bottom bar lies outside this
+        // screen and stays free to tap.
+        y: appView.contentItem.mapToItem(parent, 0, appView.contentItem.height).y - height - 12
+           - (appView.narrow ? 0 : footerBar.height + 5)
     }
 }

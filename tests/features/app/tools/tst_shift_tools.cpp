@@ -181,7 +181,8 @@ private slots:
                   failure == QLatin1String("object") ? ScriptedReply::json({{"Firstname", "Maria"}}) : TestSupport::failedReply(failure));
         server.clearRequests();
         state.search();
-        QTRY_VERIFY(!state.isLoading());
+        // 30 MB take a while to arrive and be read on a busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(!state.isLoading(), 30000);
         QVERIFY(server.count("FiscalReport/RevenueByUser") >= 1); // a dropped connection is tried again once by the network layer
         QCOMPARE(TestSupport::noticeText(), TestSupport::errorNotice());
         QCOMPARE(state.rows()->count(), 1);
