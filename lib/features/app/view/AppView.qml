@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import App
 
 // The main screen at "/app": one page of the page table at a time, in the wide frame (top navigation,
@@ -151,11 +152,14 @@ Page {
     }
 
     NoticeBar {
+        // Over the screen host's sheets and dialogs too: a failure of what a sheet asked for is told over it.
+        parent: T.Overlay.overlay
         controller: controller
         narrow: appView.narrow
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        // Above the footer on a wide window; the narrow bottom bar lies outside this area already.
-        anchors.bottomMargin: 12 + (appView.narrow ? 0 : footerBar.height + 5)
+        // At this screen's foot, above the footer on a wide window; the narrow bottom bar lies outside this
+        // screen and stays free to tap.
+        y: appView.contentItem.mapToItem(parent, 0, appView.contentItem.height).y - height - 12
+           - (appView.narrow ? 0 : footerBar.height + 5)
     }
 }
