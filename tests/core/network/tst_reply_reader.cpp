@@ -124,7 +124,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(bool, nested);
         ClientResponseModel response;
-        response.data = HttpReply{.status = 200, .rawBody = body, .declaredJson = true};
+        response.data = HttpReply{.status = 200, .headers = {}, .body = {}, .rawBody = body, .declaredJson = true};
         if (nested) {
             const auto categories = QCoro::waitFor(reply_reader::readList<TableCategoryModel>(std::move(response)));
             QVERIFY(!categories);
@@ -143,7 +143,7 @@ private slots:
     void aThrowingReaderIsAFailedReply() {
         QFETCH(int, kind);
         ClientResponseModel response;
-        response.data = HttpReply{.status = 200, .rawBody = R"([{"Id":"hall"}])", .declaredJson = true};
+        response.data = HttpReply{.status = 200, .headers = {}, .body = {}, .rawBody = R"([{"Id":"hall"}])", .declaredJson = true};
         auto read = reply_reader::readBodyOffThread(std::move(response), [kind](const QByteArray &) -> std::optional<int> {
             if (kind == 0) throw std::bad_alloc();
             throw std::runtime_error("reader");

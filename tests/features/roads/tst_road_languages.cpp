@@ -36,11 +36,11 @@ const Speech greek{.pin = "2222", .topEntry = utf8("Αποδείξεις"), .bot
                    .product = utf8("Μουσακάς"), .cash = utf8("Μετρητά")};
 const Speech spanish{.pin = "3333", .topEntry = utf8("Recibos"), .bottomEntry = utf8("MESAS"),
                      .categories = utf8("CATEGORÍAS DE MESAS"), .room = utf8("Salón principal"), .table = utf8("S1"),
-                     .languageLabel = utf8("IDIOMA"), .themeLabel = utf8("TEMA"),
+                     .plate = {}, .languageLabel = utf8("IDIOMA"), .themeLabel = utf8("TEMA"),
                      .product = utf8("Musaca"), .cash = utf8("Efectivo")};
 const Speech english{.pin = "1234", .topEntry = utf8("Receipts"), .bottomEntry = utf8("TABLES"),
                      .categories = utf8("TABLE CATEGORIES"), .room = utf8("Main hall"), .table = utf8("H1"),
-                     .languageLabel = utf8("LANGUAGE"), .themeLabel = utf8("THEME"),
+                     .plate = {}, .languageLabel = utf8("LANGUAGE"), .themeLabel = utf8("THEME"),
                      .product = utf8("Moussaka"), .cash = utf8("Cash")};
 
 bool narrow() { return RoadDriver::narrowFromEnvironment(); }
