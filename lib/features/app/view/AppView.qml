@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import App
 
 // The main screen at "/app": one page of the page table at a time, in the wide frame (top navigation,
@@ -150,12 +151,17 @@ Page {
         }
     }
 
+    // In the window's overlay, above the dialogs, sheets and pages opened over the main screen: a notice
+    // posted while one of them stands (a failed save in the customer sheet, a payment on its own page) is
+    // seen there.
     NoticeBar {
+        parent: T.Overlay.overlay
+        z: 1000
         controller: controller
         narrow: appView.narrow
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        // Above the footer on a wide window; the narrow bottom bar lies outside this area already.
-        anchors.bottomMargin: 12 + (appView.narrow ? 0 : footerBar.height + 5)
+        anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+        anchors.bottom: parent ? parent.bottom : undefined
+        // Above the footer on a wide window and above the bottom bar on a narrow one.
+        anchors.bottomMargin: 12 + (appView.narrow ? bottomBar.height : footerBar.height + 5)
     }
 }

@@ -36,19 +36,6 @@ Page {
         color: Theme.primary
     }
 
-    // As a route the page covers the main screen, whose notice bar is hidden under it: the main screen's
-    // notices show here meanwhile.
-    NoticeBar {
-        objectName: "paymentNoticeBar"
-        readonly property Item mainScreen: root.StackView.view && root.StackView.index > 0
-                                           ? root.StackView.view.get(root.StackView.index - 1, StackView.DontLoad) : null
-        controller: mainScreen && mainScreen.controller !== undefined ? mainScreen.controller : null
-        narrow: true
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 12
-    }
-
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
