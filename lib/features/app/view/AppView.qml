@@ -151,17 +151,31 @@ Page {
         }
     }
 
-    // In the window's overlay, above the dialogs, sheets and pages opened over the main screen: a notice
-    // posted while one of them stands (a failed save in the customer sheet, a payment on its own page) is
-    // seen there.
-    NoticeBar {
+    // A popup of its own in the window's overlay, above the dialogs, sheets and pages opened over the main
+    // screen: a notice posted while one of them stands (a failed save in the customer sheet, a payment on
+    // its own page) is seen there, and its close button and swipe answer even over a modal sheet.
+    Popup {
+        id: noticePopup
+        objectName: "noticePopup"
         parent: T.Overlay.overlay
         z: 1000
-        controller: controller
-        narrow: appView.narrow
-        anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-        anchors.bottom: parent ? parent.bottom : undefined
+        visible: controller.noticeVisible
+        modal: false
+        dim: false
+        focus: false
+        closePolicy: Popup.NoAutoClose
+        padding: 0
+        background: null
+        enter: null
+        exit: null
+        width: appView.narrow && parent ? parent.width : 400
+        height: notice.implicitHeight
+        x: parent ? (parent.width - width) / 2 : 0
         // Above the footer on a wide window and above the bottom bar on a narrow one.
-        anchors.bottomMargin: 12 + (appView.narrow ? bottomBar.height : footerBar.height + 5)
+        y: parent ? parent.height - height - 12 - (appView.narrow ? bottomBar.height : footerBar.height + 5) : 0
+        contentItem: NoticeBar {
+            id: notice
+            controller: controller
+        }
     }
 }
