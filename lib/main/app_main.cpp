@@ -3,6 +3,7 @@
 #include <QQuickStyle>
 
 #include "app_fonts.h"
+#include "auth_utils.h"
 #include "error_reporting_client.h"
 #include "lang.h"
 #include "platform_services.h"
@@ -14,9 +15,12 @@ void prepareEngine(QQmlEngine &engine) {
     engine.addImportPath(QStringLiteral("qrc:/"));
     app_fonts::load();
     raised_shadow::install(engine);
-    // The frame's first build loads English: until then money and dates would follow the machine's locale.
-    // A stored language replaces it when the start screen reads the preferences.
-    if (!Lang::instance().isLoaded()) Lang::instance().load(QStringLiteral("en"));
+    // The language chosen on this machine is in force before the first frame, so that the start screen does not
+    // flash English; with none, English, since money and dates would otherwise follow the machine's locale.
+    // The start screen reads the same choice again into the application store.
+    const LanguageListModel stored = auth_utils::getLang();
+    if (stored.id && stored.code) Lang::instance().load(stored.code->toLower());
+    else if (!Lang::instance().isLoaded()) Lang::instance().load(QStringLiteral("en"));
 }
 
 QUrl rootViewUrl() { return QUrl(QStringLiteral("qrc:/App/Main.qml")); }

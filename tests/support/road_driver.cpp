@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "app_main.h"
+#include "lang.h"
 #include "test_support.h"
 
 namespace {
@@ -81,6 +82,19 @@ bool RoadDriver::open(QSize size, const std::function<void()> &stored) {
     if (m_backend->start() == 0) return fail(QStringLiteral("the demo back-end does not listen"));
     // As the program starts its root view: the Material style, then the engine.
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    return loadRootView(size);
+}
+
+bool RoadDriver::restart() {
+    const QSize size = m_window ? m_window->size() : windowFromEnvironment();
+    if (m_window) m_window->close();
+    m_engine.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Lang::instance().load(QStringLiteral("en"));
+    return loadRootView(size);
+}
+
+bool RoadDriver::loadRootView(QSize size) {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     prepareEngine(*m_engine);
     m_engine->load(rootViewUrl());
@@ -104,10 +118,16 @@ bool RoadDriver::signIn(const QString &pin) {
     Road rest = {Steps::check(QStringLiteral("the address field holds the demo's address"), [](RoadDriver &d) {
                      return d.textOf(QStringLiteral("apiUrlNewField")) == d.backend().baseUrl();
                  }),
-                 Steps::tap(QStringLiteral("apiUrlSubmit")), Steps::shown(QStringLiteral("pinKeyboard"))};
-    for (const QChar digit : pin) rest << Steps::tap(QStringLiteral("pinKey_") + digit);
-    rest << Steps::shown(QStringLiteral("appView"));
-    return run(rest) && waitQuiet();
+                 Steps::tap(QStringLiteral("apiUrlSubmit"))};
+    return run(rest) && enterPin(pin);
+}
+
+bool RoadDriver::enterPin(const QString &pin) {
+    Road steps = {Steps::shown(QStringLiteral("pinKeyboard"))};
+    for (const QChar digit : pin) steps << Steps::tap(QStringLiteral("pinKey_") + digit);
+    // After a sign-out the main screen lies under the start screen: it counts once the PIN step has gone.
+    steps << Steps::gone(QStringLiteral("pinKeyboard")) << Steps::shown(QStringLiteral("appView"));
+    return run(steps) && waitQuiet();
 }
 
 // ---- what is on screen

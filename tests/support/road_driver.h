@@ -130,6 +130,12 @@ public:
     bool open(QSize size, const std::function<void()> &stored = {});
     // The address step with the demo's address, then the PIN, up to the main screen.
     bool signIn(const QString &pin = QStringLiteral("1234"));
+    // The PIN step (the address is known), up to the main screen.
+    bool enterPin(const QString &pin);
+    // The program closed and started again on this machine: the window goes, the stored settings and the
+    // demo back-end stay, and the root view loads anew at the window's size. The process's texts are put back
+    // to English first, as a new process has them, so what the new screens show comes from the machine's store.
+    bool restart();
 
     QQuickWindow *window() const { return m_window; }
     DemoBackend &backend() { return *m_backend; }
@@ -222,6 +228,7 @@ public:
     static constexpr int defaultTimeout = 20000;
 
 private:
+    bool loadRootView(QSize size);
     QObject *scope(const QString &within) const;
     // Waits until `find` gives a shown item and no popup is in a transition, then taps it.
     bool tapFound(const std::function<QQuickItem *()> &find, const QString &what);

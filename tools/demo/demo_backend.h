@@ -35,6 +35,12 @@ public:
     }
     static ScriptedReply unauthorized();
 
+    // The language id a reply leads its texts with: the request's "?lng=", else the one asked for last (the
+    // signed-in user's own until the client asks for another).
+    int languageOf(const RecordedRequest &request);
+    // The node with every list of texts ({"Language", "Text"} objects) led by the language's entry.
+    static nlohmann::json ledBy(nlohmann::json node, int languageId);
+
     // Shared state any feature may keep (tables' orders, held takeaway orders, receipts ...).
     nlohmann::json &state() { return m_state; }
 
@@ -52,6 +58,12 @@ int issue(DemoBackend &backend, const nlohmann::json &order, int orderOrigin, co
 // Takes the next receipt number (a card payment's receipt keeps it until the terminal reports it through).
 int nextNumber(DemoBackend &backend);
 } // namespace DemoReceipts
+
+namespace DemoTables {
+// The table's order leaves it (paid, deleted, moved or merged away): the order book forgets it, and the
+// temporary name given to the table goes with it.
+void release(DemoBackend &backend, const std::string &tableId);
+} // namespace DemoTables
 
 namespace DemoRoutes {
 using Installer = std::function<void(DemoBackend &)>;

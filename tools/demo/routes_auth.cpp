@@ -16,12 +16,13 @@ json setting(const char *key, const char *value, const char *category) {
             {"PossibleValues", nullptr}};
 }
 
-json initialData(bool personsMandatory) {
+// The branch's settings as the signed-in user sees them: the "User" group carries that user's language.
+json initialData(bool personsMandatory, const char *userLanguage) {
     return {
         {"BranchSettings",
          json::array({{{"SettingCategory", "General"}, {"Settings", json::array({setting("Language", "1", "General")})}},
                       {{"SettingCategory", "User"},
-                       {"Settings", json::array({setting("Language", "1", "User"),
+                       {"Settings", json::array({setting("Language", userLanguage, "User"),
                                                  setting("TimeLimitForManualCardPayment", "30", "User")})}}})},
         {"Languages", json::array({{{"Key", "EN"}, {"Value", 1}, {"Text", texts("English", "Αγγλικά", "Inglés")}},
                                    {{"Key", "EL"}, {"Value", 2}, {"Text", texts("Greek", "Ελληνικά", "Griego")}},
@@ -50,22 +51,32 @@ json initialData(bool personsMandatory) {
     };
 }
 
-// The sample staff. The first user's PIN is the back-end's option (1234 unless a test sets another).
+// The sample staff, each with the language the program speaks to them in (the value of a language of the
+// initial data: 1 English, 2 Greek, 3 Spanish). The first user's PIN is the back-end's option (1234 unless a
+// test sets another).
 struct DemoUser {
     const char *pin;
     const char *fullName;
     std::vector<const char *> rights;
     bool endOfShift;
     bool cashierDeposit;
+    const char *language;
 };
 
 const std::vector<DemoUser> &users() {
     static const std::vector<DemoUser> list{
-        {"", "Maria Cashier", {"ShowRevenueByUser", "AllowToDeleteSentProducts"}, true, true},
-        {"2222", "Nikos Waiter", {}, false, false},
-        {"3333", "Eleni Manager", {"ShowRevenueByUser", "AllowToDeleteSentProducts", "AllowDiscounts"}, true, true},
+        {"", "Maria Cashier", {"ShowRevenueByUser", "AllowToDeleteSentProducts"}, true, true, "1"},
+        {"2222", "Nikos Waiter", {}, false, false, "2"},
+        {"3333", "Eleni Manager", {"ShowRevenueByUser", "AllowToDeleteSentProducts", "AllowDiscounts"}, true, true, "3"},
     };
     return list;
+}
+
+const DemoUser &signedInUser(DemoBackend &b) {
+    const std::string name = b.state().value("signedIn", std::string(users().front().fullName));
+    for (const DemoUser &u : users())
+        if (name == u.fullName) return u;
+    return users().front();
 }
 
 const DemoUser *userByPin(const DemoBackend &b, const QString &pin) {
@@ -110,6 +121,7 @@ const bool registered = DemoRoutes::add("auth", [](DemoBackend &b) {
         if (!user) return ScriptedReply::json({{"ErrorCode", "Wrong PIN"}}, 404);
         b.state()["signedIn"] = user->fullName;
         b.state()["signedInRights"] = user->rights;
+        b.state()["language"] = std::stoi(user->language);
         return ScriptedReply::json({{"AccessToken", DemoBackend::accessToken().toStdString()},
                                     {"UserSettings", json::array({setting("Theme", "light", "User")})},
                                     {"UserRights", user->rights},
@@ -119,16 +131,15 @@ const bool registered = DemoRoutes::add("auth", [](DemoBackend &b) {
 
     s.on("GET", "User/GetUserCapabilities", [&b](const RecordedRequest &r) {
         if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
-        const std::string name = b.state().value("signedIn", std::string(users().front().fullName));
-        for (const DemoUser &u : users())
-            if (name == u.fullName)
-                return ScriptedReply::json({{"EndOfShift", u.endOfShift}, {"CashierDeposit", u.cashierDeposit}});
-        return ScriptedReply::json({{"EndOfShift", false}, {"CashierDeposit", false}});
+        const DemoUser &u = signedInUser(b);
+        return ScriptedReply::json({{"EndOfShift", u.endOfShift}, {"CashierDeposit", u.cashierDeposit}});
     });
 
     s.on("GET", "Initialize", [&b](const RecordedRequest &r) {
         if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
-        return ScriptedReply::json(initialData(b.options().personsMandatory));
+        // Texts led by the user's language: the plan's cards name a plate order by its first text.
+        return ScriptedReply::json(
+            DemoBackend::ledBy(initialData(b.options().personsMandatory, signedInUser(b).language), b.languageOf(r)));
     });
 
     // Shift tools.

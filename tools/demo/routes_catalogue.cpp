@@ -1,10 +1,10 @@
 // The sample restaurant's menu: categories with their products, sizes (some sold by the kilo), extras with
-// their qualifiers, names in Greek and English.
+// their qualifiers, names in Greek, English and Spanish.
 //
 // State kept in backend.state():
 //   "catalogue": the category list as "ProductCategory/GetAll" serves it (the order routes price lines from it)
 // The reply puts the texts of the requested language ("?lng=") first; the others follow.
-#include <QUrlQuery>
+#include <QHash>
 #include <algorithm>
 
 #include "demo_backend.h"
@@ -14,14 +14,50 @@ using nlohmann::json;
 namespace {
 constexpr int en = 1;
 constexpr int el = 2;
+constexpr int es = 3;
+
+// The Spanish names of the menu, by their English name (most of it keeps its Greek dishes' names).
+const char *spanish(const char *english) {
+    static const QHash<QString, const char *> names{
+        {"Coffee", "Cafés"}, {"Starters", "Entrantes"}, {"Salads", "Ensaladas"}, {"Mains", "Principales"},
+        {"Grill by the kilo", "Parrilla al peso"}, {"Desserts", "Postres"}, {"Drinks", "Bebidas"}, {"Wine", "Vinos"},
+        {"Espresso", "Café solo"}, {"Cappuccino", "Capuchino"}, {"Freddo espresso", "Café solo frío"},
+        {"Greek coffee", "Café griego"}, {"Frappé", "Frappé"}, {"Tzatziki", "Tzatziki"},
+        {"Fish roe dip", "Crema de huevas"}, {"Fried cheese", "Queso frito"},
+        {"Stuffed vine leaves", "Hojas de parra rellenas"}, {"Spinach pie", "Empanada de espinacas"},
+        {"Greek salad", "Ensalada griega"}, {"Cretan dakos", "Dakos cretense"},
+        {"Cabbage and carrot", "Col y zanahoria"}, {"Moussaka", "Musaca"}, {"Baked pasta", "Pasta al horno"},
+        {"Pork skewer", "Brocheta de cerdo"}, {"Gyros plate", "Plato de gyros"}, {"Beef stew", "Estofado de ternera"},
+        {"Stuffed tomatoes", "Tomates rellenos"}, {"Lamb chops", "Chuletas de cordero"},
+        {"Fish of the day", "Pescado del día"}, {"Spit-roast pork", "Cerdo al espetón"},
+        {"Mixed grill", "Parrillada mixta"}, {"Baklava", "Baklava"}, {"Custard pie", "Pastel de crema"},
+        {"Yoghurt with honey", "Yogur con miel"}, {"Honey puffs", "Buñuelos con miel"}, {"Water", "Agua"},
+        {"Beer", "Cerveza"}, {"Cola", "Cola"}, {"Lemonade", "Limonada"}, {"Ouzo", "Ouzo"},
+        {"House white", "Blanco de la casa"}, {"House red", "Tinto de la casa"}, {"Retsina", "Retsina"},
+        {"Single", "Sencillo"}, {"Double", "Doble"}, {"Portion", "Ración"}, {"Family", "Familiar"},
+        {"Skewer", "Brocheta"}, {"By the kilo", "Al peso"}, {"Glass", "Copa"}, {"Carafe", "Jarra"},
+        {"500 ml", "500 ml"}, {"330 ml", "330 ml"}, {"1 litre", "1 litro"},
+        {"Sugar", "Azúcar"}, {"Oat milk", "Leche de avena"}, {"Extra shot", "Carga extra"}, {"Cinnamon", "Canela"},
+        {"Feta", "Feta"}, {"Olives", "Aceitunas"}, {"Onion", "Cebolla"}, {"Dressing", "Aliño"},
+        {"Fries", "Patatas fritas"}, {"Pitta", "Pan de pita"}, {"Lemon", "Limón"}, {"Walnuts", "Nueces"},
+        {"Extra honey", "Miel extra"}, {"Ice", "Hielo"}, {"Little", "Poco"}, {"Extra", "Mucho"},
+        {"On the side", "Aparte"},
+    };
+    // A name missing here shows in English rather than not at all.
+    return names.value(QString::fromUtf8(english), english);
+}
 
 json texts(const char *english, const char *greek, const char *abbreviationEn = nullptr,
            const char *abbreviationEl = nullptr) {
     json g = {{"Language", el}, {"Text", greek}};
     json e = {{"Language", en}, {"Text", english}};
+    json s = {{"Language", es}, {"Text", spanish(english)}};
     if (abbreviationEl) g["Abbreviation"] = abbreviationEl;
-    if (abbreviationEn) e["Abbreviation"] = abbreviationEn;
-    return json::array({g, e});
+    if (abbreviationEn) {
+        e["Abbreviation"] = abbreviationEn;
+        s["Abbreviation"] = abbreviationEn;
+    }
+    return json::array({g, e, s});
 }
 
 json size(const std::string &id, double price, const char *english, const char *greek, bool byWeight = false) {
@@ -174,31 +210,11 @@ json catalogue() {
     });
 }
 
-// The catalogue with each text list led by the requested language.
-json inLanguage(json node, int langId) {
-    if (node.is_array()) {
-        const bool textList = !node.empty() && std::all_of(node.begin(), node.end(), [](const json &e) {
-            return e.is_object() && e.contains("Language") && e.contains("Text");
-        });
-        if (textList)
-            std::stable_sort(node.begin(), node.end(), [langId](const json &a, const json &b) {
-                return (a["Language"] == langId) > (b["Language"] == langId);
-            });
-        else
-            for (auto &element : node) element = inLanguage(std::move(element), langId);
-    } else if (node.is_object()) {
-        for (auto &[key, value] : node.items()) value = inLanguage(std::move(value), langId);
-    }
-    return node;
-}
-
 const bool registered = DemoRoutes::add("catalogue", [](DemoBackend &b) {
     if (!b.state().contains("catalogue")) b.state()["catalogue"] = catalogue();
     b.server().on("GET", "ProductCategory/GetAll", [&b](const RecordedRequest &r) {
         if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
-        bool ok = false;
-        const int langId = QUrlQuery(r.query).queryItemValue(QStringLiteral("lng")).toInt(&ok);
-        return ScriptedReply::json(inLanguage(b.state()["catalogue"], ok ? langId : el));
+        return ScriptedReply::json(DemoBackend::ledBy(b.state()["catalogue"], b.languageOf(r)));
     });
 });
 } // namespace

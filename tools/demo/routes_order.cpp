@@ -171,8 +171,14 @@ json placeTableOrder(DemoBackend &b, const json &posted) {
                 lines.erase(known);
                 continue;
             }
-            const json keep = {{"Id", (*known)["Id"]}, {"OrderProductStatus", (*known)["OrderProductStatus"]}};
+            json keep = {{"Id", (*known)["Id"]}, {"OrderProductStatus", (*known)["OrderProductStatus"]}};
+            // The line's time is the server's, answered under its own key; a post that carries one moves it.
+            if (incoming.contains("DtInitial")) keep["DTInitial"] = incoming["DtInitial"];
+            else if (known->contains("DTInitial")) keep["DTInitial"] = (*known)["DTInitial"];
             *known = incoming;
+            known->erase("DtInitial");
+            known->erase("tmpPrice");
+            known->erase("TempCartId");
             known->update(keep);
             continue;
         }
@@ -188,7 +194,7 @@ json placeTableOrder(DemoBackend &b, const json &posted) {
     }
     if (lines.empty()) {
         // Its last lines deleted: the table is free again, and the server says so with an empty id.
-        orders.erase(tableId);
+        DemoTables::release(b, tableId);
         return {{"Id", ""}};
     }
     priceOrder(b, order);
@@ -250,7 +256,8 @@ json seededTakeaway(DemoBackend &b, const std::string &id, const std::string &ca
                                           {"ProductSizeId", sizeId},
                                           {"Quantity", 1},
                                           {"OrderProductStatus", 1},
-                                          {"OrderTypeId", "ot-take"}});
+                                          {"OrderTypeId", "ot-take"},
+                                          {"DTInitial", order["DTInitial"]}});
     }
     priceOrder(b, order);
     if (paid > 0)
@@ -360,6 +367,9 @@ const bool registered = DemoRoutes::add("order", [](DemoBackend &b) {
             if (number(line, "Quantity", 1.0) <= 0) continue;
             if (text(line, "Id").empty()) line["Id"] = newId("line-");
             if (number(line, "OrderProductStatus", 0.0) == 0) line["OrderProductStatus"] = 1;
+            // The line's time is kept and answered under the key the server writes, as for a table's lines.
+            if (line.contains("DtInitial")) line["DTInitial"] = line["DtInitial"];
+            line.erase("DtInitial");
             lines.push_back(line);
         }
         order["OrderProducts"] = lines;

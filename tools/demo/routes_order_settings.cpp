@@ -141,7 +141,7 @@ const bool registered = DemoRoutes::add("order_settings", [](DemoBackend &b) {
         const std::string tableId = str(body, "TableId");
         const json *order = orderOfTable(b, tableId);
         if (!order || str(*order, "Id") != str(body, "OrderId")) return refused("OrderNotFound", 404);
-        b.state()["orders"].erase(tableId);
+        DemoTables::release(b, tableId);
         return ScriptedReply::json(true);
     });
 

@@ -13,6 +13,7 @@
 #include <QUuid>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "demo_backend.h"
 
@@ -88,17 +89,44 @@ void book(DemoBackend &b, json &order, const std::string &paymentTypeId, double 
     payments(b)["history"].push_back(entry);
 }
 
-// Marks the chosen units of lines as paid: a line whose every unit is paid gets status 5.
+// Marks the chosen units of lines as paid. A line paid in full gets status 5; one paid in part is split as
+// the restaurant's server does it: the paid units go to a line of their own with status 5 and their share of
+// the price, and the line keeps its unpaid units (status 3), so that the order tells per line what is paid.
 void markPaid(json &order, const json &chosen) {
+    std::map<std::string, double> units;
+    std::vector<std::string> ids;
     for (const auto &entry : chosen) {
         const std::string id = str(entry, "OrderProductId");
-        for (auto &line : order["OrderProducts"]) {
-            if (str(line, "Id") != id) continue;
-            const double units = num(line, "PaidUnits") + num(entry, "Quantity", 1.0);
-            line["PaidUnits"] = units;
-            if (units >= num(line, "Quantity", 1.0)) line["OrderProductStatus"] = 5;
+        if (!units.count(id)) ids.push_back(id);
+        units[id] += num(entry, "Quantity", 1.0);
+    }
+    json &lines = order["OrderProducts"];
+    json paidParts = json::array();
+    for (const auto &id : ids) {
+        for (auto &line : lines) {
+            if (str(line, "Id") != id || num(line, "OrderProductStatus") == 5) continue;
+            const double quantity = num(line, "Quantity", 1.0);
+            const double paid = std::min(units[id], quantity);
+            if (paid >= quantity) {
+                line["OrderProductStatus"] = 5;
+                break;
+            }
+            const double unit = quantity > 0 ? num(line, "TotalProductsPrice") / quantity : 0.0;
+            json part = line;
+            part["Id"] = newId("line-");
+            part["CartId"] = newId("cart-");
+            part["Quantity"] = int(paid); // integers: the client reads no 2.0 as a quantity
+            part["OrderProductStatus"] = 5;
+            part["TotalProductsPrice"] = round2(unit * paid);
+            part["FinalProductPrice"] = round2(unit * paid);
+            paidParts.push_back(part);
+            line["Quantity"] = int(quantity - paid);
+            line["TotalProductsPrice"] = round2(unit * (quantity - paid));
+            line["FinalProductPrice"] = round2(unit * (quantity - paid));
+            break;
         }
     }
+    for (auto &part : paidParts) lines.push_back(std::move(part));
 }
 
 // The table whose open order has the id, or "".
@@ -113,7 +141,8 @@ std::string tableOfOrder(DemoBackend &b, const std::string &orderId) {
 // A paid table's order leaves the book: the table is free again.
 void closeIfPaid(DemoBackend &b, const std::string &tableId) {
     json &orders = b.state()["orders"];
-    if (!tableId.empty() && orders.contains(tableId) && orders[tableId].value("OrderStatus", 1) == 2) orders.erase(tableId);
+    if (!tableId.empty() && orders.contains(tableId) && orders[tableId].value("OrderStatus", 1) == 2)
+        DemoTables::release(b, tableId);
 }
 
 json *openOrder(DemoBackend &b, const std::string &tableId) {

@@ -25,7 +25,7 @@ const bool registered = DemoRoutes::add("product", [](DemoBackend &b) {
         const std::string id = body.is_object() ? body.value("id", std::string()) : std::string();
         const json product = findProduct(b.state().value("catalogue", json::array()), id);
         if (product.is_null()) return ScriptedReply::json({{"ErrorCode", "ProductNotFound"}}, 404);
-        return ScriptedReply::json(product);
+        return ScriptedReply::json(DemoBackend::ledBy(product, b.languageOf(r)));
     });
 });
 } // namespace

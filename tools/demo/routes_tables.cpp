@@ -1,7 +1,8 @@
 // The sample restaurant's table plan: four rooms with free and occupied tables, one of them under a
 // temporary name and one (the garden) fully occupied. A table is occupied while "orders" holds an order for
 // it, or while a move left it marked as not available; the table replies embed the order. Moving, splitting
-// and merging tables work on the same order book.
+// and merging tables work on the same order book. Names come in English, Greek and Spanish, led by the
+// language asked for, so that a plan naming its rooms and tables by their first name speaks it.
 //
 // State kept in backend.state():
 //   "tables":     the table categories, each with its tables (without status or order: both follow "orders")
@@ -17,8 +18,8 @@
 using nlohmann::json;
 
 namespace {
-json texts(const std::string &en, const std::string &el) {
-    return json::array({{{"Language", 1}, {"Text", en}}, {{"Language", 2}, {"Text", el}}, {{"Language", 3}, {"Text", en}}});
+json texts(const std::string &en, const std::string &el, const std::string &es) {
+    return json::array({{{"Language", 1}, {"Text", en}}, {{"Language", 2}, {"Text", el}}, {{"Language", 3}, {"Text", es}}});
 }
 
 std::string stampAgo(int minutes) {
@@ -26,30 +27,30 @@ std::string stampAgo(int minutes) {
 }
 
 json plan() {
-    auto tables = [](const std::string &category, const std::string &prefix, const std::string &elPrefix, int count,
-                     const std::string &color) {
+    auto tables = [](const std::string &category, const std::string &prefix, const std::string &elPrefix,
+                     const std::string &esPrefix, int count, const std::string &color) {
         json list = json::array();
         for (int i = 1; i <= count; ++i)
             list.push_back({{"Id", category + "-" + std::to_string(i)},
                             {"TableCategoryId", category},
                             {"Color", color},
                             {"SortOrder", i},
-                            {"Text", texts(prefix + std::to_string(i), elPrefix + std::to_string(i))},
+                            {"Text", texts(prefix + std::to_string(i), elPrefix + std::to_string(i), esPrefix + std::to_string(i))},
                             {"TagTexts", json::array()},
                             {"OrderTypeIds", json::array()}});
         return list;
     };
-    json hall = tables("hall", "H", "Σ", 10, "#E3F2FD");
+    json hall = tables("hall", "H", "Σ", "S", 10, "#E3F2FD");
     hall[7]["TempText"] = "Maria's party";
     hall[7]["Color"] = "#1565C0";
-    json terrace = tables("terrace", "T", "Β", 8, "#E8F5E9");
+    json terrace = tables("terrace", "T", "Β", "T", 8, "#E8F5E9");
     terrace[0]["Color"] = "#2E7D32";
-    return json::array({{{"Id", "hall"}, {"Text", texts("Main hall", "Κυρίως σάλα")}, {"Color", "#1565C0"}, {"SortOrder", 1}, {"Tables", hall}},
-                        {{"Id", "terrace"}, {"Text", texts("Terrace", "Βεράντα")}, {"Color", "#2E7D32"}, {"SortOrder", 2}, {"Tables", terrace}},
-                        {{"Id", "bar"}, {"Text", texts("Bar", "Μπαρ")}, {"Color", "#F9A825"}, {"SortOrder", 3},
-                         {"Tables", tables("bar", "B", "Μ", 4, "#FFF8E1")}},
-                        {{"Id", "garden"}, {"Text", texts("Garden", "Κήπος")}, {"Color", "#6D4C41"}, {"SortOrder", 4},
-                         {"Tables", tables("garden", "G", "Κ", 3, "#EFEBE9")}}});
+    return json::array({{{"Id", "hall"}, {"Text", texts("Main hall", "Κυρίως σάλα", "Salón principal")}, {"Color", "#1565C0"}, {"SortOrder", 1}, {"Tables", hall}},
+                        {{"Id", "terrace"}, {"Text", texts("Terrace", "Βεράντα", "Terraza")}, {"Color", "#2E7D32"}, {"SortOrder", 2}, {"Tables", terrace}},
+                        {{"Id", "bar"}, {"Text", texts("Bar", "Μπαρ", "Barra")}, {"Color", "#F9A825"}, {"SortOrder", 3},
+                         {"Tables", tables("bar", "B", "Μ", "B", 4, "#FFF8E1")}},
+                        {{"Id", "garden"}, {"Text", texts("Garden", "Κήπος", "Jardín")}, {"Color", "#6D4C41"}, {"SortOrder", 4},
+                         {"Tables", tables("garden", "G", "Κ", "J", 3, "#EFEBE9")}}});
 }
 
 json line(const char *product, int quantity, double price, int plate) {
@@ -228,6 +229,12 @@ json *findTable(DemoBackend &b, const std::string &id) {
             if (str(t, "Id") == id) return &t;
     return nullptr;
 }
+
+void release(DemoBackend &b, const std::string &tableId) {
+    json &orders = b.state()["orders"];
+    if (orders.is_object()) orders.erase(tableId);
+    if (json *t = findTable(b, tableId)) t->erase("TempText");
+}
 } // namespace DemoTables
 
 namespace {
@@ -242,14 +249,15 @@ const bool registered = DemoRoutes::add("tables", [](DemoBackend &b) {
         if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
         json list = json::array();
         for (const auto &category : b.state()["tables"]) list.push_back(DemoTables::categoryReply(b, category));
-        return ScriptedReply::json(list);
+        return ScriptedReply::json(DemoBackend::ledBy(std::move(list), b.languageOf(r)));
     });
 
     s.onPrefix("GET", "TableCategory/GetById/", [&b](const RecordedRequest &r) {
         if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
         const std::string id = r.lastSegment().toStdString();
         for (const auto &category : b.state()["tables"])
-            if (str(category, "Id") == id) return ScriptedReply::json(DemoTables::categoryReply(b, category));
+            if (str(category, "Id") == id)
+                return ScriptedReply::json(DemoBackend::ledBy(DemoTables::categoryReply(b, category), b.languageOf(r)));
         return ScriptedReply::json({{"ErrorCode", "CategoryNotFound"}}, 404);
     });
 
@@ -257,7 +265,7 @@ const bool registered = DemoRoutes::add("tables", [](DemoBackend &b) {
     s.onPrefix("GET", "Table/GetById/", [&b](const RecordedRequest &r) {
         if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
         if (const json *t = DemoTables::findTable(b, r.lastSegment().toStdString()))
-            return ScriptedReply::json(DemoTables::tableReply(b, *t));
+            return ScriptedReply::json(DemoBackend::ledBy(DemoTables::tableReply(b, *t), b.languageOf(r)));
         return ScriptedReply::json({{"ErrorCode", "TableNotFound"}}, 404);
     });
 
@@ -288,7 +296,7 @@ const bool registered = DemoRoutes::add("tables", [](DemoBackend &b) {
         json order = orders[a];
         order["DineInData"]["TableId"] = target;
         orders[target] = order;
-        orders.erase(a);
+        DemoTables::release(b, a);
         setBusy(b, target, false);
         setBusy(b, a, !body.value("SetTableAasAvailable", true));
         return ScriptedReply::json(true);
@@ -377,7 +385,7 @@ const bool registered = DemoRoutes::add("tables", [](DemoBackend &b) {
         }
         total(joined);
         orders[target] = joined;
-        orders.erase(a);
+        DemoTables::release(b, a);
         setBusy(b, target, false);
         if (body.value("SetTableAasAvailable", true)) setBusy(b, a, false);
         return ScriptedReply::json(true);

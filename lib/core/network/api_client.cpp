@@ -65,6 +65,13 @@ bool isCutOff(const QNetworkReply &reply, int status) {
 
 const nlohmann::json &ClientResponseModel::body() const { return data ? data->body : kNull; }
 
+bool ClientResponseModel::answeredTrue() const {
+    if (error || !data) return false;
+    const nlohmann::json &value = data->body;
+    if (value.is_boolean()) return value.get<bool>();
+    return value.is_string() && QByteArray::fromStdString(value.get<std::string>()).trimmed() == "true";
+}
+
 QNetworkAccessManager *sharedNetworkAccessManager() {
     static QNetworkAccessManager *manager = [] {
         auto *m = new QNetworkAccessManager();

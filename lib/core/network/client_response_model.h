@@ -31,4 +31,7 @@ struct APP_EXPORT ClientResponseModel {
     bool ok() const { return !error.has_value(); }
     // The decoded body, or null when there is no reply.
     const nlohmann::json &body() const;
+    // A request whose whole answer is "true" (as JSON or as plain text): a 200 with any other body, or none,
+    // does not say that the server did it.
+    bool answeredTrue() const;
 };

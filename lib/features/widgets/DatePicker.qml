@@ -74,56 +74,75 @@ CustomDialog {
             }
         }
 
-        DayOfWeekRow {
+        MonthDaysModel {
+            id: days
+            year: picker.shownYear
+            month: picker.shownMonth
+            localeName: picker.localeName
+        }
+
+        Row {
+            objectName: "datePickerWeekdays"
             Layout.fillWidth: true
-            locale: grid.locale
-            delegate: Label {
-                text: shortName
-                horizontalAlignment: Text.AlignHCenter
-                font.pixelSize: 12
-                color: Theme.onSurfaceVariant
-                required property string shortName
+            Repeater {
+                model: days.weekdays
+                Label {
+                    required property string modelData
+                    width: parent.width / 7
+                    text: modelData
+                    horizontalAlignment: Text.AlignHCenter
+                    font.pixelSize: 12
+                    color: Theme.onSurfaceVariant
+                }
             }
         }
 
-        MonthGrid {
+        // Seven columns; an empty cell keeps its place so that each day stands under its weekday.
+        Grid {
             id: grid
             objectName: "datePickerGrid"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            locale: Qt.locale(picker.localeName)
-            year: picker.shownYear
-            month: picker.shownMonth - 1
+            columns: 7
+            readonly property real cellWidth: width / 7
+            readonly property real cellHeight: Math.min(height / Math.max(1, Math.ceil(days.count / 7)), cellWidth)
 
-            delegate: AbstractButton {
-                id: cell
-                required property int day
-                required property int month
-                required property int year
-                readonly property bool inMonth: month === grid.month
-                readonly property string dayText: DatePickerRules.dayText(year, month + 1, day)
-                readonly property bool chosen: dayText === picker.selectedDay
+            Repeater {
+                model: days
+                delegate: AbstractButton {
+                    id: cell
+                    required property int day
+                    required property string dayText
+                    required property int index
+                    readonly property bool chosen: day > 0 && dayText === picker.selectedDay
+                    // The cell's column, for tests that check the weekday a day stands under.
+                    readonly property int column: index % 7
 
-                objectName: inMonth ? "datePickerDay_" + dayText : ""
-                visible: inMonth
-                enabled: inMonth && DatePickerRules.isSelectable(year, month + 1, day, picker.firstDay, picker.lastDay)
-                Accessible.name: dayText
-                onClicked: picker.selectedDay = dayText
+                    width: grid.cellWidth
+                    height: grid.cellHeight
+                    objectName: day > 0 ? "datePickerDay_" + dayText : ""
+                    opacity: day > 0 ? 1 : 0
+                    enabled: day > 0 && DatePickerRules.isSelectable(picker.shownYear, picker.shownMonth, day,
+                                                                      picker.firstDay, picker.lastDay)
+                    Accessible.name: dayText
+                    Accessible.ignored: day === 0
+                    onClicked: picker.selectedDay = dayText
 
-                background: Rectangle {
-                    anchors.centerIn: parent
-                    width: Math.min(parent.width, parent.height)
-                    height: width
-                    radius: width / 2
-                    color: cell.chosen ? Theme.primary : "transparent"
-                    border.width: cell.dayText === DatePickerRules.today() && !cell.chosen ? 1 : 0
-                    border.color: Theme.primary
-                }
-                contentItem: Label {
-                    text: cell.day
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    color: cell.chosen ? Theme.onPrimary : (cell.enabled ? Theme.onSurface : Theme.outline)
+                    background: Rectangle {
+                        anchors.centerIn: parent
+                        width: Math.min(parent.width, parent.height)
+                        height: width
+                        radius: width / 2
+                        color: cell.chosen ? Theme.primary : "transparent"
+                        border.width: cell.day > 0 && cell.dayText === DatePickerRules.today() && !cell.chosen ? 1 : 0
+                        border.color: Theme.primary
+                    }
+                    contentItem: Label {
+                        text: cell.day > 0 ? cell.day : ""
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        color: cell.chosen ? Theme.onPrimary : (cell.enabled ? Theme.onSurface : Theme.outline)
+                    }
                 }
             }
         }

@@ -58,7 +58,63 @@ QString monthTitle(int year, int month, const QString &localeName) {
     return name + QLatin1Char(' ') + QString::number(year);
 }
 
+int firstWeekday(const QString &localeName) { return int(QLocale(localeName).firstDayOfWeek()); }
+
+std::vector<int> monthCells(int year, int month, int firstWeekday) {
+    const QDate first(year, month, 1);
+    if (!first.isValid() || firstWeekday < 1 || firstWeekday > 7) return {};
+    const int lead = (first.dayOfWeek() - firstWeekday + 7) % 7;
+    const int days = first.daysInMonth();
+    std::vector<int> cells(size_t(lead), 0);
+    for (int d = 1; d <= days; ++d) cells.push_back(d);
+    while (cells.size() % 7 != 0) cells.push_back(0);
+    return cells;
+}
+
+QStringList weekdayNames(const QString &localeName, int firstWeekday) {
+    const QLocale locale(localeName);
+    QStringList names;
+    for (int i = 0; i < 7; ++i)
+        names << locale.standaloneDayName((firstWeekday - 1 + i) % 7 + 1, QLocale::ShortFormat);
+    return names;
+}
+
 } // namespace date_picker_rules
+
+MonthDaysModel::MonthDaysModel(QObject *parent) : RecordListModel(parent) {
+    setRoles({
+        {DayRole, "day", [](const int &d) { return QVariant(d); }},
+        {DayTextRole, "dayText",
+         [this](const int &d) { return QVariant(d ? date_picker_rules::dayText(QDate(m_year, m_month, d)) : QString()); }},
+    }, DayTextRole);
+}
+
+void MonthDaysModel::setYear(int year) {
+    if (year == m_year) return;
+    m_year = year;
+    rebuild();
+}
+
+void MonthDaysModel::setMonth(int month) {
+    if (month == m_month) return;
+    m_month = month;
+    rebuild();
+}
+
+void MonthDaysModel::setLocaleName(const QString &name) {
+    if (name == m_localeName) return;
+    m_localeName = name;
+    rebuild();
+}
+
+QStringList MonthDaysModel::weekdays() const {
+    return date_picker_rules::weekdayNames(m_localeName, date_picker_rules::firstWeekday(m_localeName));
+}
+
+void MonthDaysModel::rebuild() {
+    resetItems(date_picker_rules::monthCells(m_year, m_month, date_picker_rules::firstWeekday(m_localeName)));
+    emit monthChanged();
+}
 
 using namespace date_picker_rules;
 

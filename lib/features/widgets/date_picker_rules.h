@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "app_export.h"
+#include "record_list_model.h"
 
 namespace date_picker_rules {
 
@@ -37,7 +38,50 @@ APP_EXPORT QString pickerLocale(const QString &langCode);
 // The month heading, e.g. "March 2025", in the locale's stand-alone month name.
 APP_EXPORT QString monthTitle(int year, int month, const QString &localeName);
 
+// The weekday a locale's weeks start on (1 = Monday ... 7 = Sunday, as QDate counts them).
+APP_EXPORT int firstWeekday(const QString &localeName);
+
+// The grid of a month (`month` 1..12) in weeks of seven columns, the first column being `firstWeekday`:
+// 0 for a cell before the 1st or after the last day, else the day of the month. The 1st stands under the
+// weekday QDate gives it; the grid ends with the week of the last day.
+APP_EXPORT std::vector<int> monthCells(int year, int month, int firstWeekday);
+
+// The short weekday names of the grid's columns, from `firstWeekday` on.
+APP_EXPORT QStringList weekdayNames(const QString &localeName, int firstWeekday);
+
 } // namespace date_picker_rules
+
+// The cells of the month a picker shows, for its grid: `day` is 0 for an empty cell.
+class APP_EXPORT MonthDaysModel : public RecordListModel<int> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int year READ year WRITE setYear NOTIFY monthChanged)
+    Q_PROPERTY(int month READ month WRITE setMonth NOTIFY monthChanged)
+    Q_PROPERTY(QString localeName READ localeName WRITE setLocaleName NOTIFY monthChanged)
+    Q_PROPERTY(QStringList weekdays READ weekdays NOTIFY monthChanged)
+
+public:
+    enum Role { DayRole = Qt::UserRole + 1, DayTextRole };
+    explicit MonthDaysModel(QObject *parent = nullptr);
+
+    int year() const { return m_year; }
+    void setYear(int year);
+    int month() const { return m_month; }
+    void setMonth(int month);
+    QString localeName() const { return m_localeName; }
+    void setLocaleName(const QString &name);
+    QStringList weekdays() const;
+
+signals:
+    void monthChanged();
+
+private:
+    void rebuild();
+
+    int m_year = 0;
+    int m_month = 0;
+    QString m_localeName;
+};
 
 class APP_EXPORT DatePickerRules : public QObject {
     Q_OBJECT

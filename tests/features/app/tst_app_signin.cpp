@@ -206,11 +206,12 @@ private slots:
         QVERIFY(!auth->appIsLoading());
         QVERIFY(!app->isLoading());
         QCOMPARE(opened.size(), 1);
-        // The branch language is stored and used for requests, but the texts stay as they are.
+        // The user's language is stored, used for requests and in every text at once.
         QCOMPARE(app->defaultLanguage()->code, std::optional<QString>("el"));
         QCOMPARE(auth_utils::getLang().id, std::optional<QString>("2"));
         QCOMPARE(app->langId(), qint64(2));
-        QCOMPARE(Lang::instance().localeName(), QString("en"));
+        QCOMPARE(Lang::instance().localeName(), QString("el"));
+        QCOMPARE(Lang::instance().receipts(), QString::fromUtf8("Αποδείξεις"));
         // Nothing stored: the default mode "dineIn" opens the table plan.
         QCOMPARE(app->mode(), QString("dineIn"));
         QCOMPARE(app->selectedIndex(), 0);
@@ -321,25 +322,48 @@ private slots:
         if (languageId.isNull()) {
             QVERIFY(!app->defaultLanguage());
             QVERIFY(!auth_utils::getLang().id);
+            QCOMPARE(Lang::instance().localeName(), QString("en"));
         } else {
             QCOMPARE(app->defaultLanguage()->id, std::optional<QString>(languageId));
             QCOMPARE(auth_utils::getLang().id, std::optional<QString>(languageId));
+            // The languages of the initial data: 1 EN, 2 EL, 3 ES.
+            QCOMPARE(Lang::instance().localeName(), QStringList({"", "en", "el", "es"}).value(languageId.toInt()));
         }
     }
 
-    void branchSettingsKeepAChosenLanguageAndAnEmptyGroupKeepsTheLimit() {
+    // Users of different languages sign in one after the other on one machine: each sees their own, and one
+    // without a language keeps what the machine had.
+    void eachUserSignsInToTheirLanguage() {
         LanguageListModel chosen;
         chosen.code = QStringLiteral("es");
         chosen.id = QStringLiteral("3");
         app->setDefaultLanguage(chosen);
+        Lang::instance().load(QStringLiteral("es"));
         app->setCardPaymentTimeLimit(30);
         server.on("GET", "Initialize", ScriptedReply::json(initialData(json::array({userGroup(json::array())}))));
         TestSupport::await(app->getInitialData());
         QCOMPARE(app->cardPaymentTimeLimit(), std::optional<int>(30));
-        server.on("GET", "Initialize",
-                  ScriptedReply::json(initialData(json::array({userGroup(json::array({setting("Language", "2")}))}))));
-        TestSupport::await(app->getInitialData());
         QCOMPARE(app->defaultLanguage()->id, std::optional<QString>("3"));
+        QCOMPARE(Lang::instance().localeName(), QString("es"));
+
+        QSignalSpy texts(&Lang::instance(), &Lang::languageChanged);
+        const std::pair<const char *, const char *> users[] = {{"2", "el"}, {"2", "el"}, {"1", "en"}, {"3", "es"}};
+        int switches = 0;
+        const char *previous = "es";
+        for (const auto &[value, code] : users) {
+            server.on("GET", "Initialize",
+                      ScriptedReply::json(initialData(json::array({userGroup(json::array({setting("Language", value)}))}))));
+            TestSupport::await(app->getInitialData());
+            QCOMPARE(app->defaultLanguage()->id, std::optional<QString>(value));
+            QCOMPARE(app->defaultLanguage()->code, std::optional<QString>(code));
+            QCOMPARE(auth_utils::getLang().code, std::optional<QString>(code));
+            QCOMPARE(Lang::instance().localeName(), QString(code));
+            QCOMPARE(app->langId(), QString(value).toLongLong());
+            if (qstrcmp(previous, code) != 0) ++switches;
+            previous = code;
+        }
+        // The same language again rebuilds nothing.
+        QCOMPARE(texts.size(), switches);
         QVERIFY(!app->cardPaymentTimeLimit());
         // A failed request leaves no initial data.
         server.on("GET", "Initialize", ScriptedReply::json({}, 500));

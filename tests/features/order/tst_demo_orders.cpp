@@ -113,6 +113,55 @@ private slots:
         QTRY_COMPARE(app()->selectedIndex(), 0);
         demo.state().erase("signedInRights");
     }
+
+    // A sent line changed and placed again keeps a time: the server answers it under its own key.
+    void changedSentLineKeepsItsTime() {
+        open(QStringLiteral("hall-2"));
+        QVERIFY(!order()->orderProducts().empty());
+        const QString cartId = order()->orderProducts().front()->cartId.value_or(QString());
+        QVERIFY(order()->orderProducts().front()->dtInitial);
+        order()->toggleSelectMode();
+        order()->setSelectedCartItems(cartId);
+        order()->setNewOrderType(QStringLiteral("ot-take"));
+        TestSupport::await(order()->updateOrderType());
+        TestSupport::await(order()->placeOrder());
+        open(QStringLiteral("hall-2"));
+        for (const auto &line : order()->orderProducts())
+            QVERIFY2(line->dtInitial && !line->dtInitial->isEmpty(), qPrintable(line->cartId.value_or(QString())));
+    }
+
+    // A held takeaway order comes back from the held list with the times its lines were ordered at, those
+    // held before this run as well.
+    void heldLinesKeepTheirTimes() {
+        app()->setModeValue(QStringLiteral("Takeaway"));
+        TestSupport::await(order()->quickAddToCart(QStringLiteral("p-espresso")));
+        TestSupport::await(order()->quickAddToCart(QStringLiteral("p-water")));
+        QTRY_VERIFY(!order()->currentTakeawayOrders().empty() &&
+                    order()->currentTakeawayOrders().front()->orderProducts->size() == 2);
+        QStringList times;
+        for (const auto &line : *order()->currentTakeawayOrders().front()->orderProducts) {
+            QVERIFY(line->dtInitial && !line->dtInitial->isEmpty());
+            times << *line->dtInitial;
+        }
+        TestSupport::await(order()->setOrderOnHold(QStringLiteral("Times")));
+        QTRY_VERIFY(order()->currentTakeawayOrders().empty());
+        TestSupport::await(order()->getOnHoldTakeAwayOrders());
+        bool found = false;
+        for (const auto &held : order()->onHoldOrders()) {
+            QVERIFY(held->orderProducts && !held->orderProducts->empty());
+            for (const auto &line : *held->orderProducts) QVERIFY(line->dtInitial && !line->dtInitial->isEmpty());
+            if (held->takeAwayData && held->takeAwayData->callName == QStringLiteral("Times")) {
+                found = true;
+                QStringList heldTimes;
+                for (const auto &line : *held->orderProducts) heldTimes << line->dtInitial.value_or(QString());
+                heldTimes.sort();
+                times.sort();
+                QCOMPARE(heldTimes, times);
+            }
+        }
+        QVERIFY(found);
+        app()->setModeValue(QStringLiteral("dineIn"));
+    }
 };
 
 QTEST_MAIN(TestDemoOrders)

@@ -3,6 +3,8 @@
 // whole order's type, which must never write into the table store's copy of the server's order.
 #include "bulk_edit_choices.h"
 #include "lang.h"
+#include "format_helpers.h"
+#include "order_line_rules.h"
 #include "order_panel.h"
 
 #include "order_fixture.h"
@@ -277,6 +279,51 @@ private slots:
         QCOMPARE(lines[2]["Id"], "srv-b");
     }
 
+    // A second edit reaches a sent line the first one carried into the local order as it was: it is copied
+    // as well, and its row shows the price the due counts, whichever edit comes second.
+    void secondBulkEditShowsThePriceTheDueCounts_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("order type") << "type";
+        QTest::newRow("plate order") << "plate";
+        QTest::newRow("tag") << "tag";
+    }
+    void secondBulkEditShowsThePriceTheDueCounts() {
+        QFETCH(QString, edit);
+        openTable();
+        addUnsent("p-salad");
+        const auto bulk = [&edit](const QString &cartId) {
+            order()->toggleSelectMode();
+            order()->setSelectedCartItems(cartId);
+            if (edit == "type") {
+                order()->setNewOrderType("ot-new");
+                TestSupport::await(order()->updateOrderType());
+            } else if (edit == "plate") {
+                order()->setNewPlateOrder(qint64(2));
+                TestSupport::await(order()->updatePartialPlateOrder());
+            } else {
+                order()->setNewTag("VIP");
+                TestSupport::await(order()->updatePartialOrderTag());
+            }
+        };
+        bulk("c-a");
+        QVERIFY(cartIds(*localOrder()->orderProducts).contains("c-b")); // carried as sent
+        bulk("c-b");
+
+        OrderPanel panel;
+        double rows = 0.0;
+        for (const auto &line : panel.shownLines()) {
+            const auto price = order_line::price(*line, "dineIn", 0.0, false);
+            rows += line->orderProductStatus == 0 ? line->tmpPrice.value_or(0.0) : line->totalProductsPrice.value_or(0.0);
+            if (line->cartId == QStringLiteral("c-b")) { // two units at 5.00
+                QCOMPARE(line->orderProductStatus, std::optional<qint64>(0));
+                QCOMPARE(price.text, string_helper::formatCurrency(10.0));
+            }
+        }
+        QCOMPARE(panel.shownLines().size(), size_t(4));
+        QCOMPARE(OrderPanelRules().dineInAmountDue(), std::round(rows * 100.0) / 100.0);
+        QVERIFY(cart()->cartIdsToHide().contains("c-b"));
+    }
+
     // The plate-order dialog opens on its first entry, and that entry's value is what UPDATE applies (plate
     // order 0 where values follow positions); a chosen entry is shown by its value, which need not follow the
     // list's order.
@@ -399,6 +446,26 @@ private slots:
         QCOMPARE(order()->selectedCartItems(), QStringList{"c-a"});
         QVERIFY(order()->isSelectMode());
         QVERIFY(!order()->isLoading());
+    }
+
+    // Closing the actions sheet reloads the table's order while the lines are priced: when that reload ends
+    // first, the panel still shows every line of the table, with the new type, at once.
+    void wholeOrderTypeShowsTheLinesWhenAReloadEndsFirst() {
+        openTable();
+        backend.priceDelayMs = 80;
+        auto change = order()->updateDineInOrderType("ot-new");
+        TestSupport::await(order()->getOrder());
+        QVERIFY(!change.isReady());
+        TestSupport::await(std::move(change));
+        settle(1);
+        OrderPanel panel;
+        const auto lines = panel.shownLines();
+        QCOMPARE(cartIds(lines).size(), 3);
+        for (const QString id : {"c-a", "c-b", "c-c"}) QVERIFY(cartIds(lines).contains(id));
+        for (const auto &line : lines) {
+            QCOMPARE(line->orderTypeId, std::optional<QString>("ot-new"));
+            QCOMPARE(line->orderProductStatus, std::optional<qint64>(0));
+        }
     }
 
     void wholeOrderTypeSetsTheTypeBeforePricing() {

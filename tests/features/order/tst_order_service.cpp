@@ -173,6 +173,39 @@ private slots:
         QVERIFY(!failed->remainingPrice);
     }
 
+    // A hold counts only when the reply reads as the held order under an id of its own; for an order the
+    // server already holds, under that order's id. Saving "again" an order without id sends nothing.
+    void heldOrderReplies_data() {
+        QTest::addColumn<QString>("sentId"); // "" for an order never held
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("heldId"); // "" when the hold does not count
+        QTest::newRow("new order, given an id") << "" << QByteArray(R"({"Id":"tk-3","OrderStatus":1})") << "tk-3";
+        QTest::newRow("new order, empty id") << "" << QByteArray(R"({"Id":""})") << "";
+        QTest::newRow("new order, no id") << "" << QByteArray(R"({"OrderStatus":1})") << "";
+        QTest::newRow("new order, numbers as text") << "" << QByteArray(R"({"Id":"tk-3","TotalPrice":"4.50"})") << "";
+        QTest::newRow("new order, id as a number") << "" << QByteArray(R"({"Id":3})") << "";
+        QTest::newRow("new order, not an object") << "" << QByteArray(R"(["tk-3"])") << "";
+        QTest::newRow("new order, null") << "" << QByteArray("null") << "";
+        QTest::newRow("held order, its own id") << "tk-3" << QByteArray(R"({"Id":"tk-3"})") << "tk-3";
+        QTest::newRow("held order, another id") << "tk-3" << QByteArray(R"({"Id":"tk-4"})") << "";
+        QTest::newRow("held order, empty id") << "tk-3" << QByteArray(R"({"Id":""})") << "";
+    }
+
+    void heldOrderReplies() {
+        QFETCH(QString, sentId);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, heldId);
+        server.on("POST", "Takeaway/CreateOnHoldTakeAwayOrder", ScriptedReply::text(reply, 200, "application/json"));
+        OrderModel order = sampleOrder();
+        if (!sentId.isEmpty()) order.id = sentId;
+
+        const auto id = TestSupport::await(service.createOnHoldTakeAwayOrder(order));
+        QCOMPARE(id.value_or(QString()), heldId);
+        const auto stored = TestSupport::await(service.updateOnHoldTakeAwayOrder(order));
+        QCOMPARE(stored ? stored->id.value_or(QString()) : QString(), sentId.isEmpty() ? QString() : heldId);
+        QCOMPARE(server.count("Takeaway/CreateOnHoldTakeAwayOrder"), sentId.isEmpty() ? 1 : 2);
+    }
+
     // The requests with an id in the path, and the ones that only report success.
     void pathsAndFlags() {
         server.onPrefix("GET", "DineIn/UpdateStateOfOrderForm/", [](const RecordedRequest &) { return ScriptedReply::empty(); });
@@ -206,7 +239,9 @@ private slots:
 
         server.on("POST", "Takeaway/CreateOnHoldTakeAwayOrder", ScriptedReply::json({{"Id", "tk-3"}}));
         QCOMPARE(TestSupport::await(service.createOnHoldTakeAwayOrder(sampleOrder())), std::optional<QString>("tk-3"));
-        QVERIFY(TestSupport::await(service.updateOnHoldTakeAwayOrder(sampleOrder())));
+        OrderModel held3 = sampleOrder();
+        held3.id = QStringLiteral("tk-3");
+        QVERIFY(TestSupport::await(service.updateOnHoldTakeAwayOrder(held3)));
 
         server.on("GET", "Takeaway/GetAllOnHoldTakeAwayOrders", ScriptedReply::json(json::array({{{"Id", "tk-3"}}})));
         const auto held = TestSupport::await(service.getOnHoldTakeAwayOrders());

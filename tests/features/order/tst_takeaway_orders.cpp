@@ -484,28 +484,108 @@ private slots:
         QCOMPARE(body["Id"], "tk-9");
     }
 
+    // Only the held order read back under an id of its own (the order's, once it has one) counts as held.
     void refusedHoldsKeepTheOrderAndSaySo_data() {
         QTest::addColumn<bool>("reHold");
-        QTest::newRow("first hold") << false;
-        QTest::newRow("re-hold") << true;
+        QTest::addColumn<QString>("reply");
+        for (const bool reHold : {false, true})
+            for (const char *reply : {"400", "empty id", "record without id", "numbers as text", "another id", "null",
+                                      "true", "cut"}) {
+                // A first hold of an order never held may be given any id.
+                if (!reHold && QByteArray(reply) == "another id") continue;
+                QTest::addRow("%s, %s", reHold ? "re-hold" : "first hold", reply) << reHold << QString::fromLatin1(reply);
+            }
     }
 
     void refusedHoldsKeepTheOrderAndSaySo() {
         QFETCH(bool, reHold);
-        holdReply = [](const RecordedRequest &) { return ScriptedReply::json({{"ErrorCode", "HoldRefused"}}, 400); };
+        QFETCH(QString, reply);
+        holdReply = [reply](const RecordedRequest &r) {
+            json echoed = r.json();
+            if (reply == "400") return ScriptedReply::json({{"ErrorCode", "HoldRefused"}}, 400);
+            if (reply == "empty id") return ScriptedReply::json({{"Id", ""}});
+            if (reply == "record without id") {
+                echoed.erase("Id");
+                return ScriptedReply::json(echoed);
+            }
+            if (reply == "numbers as text") {
+                echoed["Id"] = "tk-9";
+                echoed["TotalPrice"] = "2.50";
+                return ScriptedReply::json(echoed);
+            }
+            if (reply == "another id") {
+                echoed["Id"] = "tk-other";
+                return ScriptedReply::json(echoed);
+            }
+            if (reply == "null") return ScriptedReply::json(nullptr);
+            if (reply == "true") return ScriptedReply::json(true);
+            return ScriptedReply::cut(200, QByteArray::fromStdString(echoed.dump()), 20);
+        };
+        TakeawayOrderPanel panel;
         if (reHold) {
             recall(heldOrder(QStringLiteral("Nikos"), 1));
-            TestSupport::await(order()->updateOrderOnHold());
+            QVERIFY(panel.isReHold());
+            panel.hold();
         } else {
             quickAdd("p-salad");
-            TestSupport::await(order()->setOrderOnHold(QStringLiteral("Eleni")));
+            backend.server.clearRequests();
+            panel.hold();
+            panel.saveOnHold(QStringLiteral("Eleni"));
         }
+        QTRY_VERIFY(lastNotice());
+        settle();
+
+        QCOMPARE(backend.requestsTo("Takeaway/CreateOnHoldTakeAwayOrder").size(), size_t(1));
+        QCOMPARE(backend.server.requests().size(), size_t(1));
         QVERIFY(current());
+        QCOMPARE(lines().size(), size_t(1));
+        QCOMPARE(current()->id, reHold ? std::optional<QString>("tk-9") : std::nullopt);
         QCOMPARE(current()->takeAwayData->callName, std::optional<QString>(reHold ? "Nikos" : "Eleni"));
+        QCOMPARE(panel.view(), QStringLiteral("lines"));
+        QCOMPARE(notices.size(), size_t(1));
         QCOMPARE(lastNotice()->message, Lang::instance().error_action());
         QCOMPARE(lastNotice()->type, QStringLiteral("error"));
         QCOMPARE(lastNotice()->duration, 4000);
         QVERIFY(!order()->isLoading() && !order()->loadingOrder() && !order()->isHolding());
+    }
+
+    // Linking a customer names an order that was never held: HOLD holds it for the first time under the
+    // customer's name, and once held and recalled it is saved again under its id.
+    void orderNamedByItsCustomerIsHeldForTheFirstTime() {
+        quickAdd("p-salad");
+        CustomerModel acme;
+        acme.id = QStringLiteral("cu-acme");
+        acme.firstName = QStringLiteral("Acme");
+        acme.lastName = QStringLiteral("S.A.");
+        acme.isCompany = true;
+        current()->customerId = acme.id;
+        current()->customer = acme;
+        current()->takeAwayData = TakeAwayDataModel{.callName = QStringLiteral("S.A.")};
+        TakeawayOrderPanel panel;
+        QVERIFY(!panel.isReHold());
+        QCOMPARE(panel.holdLabel(), QStringLiteral(" ") + Lang::instance().takeaway_hold() + QStringLiteral(" "));
+        backend.server.clearRequests();
+
+        panel.hold();
+        QTRY_VERIFY(!current());
+        settle();
+        const auto holds = backend.requestsTo("Takeaway/CreateOnHoldTakeAwayOrder");
+        QCOMPARE(holds.size(), size_t(1));
+        QVERIFY(!holds[0].json().contains("Id"));
+        QCOMPARE(holds[0].json()["TakeAwayData"], json({{"OnHold", true}, {"CallName", "S.A. Acme"}}));
+        QCOMPARE(holds[0].json()["CustomerId"], "cu-acme");
+        QCOMPARE(lastNotice()->message, Lang::instance().message_order_saved());
+    }
+
+    // An order the server does not hold is never saved "again": that would file a copy under a new id.
+    void orderWithoutIdIsNotSavedAgain() {
+        quickAdd("p-salad");
+        current()->takeAwayData = TakeAwayDataModel{.onHold = true, .callName = QStringLiteral("Maria")};
+        backend.server.clearRequests();
+        TestSupport::await(order()->updateOrderOnHold());
+        QCOMPARE(backend.server.requests().size(), size_t(0));
+        QVERIFY(current());
+        QCOMPARE(lastNotice()->message, Lang::instance().error_action());
     }
 
     void aSecondHoldWaitsForTheFirst() {

@@ -163,6 +163,38 @@ private slots:
         QCOMPARE(notice(), Lang::instance().error_action());
         QCOMPARE(linesOf("hall-8"), lines);
     }
+
+    // A table's temporary name belongs to the party at it: it moves with the order, and the table left
+    // behind is free under its own name.
+    void temporaryNameLeavesWithTheOrder_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("named at the table") << "hall-2" << "hall-7" << "Smith family";
+        QTest::newRow("named in the sample") << "hall-8" << "hall-9" << "";
+    }
+    void temporaryNameLeavesWithTheOrder() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, name);
+        auto *tables = ServiceLocator::get<TableCategoryViewModel>();
+        if (!name.isEmpty()) {
+            tables->setSelectedTableValue(from);
+            TestSupport::await(store->updateTableName(name, false));
+        }
+        const auto reply = [this](const QString &id) {
+            return DemoTables::tableReply(demo, *DemoTables::findTable(demo, id.toStdString()));
+        };
+        const std::string before = reply(from).value("TempText", "");
+        QVERIFY(!before.empty());
+        if (!name.isEmpty()) QCOMPARE(QString::fromStdString(before), name);
+        TestSupport::await(store->moveTable(true, from, to));
+        QCOMPARE(notice(), QStringLiteral("none"));
+        QCOMPARE(statusOf(from), 1);
+        QVERIFY(!reply(from).contains("TempText"));
+        QCOMPARE(reply(to).value("TempText", ""), before);
+        QTRY_VERIFY(!store->isServiceRequestLoading() && !tables->isServiceRequestLoading());
+    }
 };
 
 QTEST_MAIN(TestDemoTables)

@@ -38,6 +38,20 @@ ScriptedReply delayed(ScriptedReply reply, int ms) {
     return reply;
 }
 
+// Answers that do not say the server did it, by name.
+ScriptedReply failedReply(const QString &kind) {
+    if (kind == "500") return ScriptedReply::json({{"ErrorCode", "E"}}, 500);
+    if (kind == "dropped") return ScriptedReply::dropped();
+    if (kind == "false") return ScriptedReply::json(false);
+    if (kind == "null") return ScriptedReply::json(nullptr);
+    if (kind == "empty object") return ScriptedReply::json(json::object());
+    if (kind == "empty 200") return ScriptedReply::text(QByteArray(), 200, "application/json");
+    if (kind == "empty id") return ScriptedReply::json({{"Id", ""}});
+    if (kind == "id as a number") return ScriptedReply::json({{"Id", 5}});
+    if (kind == "cut") return ScriptedReply::cut(200, R"({"Id":"cu-new"})", 6);
+    return ScriptedReply::json(true);
+}
+
 QVariantMap personValues() {
     return {{"firstName", "Maria"}, {"lastName", "Papadopoulou"}, {"mobile", "6944000001"}, {"hasInvoice", "false"}};
 }
@@ -223,40 +237,53 @@ private slots:
     }
 
     void saveFailures_data() {
+        QTest::addColumn<QString>("mode");
         QTest::addColumn<int>("status");
-        QTest::addColumn<bool>("drop");
+        QTest::addColumn<QString>("reply"); // when status is 0
         QTest::addColumn<QString>("notice");
-        QTest::newRow("refused: the customer exists") << 400 << false << kUserExists;
-        QTest::newRow("conflict") << 409 << false << kUserExists;
-        QTest::newRow("server fault") << 500 << false << kActionError;
-        QTest::newRow("dropped connection") << 0 << true << kActionError;
-        QTest::newRow("success without an id") << 200 << false << kActionError;
+        QTest::newRow("refused: the customer exists") << "dineIn" << 400 << "" << kUserExists;
+        QTest::newRow("conflict") << "dineIn" << 409 << "" << kUserExists;
+        QTest::newRow("server fault") << "dineIn" << 500 << "" << kActionError;
+        QTest::newRow("success without an id") << "dineIn" << 200 << "" << kActionError;
+        for (const char *mode : {"dineIn", "Takeaway"})
+            for (const char *reply : {"dropped", "empty id", "id as a number", "null", "true", "empty 200", "cut"})
+                QTest::addRow("%s, %s", mode, reply) << mode << 0 << reply << kActionError;
     }
     void saveFailures() {
+        QFETCH(QString, mode);
         QFETCH(int, status);
-        QFETCH(bool, drop);
+        QFETCH(QString, reply);
         QFETCH(QString, notice);
+        app->setModeValue(mode);
         chooseTable();
+        const OrderModelPtr held = mode == "Takeaway" ? takeawayOrder(true) : nullptr;
         server.on("POST", "Customer/Save",
-                  drop ? ScriptedReply::dropped() : ScriptedReply::json({{"ErrorCode", "CustomerExists"}}, status));
+                  status ? ScriptedReply::json({{"ErrorCode", "CustomerExists"}}, status) : failedReply(reply));
         const bool saved = TestSupport::await(store->createCustomer(personValues(), QStringLiteral("individual")));
         QVERIFY(!saved);
         QCOMPARE(this->notice(), notice);
+        QVERIFY(server.count("Customer/Save") >= 1); // the network layer sends a dropped request again
         QCOMPARE(server.count("Customer/AssignCustomerToOrder"), 0);
         QVERIFY(!store->isServiceRequestLoading());
+        if (held) {
+            QCOMPARE(orders->currentTakeawayOrders().size(), size_t(1));
+            QVERIFY(!held->customerId && !held->customer);
+            QCOMPARE(held->takeAwayData->callName, QStringLiteral("walk-in"));
+        }
     }
 
     // Saved but not linked is still a save; the notice says the customer was saved, so nobody saves it twice.
     void savedButNotLinked_data() {
         QTest::addColumn<bool>("tableHasOrder");
-        QTest::addColumn<int>("assignStatus");
+        QTest::addColumn<QString>("assignReply");
         QTest::addColumn<int>("assignRequests");
-        QTest::newRow("the link is refused") << true << 500 << 1;
-        QTest::newRow("the table has no order") << false << 200 << 0;
+        for (const char *reply : {"500", "false", "null", "empty object", "empty 200", "cut"})
+            QTest::addRow("the link answered %s", reply) << true << reply << 1;
+        QTest::newRow("the table has no order") << false << "true" << 0;
     }
     void savedButNotLinked() {
         QFETCH(bool, tableHasOrder);
-        QFETCH(int, assignStatus);
+        QFETCH(QString, assignReply);
         QFETCH(int, assignRequests);
         chooseTable(tableHasOrder);
         server.onPrefix("GET", "Table/GetById/", [tableHasOrder](const RecordedRequest &) {
@@ -264,10 +291,14 @@ private slots:
             if (tableHasOrder) t["DineInOrder"] = {{"Id", "o-1"}};
             return ScriptedReply::json(t);
         });
-        server.on("POST", "Customer/AssignCustomerToOrder", ScriptedReply::json({{"ErrorCode", "E"}}, assignStatus));
+        server.on("POST", "Customer/AssignCustomerToOrder", failedReply(assignReply));
         QVERIFY(TestSupport::await(store->createCustomer(personValues(), QStringLiteral("individual"))));
         QCOMPARE(server.count("Customer/AssignCustomerToOrder"), assignRequests);
         QCOMPARE(notice(), kNotLinked);
+        // The order shows what the server holds: no customer.
+        QVERIFY(tables->selectedTableData());
+        const OrderModelPtr shown = tables->selectedTableData()->dineInOrder;
+        QVERIFY(!shown || (!shown->customerId && !shown->customer));
     }
 
     void saveForTakeawayOrder() {
@@ -328,19 +359,23 @@ private slots:
 
     void assignNothingLinked_data() {
         QTest::addColumn<bool>("tableHasOrder");
-        QTest::addColumn<int>("assignStatus");
-        QTest::newRow("refused") << true << 500;
-        QTest::newRow("no order on the table") << false << 200;
+        QTest::addColumn<QString>("assignReply");
+        for (const char *reply : {"500", "false", "null", "empty object", "empty 200", "cut"})
+            QTest::addRow("answered %s", reply) << true << reply;
+        QTest::newRow("no order on the table") << false << "true";
     }
     void assignNothingLinked() {
         QFETCH(bool, tableHasOrder);
-        QFETCH(int, assignStatus);
+        QFETCH(QString, assignReply);
         chooseTable(tableHasOrder);
-        server.on("POST", "Customer/AssignCustomerToOrder", ScriptedReply::json({{"ErrorCode", "E"}}, assignStatus));
+        server.on("POST", "Customer/AssignCustomerToOrder", failedReply(assignReply));
         TestSupport::await(store->assignCustomer(customer("cu-1", "Maria", "Papadopoulou")));
+        QCOMPARE(server.count("Customer/AssignCustomerToOrder"), tableHasOrder ? 1 : 0);
         QCOMPARE(notice(), kActionError);
         // The table is read again all the same, so the panel shows the server's state.
         QTRY_VERIFY(server.count("Table/GetById/t1") >= 1);
+        QTRY_VERIFY(tables->selectedTableData() && tables->selectedTableData()->dineInOrder);
+        QVERIFY(!tables->selectedTableData()->dineInOrder->customerId);
     }
 
     void assignToTakeaway_data() {

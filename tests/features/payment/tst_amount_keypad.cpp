@@ -1,4 +1,4 @@
-// The amount keypad: key sequences on a text of cents, and which quick keys each mode offers.
+// The amount keypad: key sequences on a text of cents (with its cap), and which quick keys each mode offers.
 #include <QtTest>
 
 #include "amount_keypad.h"
@@ -36,7 +36,17 @@ private slots:
         QTest::newRow("no change: quick keys 2 and 3 ignore presses")
             << "12" << "quick2 quick3 quick1" << 12.5 << "nochange" << "= = 1250.0";
         QTest::newRow("hidden total: quick key 1 ignores presses") << "12" << "quick1" << 42.3 << "hidetotal" << "=";
-        QTest::newRow("no upper limit") << "123456789" << "00 00" << 0.0 << "" << "12345678900 1234567890000";
+        // Nine significant digits of cents at most: 9,999,999.99 €.
+        QTest::newRow("a tenth digit is refused") << "12345678" << "9 1 00" << 0.0 << "" << "123456789 = =";
+        QTest::newRow("00 past the cap is refused, one digit still fits") << "1234567" << "00 8 00" << 0.0 << ""
+                                                                           << "123456700 = =";
+        QTest::newRow("leading zeros do not count") << "0" << "0 0 0 1 2 3 4 5 6 7 8 9 1" << 0.0 << ""
+                                                    << "00 000 0000 00001 000012 0000123 00001234 000012345 "
+                                                       "0000123456 00001234567 000012345678 0000123456789 =";
+        QTest::newRow("digits after the total key's point count") << "0" << "quick1 5 5 5" << 12345.5 << ""
+                                                                  << "1234550.0 1234550.05 = =";
+        QTest::newRow("C and backspace still act at the cap") << "123456789" << "5 back C" << 0.0 << ""
+                                                              << "= 12345678 0";
         QTest::newRow("unknown keys do nothing") << "12" << "x" << 0.0 << "" << "=";
     }
 

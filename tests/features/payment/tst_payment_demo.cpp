@@ -7,6 +7,7 @@
 #include "auth_state_manager.h"
 #include "demo_backend.h"
 #include "manual_clock.h"
+#include "order_viewmodel.h"
 #include "payment_viewmodel.h"
 #include "table_category_viewmodel.h"
 #include "table_model.h"
@@ -102,6 +103,38 @@ private slots:
         runCard(task);
         QCOMPARE(pay->cardPaymentStatus(), std::optional(CardPaymentEnum::failed));
         QCOMPARE(tableStatus("bar-1"), 2);
+    }
+
+    // Units paid of a line leave it as a paid line of their own: the order's lines tell what is paid, and
+    // the unpaid lines add up to what is still due.
+    void unitsPaidShowInTheOrderLines() {
+        selectTable("garden-1"); // 2 souvlaki at 9.50, 2 beers at 5.00
+        const auto lines = *tables->selectedTableData()->dineInOrder->orderProducts;
+        QCOMPARE(lines.size(), size_t(2));
+        auto *orders = ServiceLocator::get<OrderViewModel>();
+        std::vector<PartialOrderProductModel> units;
+        for (const auto &line : lines) units.push_back({.orderProductId = line->id, .quantity = 1});
+        units.push_back({.orderProductId = lines.back()->id, .quantity = 1}); // both beers
+        orders->setPartialPaymentProductsValue(units);
+        TestSupport::await(pay->partialPayment("pt-cash", std::nullopt, 9.5 + 10.0));
+        QCOMPARE(pay->cardPaymentStatus(), std::optional(CardPaymentEnum::success));
+
+        selectTable("garden-1");
+        const auto order = tables->selectedTableData()->dineInOrder;
+        double unpaid = 0.0, all = 0.0;
+        QMap<QString, QList<std::pair<qint64, qint64>>> byProduct; // product -> (status, quantity)
+        for (const auto &line : *order->orderProducts) {
+            all += line->totalProductsPrice.value_or(0);
+            if (line->orderProductStatus != 5) unpaid += line->totalProductsPrice.value_or(0);
+            byProduct[line->productId.value_or(QString())].append({line->orderProductStatus.value_or(-1), line->quantity.value_or(-1)});
+        }
+        for (auto &list : byProduct) std::sort(list.begin(), list.end());
+        QCOMPARE(byProduct.value("p-souvlaki"), (QList<std::pair<qint64, qint64>>{{3, 1}, {5, 1}}));
+        QCOMPARE(byProduct.value("p-beer"), (QList<std::pair<qint64, qint64>>{{5, 2}}));
+        QCOMPARE(unpaid, 9.5);
+        QCOMPARE(all, 29.0);
+        QCOMPARE(order->remainingPrice.value_or(-1), 9.5);
+        orders->setPartialPaymentProductsValue({});
     }
 };
 

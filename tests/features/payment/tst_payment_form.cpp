@@ -11,6 +11,7 @@
 #include "lang.h"
 #include "manual_clock.h"
 #include "order_viewmodel.h"
+#include "payment_amounts.h"
 #include "payment_form.h"
 #include "tag_sheet.h"
 #include "payment_viewmodel.h"
@@ -159,6 +160,9 @@ private slots:
         QTest::newRow("no change: equal is fine") << 2 << "4 2 3 0" << true << "secondary" << false;
         QTest::newRow("no change: more than due is refused") << 2 << "4 2 3 1" << false << "error" << false;
         QTest::newRow("card without a terminal") << 1 << "4 2 3 0" << false << "secondary" << false;
+        const QString twentyNines = QStringLiteral("9 ").repeated(20).trimmed();
+        QTest::newRow("twenty nines stop at 9,999,999.99: change") << 0 << twentyNines << true << "secondary" << true;
+        QTest::newRow("twenty nines stop at 9,999,999.99: no change") << 2 << twentyNines << false << "error" << false;
     }
 
     void whenPaymentMayPay() {
@@ -242,6 +246,54 @@ private slots:
         QTRY_VERIFY(server.lastRequest("Payment/OrderPayment"));
         const QByteArray body = server.lastRequest("Payment/OrderPayment")->body;
         QVERIFY2(body.contains("\"Amount\":" + sent + ","), body.constData());
+    }
+
+    // A text no keypad makes (an owner's, or one kept from before) still compares as a huge amount, never as a
+    // negative one: no change, no payment for a type without change.
+    void amountsPastTheKeypadNeverWrap_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("twenty nines") << QStringLiteral("9").repeated(20);
+        QTest::newRow("thirty digits") << QStringLiteral("123456789").repeated(3) + QStringLiteral("123");
+    }
+
+    void amountsPastTheKeypadNeverWrap() {
+        QFETCH(QString, text);
+        auto form = openForm(42.3);
+        form->setKeypadText(text);
+        QVERIFY(form->showChange());
+        form->setPaymentMethod(QStringLiteral("pt-voucher"));
+        QVERIFY(!form->canPay());
+        QCOMPARE(form->amountButtonTone(), QString("error"));
+        form->pay();
+        QTest::qWait(100);
+        QCOMPARE(server.count("Payment/OrderPayment"), 0);
+    }
+
+    void wholeCentsSaturate_data() {
+        QTest::addColumn<double>("euros");
+        QTest::addColumn<qint64>("cents");
+        constexpr qint64 top = std::numeric_limits<qint64>::max();
+        constexpr qint64 bottom = std::numeric_limits<qint64>::min();
+        QTest::newRow("12.34") << 12.34 << qint64(1234);
+        QTest::newRow("9,999,999.99") << 9999999.99 << qint64(999999999);
+        QTest::newRow("1e17 euros") << 1e17 << top;
+        QTest::newRow("1e18 euros") << 1e18 << top;
+        QTest::newRow("-1e18 euros") << -1e18 << bottom;
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << top;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << qint64(0);
+    }
+
+    void wholeCentsSaturate() {
+        QFETCH(double, euros);
+        QFETCH(qint64, cents);
+        QCOMPARE(payment_amounts::toCents(euros), cents);
+    }
+
+    void centSumsSaturate() {
+        constexpr qint64 top = std::numeric_limits<qint64>::max();
+        QCOMPARE(payment_amounts::addCents(top - 5, 10), top);
+        QCOMPARE(payment_amounts::addCents(-top, -10), std::numeric_limits<qint64>::min());
+        QCOMPARE(payment_amounts::addCents(150, -200), qint64(-50));
     }
 
     void payNowPaysTheDueAmount() {

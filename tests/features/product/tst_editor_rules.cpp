@@ -289,7 +289,7 @@ private slots:
         QVERIFY(defaultOrderTypeId(std::nullopt, mode).isEmpty());
     }
 
-    void lineCopyIsDetachedAndLosesWhatTheJsonDrops() {
+    void lineCopyIsDetachedAndKeepsItsTime() {
         OrderProductModel line;
         line.cartId = QStringLiteral("c-1");
         line.productId = QStringLiteral("p-1");
@@ -301,7 +301,7 @@ private slots:
         QCOMPARE(copy->cartId, line.cartId);
         QCOMPARE(copy->quantity, line.quantity);
         QCOMPARE(copy->comments, line.comments);
-        QVERIFY(!copy->dtInitial);
+        QCOMPARE(copy->dtInitial, line.dtInitial);
         QVERIFY(!copy->weight);
         QCOMPARE(copy->tagText, QStringLiteral(""));
         copy->quantity = 5;

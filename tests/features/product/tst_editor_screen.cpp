@@ -303,8 +303,9 @@ private slots:
         QCOMPARE(keys.size(), 16);
         click(window.get(), keys.at(7)); // "1/2"
         click(window.get(), keys.at(0)); // "1"
-        // The unit is the first text entry's abbreviation (Greek first in the demo).
-        QTRY_COMPARE(findItem(dialog, "weightDisplay")->property("text").toString(), QStringLiteral("5.001 κιλ"));
+        // The unit is the first text entry's abbreviation; the demo puts the language asked for first, English
+        // for a process where nobody signed in.
+        QTRY_COMPARE(findItem(dialog, "weightDisplay")->property("text").toString(), QStringLiteral("5.001 kg"));
         shot(window.get(), "weight_dialog.png");
         click(window.get(), findItem(dialog, "weightAdd"));
         QTRY_VERIFY(!findItem(root(), "weightItem"));

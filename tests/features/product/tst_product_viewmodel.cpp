@@ -140,6 +140,8 @@ private slots:
         sent["DTInitial"] = "2024-05-01T12:00:00.000";
         selectTable(backend, QStringLiteral("T1"), json::array({sent}));
         putLocalLines(QStringLiteral("T1"), {unsentLine("c-local-1", "s-small"), unsentLine("c-local-2", "s-large", 3)});
+        localLine(QStringLiteral("c-local-1"))->dtInitial = QStringLiteral("2024-05-01T12:30:00.000");
+        localLine(QStringLiteral("c-local-2"))->dtInitial = QStringLiteral("2024-05-01T12:31:00.000");
 
         const bool ok = load("edit", "p-salad", {.cartId = cartId});
         QCOMPARE(ok, !sizeId.isEmpty());
@@ -152,7 +154,10 @@ private slots:
         QCOMPARE(copy->cartId, cartId);
         QCOMPARE(copy->productSizeId, sizeId);
         QCOMPARE(copy->orderTypeId, QStringLiteral("ot-take")); // the line's own type, though loaded for ot-dine
-        QVERIFY(!copy->dtInitial);
+        // The copy keeps the time the line was ordered at.
+        const auto source = localLine(cartId);
+        QCOMPARE(copy->dtInitial.value_or(QString()),
+                 source ? source->dtInitial.value_or(QString()) : QStringLiteral("2024-05-01T12:00:00.000"));
         // Loaded for the mode's default order type, whatever the line's type.
         QCOMPARE(backend.requestsTo(QStringLiteral("Product/GetById")).back().json().value("orderTypeId", ""), "ot-dine");
         // The copy stands apart from the order's line.

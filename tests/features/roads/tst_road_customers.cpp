@@ -131,6 +131,50 @@ private slots:
         RUN_ROAD(road, edit);
     }
 
+    // The customer tab follows the order's customer: another customer linked replaces the one shown, and
+    // EDIT CUSTOMER edits that one and leaves it linked.
+    void customerTabFollowsTheLinkedCustomer() {
+        if (RoadDriver::narrowFromEnvironment()) QSKIP("the customer panel is shown on wide windows only");
+        const auto panelName = [](const QString &name) {
+            return check("the customer tab names " + name, [name](RoadDriver &d) {
+                QQuickItem *label = d.byName(QStringLiteral("customerName"));
+                return label && d.isShown(label) && d.textOf(QStringLiteral("customerName")) == name;
+            });
+        };
+        const Road road_ = RoadSteps::toPlan(road) +
+                           RoadSteps::openTable(road, QStringLiteral("hall"), QStringLiteral("hall-8")) + Road{
+            needs(QStringLiteral("panelCustomerTab"), QStringLiteral("the wide order panel's customer tab")),
+            tap("panelCustomerTab"),
+            panelName(QStringLiteral("Papadopoulou")),
+            quiet(),
+        } + openCustomerSheet(road) + search(QStringLiteral("Vla")) + Road{
+            tap("customerRowLink", "linkCustomer"),
+            gone("linkCustomer"),
+            check("the table's order carries the new customer", [](RoadDriver &d) {
+                return tableOrder(d, "hall-8").value("CustomerId", "") == "cu-dimitra";
+            }),
+            panelName(QStringLiteral("Vlachou")),
+            // Away from the tab and back: still the order's customer.
+            tap("panelOrderTab"),
+            tap("panelCustomerTab"),
+            panelName(QStringLiteral("Vlachou")),
+            shot(QStringLiteral("customer_tab")),
+            tap("editCustomerButton"),
+            shown("editCustomer"),
+            check("the editor holds the linked customer", [](RoadDriver &d) {
+                return d.textOf(QStringLiteral("customerField_lastName"), d.byName(QStringLiteral("editCustomer"))) ==
+                       QStringLiteral("Vlachou");
+            }),
+            tap("editCustomerSave", "editCustomer"),
+            gone("editCustomer"),
+            check("the save went out for the linked customer, who stays linked", [](RoadDriver &d) {
+                return d.lastBody(QStringLiteral("Customer/Save"))["Id"] == "cu-dimitra" &&
+                       tableOrder(d, "hall-8").value("CustomerId", "") == "cu-dimitra";
+            }),
+        };
+        RUN_ROAD(road, road_);
+    }
+
     void companyCreatedForTakeaway() {
         // The takeaway entry: in the top navigation, or in the drawer on a narrow window.
         const Road toTakeaway = RoadSteps::narrow(road) ? Road{tap("appBarLeading"), tap("drawerEntry_1")}

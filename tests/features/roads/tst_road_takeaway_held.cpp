@@ -1,8 +1,9 @@
 // A cashier's held takeaway orders in the real window against the demo back-end, by taps and typing only:
 // an order held under a call name, found in the held list, taken back, a product added and held again;
 // then the demo's held order of another customer taken back, given comments from the header and rid of
-// them on its information, and abandoned from there; last, a recalled order dropped with NEW stays held. The
-// list shows the demo's PENDING order apart.
+// them on its information, and abandoned from there; a recalled order dropped with NEW stays held; last, a
+// new order linked to a customer is held under the customer's name and listed. The list shows the demo's
+// PENDING order apart.
 // With PELMORA_SHOTS set to a folder, the screens are saved there.
 #include <QtTest>
 
@@ -215,6 +216,40 @@ private slots:
         } + openHeldList() + Road{
             check("the held list still shows Kostas's order",
                   [](RoadDriver &d) { return d.rowWithText(QStringLiteral("onholdCard_"), QStringLiteral("Kostas")) != nullptr; }),
+            key(Qt::Key_Escape)};
+        RUN_ROAD(road, steps);
+    }
+
+    // An order that was never held, linked to a customer from the header's card: HOLD holds it for the first
+    // time under the customer's name, and the held list shows it.
+    void customerOrderHeldAndListed() {
+        road.forgetRequests();
+        const Road steps = addProduct("pc-drinks", "p-cola") + Road{
+            tap("headerCustomer"),
+            shown("linkCustomer"),
+            tap("customerSearchField", "linkCustomer"),
+            type("Acme"),
+            shownText(QStringLiteral("Found 1 result for ")),
+            tap("customerRowLink", "linkCustomer"),
+            gone("linkCustomer"),
+            quiet(),
+        } + showOrder() + Road{
+            shot("customer-linked"),
+            tap("takeawayHold"),
+            shownText(QStringLiteral("Order saved")),
+            check("the demo holds the cola under the customer's name", [](RoadDriver &d) {
+                return productsOf(heldNamed(d, "S.A. Acme")) == QStringList{"p-cola"};
+            }),
+            check("held for the first time: no id went out, the customer did", [](RoadDriver &d) {
+                const json body = d.lastBody(QStringLiteral("Takeaway/CreateOnHoldTakeAwayOrder"));
+                return d.count("Takeaway/CreateOnHoldTakeAwayOrder") == 1 && !body.contains("Id") &&
+                       body["CustomerId"] == "cu-acme" && body["TakeAwayData"]["OnHold"] == true;
+            }),
+            noCurrentOrder(), quiet(),
+        } + openHeldList() + Road{
+            shot("held-list-customer"),
+            check("the held list shows the customer's order",
+                  [](RoadDriver &d) { return d.rowWithText(QStringLiteral("onholdCard_"), QStringLiteral("S.A. Acme")) != nullptr; }),
             key(Qt::Key_Escape)};
         RUN_ROAD(road, steps);
     }

@@ -194,6 +194,35 @@ private slots:
         QCOMPARE(store->tableCategoriesModel()->index(0).data(TableCategoryListModel::TotalRole).toInt(), 4);
     }
 
+    // After a move the plan is reloaded twice at once and the table left is unselected while its record is
+    // on its way: both reloads end on the category that was showing, and the late record selects nothing.
+    void overlappingReloadsAndALateTableRecord() {
+        loadPlan();
+        TestSupport::await(store->setSelectedTableCategory(QStringLiteral("c1")));
+        store->setSelectedTable(QStringLiteral("t2"));
+        server.on("GET", "TableCategory/GetAll", [](const RecordedRequest &) {
+            auto reply = ScriptedReply::json(json::array({terrace(), hall()}));
+            reply.delayMs = 150;
+            return reply;
+        });
+        server.on("GET", "Table/GetById/t2", [](const RecordedRequest &) {
+            auto reply = ScriptedReply::json(table("t2", "c1", "Bar stool", 2, {{"TempText", "Kostas"}}));
+            reply.delayMs = 150;
+            return reply;
+        });
+        auto first = store->getTableCategories();
+        auto record = store->getTableById();
+        store->resetSelectedTable();
+        auto second = store->getTableCategories();
+        TestSupport::await(std::move(first));
+        TestSupport::await(std::move(second));
+        TestSupport::await(std::move(record));
+        QCOMPARE(store->selectedTableCategory(), QStringLiteral("c1"));
+        QCOMPARE(store->selectedTableCategoryName(), QStringLiteral("Terrace"));
+        QVERIFY(store->selectedTable().isEmpty());
+        QVERIFY(!store->selectedTableData());
+    }
+
     // Without a user's token the store asks for nothing, and a reply that comes back after a sign-out is
     // dropped: the next user starts from an empty plan.
     void nothingIsAskedOrKeptAfterSignOut() {

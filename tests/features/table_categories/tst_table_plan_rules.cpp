@@ -52,10 +52,23 @@ private slots:
         QCOMPARE(table_plan::mobileContent(requesting, appLoading, tables, searching), content);
     }
 
+    void title_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("tables");
+        QTest::addColumn<bool>("searching");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no name") << QString() << false << false << "TABLES";
+        QTest::newRow("searching") << "Terrace" << true << true << "TABLES";
+        QTest::newRow("category shown") << "Terrace" << true << false << "Terrace";
+        // After a payment or a new sign-in: the plan asks for a category, the last one's name stays behind.
+        QTest::newRow("no category chosen") << "Main hall" << false << false << "TABLES";
+    }
     void title() {
-        QCOMPARE(table_plan::gridTitle(QString(), false, "TABLES"), QStringLiteral("TABLES"));
-        QCOMPARE(table_plan::gridTitle("Terrace", true, "TABLES"), QStringLiteral("TABLES"));
-        QCOMPARE(table_plan::gridTitle("Terrace", false, "TABLES"), QStringLiteral("Terrace"));
+        QFETCH(QString, name);
+        QFETCH(bool, tables);
+        QFETCH(bool, searching);
+        QFETCH(QString, title);
+        QCOMPARE(table_plan::gridTitle(name, tables, searching, "TABLES"), title);
     }
 
     void persons_data() {

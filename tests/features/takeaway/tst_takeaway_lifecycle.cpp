@@ -32,6 +32,20 @@ OrderModelPtr makeOrder(std::optional<QString> id, const QString &callName, std:
     return o;
 }
 
+// The answers to destroy and abandon, by name: only "true" says that the server did it.
+ScriptedReply endReply(const QString &kind) {
+    if (kind == "true") return ScriptedReply::json(true);
+    if (kind == "true as text") return ScriptedReply::text("true");
+    if (kind == "false") return ScriptedReply::json(false);
+    if (kind == "null") return ScriptedReply::json(nullptr);
+    if (kind == "object") return ScriptedReply::json({{"Id", ""}});
+    if (kind == "empty 200") return ScriptedReply::text(QByteArray(), 200, "application/json");
+    if (kind == "no content") return ScriptedReply::empty();
+    if (kind == "cut") return ScriptedReply::cut(200, "true", 2);
+    if (kind == "400") return ScriptedReply::json({{"ErrorCode", "Refused"}}, 400);
+    return ScriptedReply::json({{"ErrorCode", "Refused"}}, 500);
+}
+
 json heldJson(const char *id, const char *callName) {
     return {{"Id", id}, {"OrderOrigin", 1}, {"OrderStatus", 1}, {"TotalPrice", 4.5},
             {"TakeAwayData", {{"OnHold", true}, {"OrderNumber", 1001}, {"CallName", callName}}}};
@@ -42,7 +56,7 @@ class TestTakeawayLifecycle : public QObject {
     Q_OBJECT
 
     OrderBackend backend;
-    int endStatus = 200; // the reply status of destroy and abandon
+    QString endKind = QStringLiteral("true"); // the answer to destroy and abandon
     std::vector<SnackMessageModel> notices;
 
     OrderModelPtr current() const {
@@ -71,10 +85,8 @@ private slots:
     void init() {
         reset(backend);
         app()->setModeValue(QStringLiteral("Takeaway"));
-        endStatus = 200;
-        const auto reply = [this](const RecordedRequest &) {
-            return endStatus == 200 ? ScriptedReply::json(true) : ScriptedReply::json({{"ErrorCode", "Refused"}}, endStatus);
-        };
+        endKind = QStringLiteral("true");
+        const auto reply = [this](const RecordedRequest &) { return endReply(endKind); };
         backend.server.on("POST", "Destroy/Order", reply);
         backend.server.on("POST", "Takeaway/CancelOnHoldTakeAwayOrders", reply);
         TestSupport::await(app()->setSelectedIndex(20));
@@ -86,31 +98,38 @@ private slots:
     void endOfTheOrder_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<bool>("saved");
-        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("path");    // "" when nothing is sent
         QTest::addColumn<QByteArray>("body"); // empty: the order as it stands
         QTest::addColumn<bool>("gone");
         QTest::addColumn<int>("page");
-        QTest::newRow("destroy a held order") << "destroy" << true << 200 << "Destroy/Order" << QByteArray() << true << 1;
-        QTest::newRow("destroy a new order") << "destroy" << false << 200 << "Destroy/Order" << QByteArray() << true << 1;
-        QTest::newRow("destroy refused") << "destroy" << true << 500 << "Destroy/Order" << QByteArray() << false << 1;
-        QTest::newRow("abandon a held order") << "abandon" << true << 200 << "Takeaway/CancelOnHoldTakeAwayOrders"
-                                              << QByteArray(R"(["tk-9"])") << true << 1;
-        QTest::newRow("abandon refused") << "abandon" << true << 400 << "Takeaway/CancelOnHoldTakeAwayOrders"
-                                         << QByteArray(R"(["tk-9"])") << false << 1;
+        const QByteArray ids(R"(["tk-9"])");
+        QTest::newRow("destroy a held order") << "destroy" << true << "true" << "Destroy/Order" << QByteArray() << true << 1;
+        QTest::newRow("destroy a new order") << "destroy" << false << "true" << "Destroy/Order" << QByteArray() << true << 1;
+        QTest::newRow("destroy answered true as text")
+            << "destroy" << true << "true as text" << "Destroy/Order" << QByteArray() << true << 1;
+        QTest::newRow("abandon a held order") << "abandon" << true << "true" << "Takeaway/CancelOnHoldTakeAwayOrders"
+                                              << ids << true << 1;
         QTest::newRow("abandon without id: dropped here, page stays")
-            << "abandon" << false << 200 << "" << QByteArray() << true << 20;
+            << "abandon" << false << "true" << "" << QByteArray() << true << 20;
+        // Anything but "true" keeps the order, says so, and still goes to the catalogue.
+        for (const char *reply : {"500", "false", "null", "object", "empty 200", "no content", "cut"})
+            QTest::addRow("destroy answered %s", reply) << "destroy" << true << reply << "Destroy/Order" << QByteArray()
+                                                        << false << 1;
+        for (const char *reply : {"400", "false", "null", "object", "empty 200", "cut"})
+            QTest::addRow("abandon answered %s", reply) << "abandon" << true << reply
+                                                        << "Takeaway/CancelOnHoldTakeAwayOrders" << ids << false << 1;
     }
 
     void endOfTheOrder() {
         QFETCH(QString, action);
         QFETCH(bool, saved);
-        QFETCH(int, status);
+        QFETCH(QString, reply);
         QFETCH(QString, path);
         QFETCH(QByteArray, body);
         QFETCH(bool, gone);
         QFETCH(int, page);
-        endStatus = status;
+        endKind = reply;
         const auto o = makeOrder(saved ? std::optional(QStringLiteral("tk-9")) : std::nullopt,
                                  saved ? QStringLiteral("Nikos") : QString());
         const QByteArray asItStands = QByteArray::fromStdString(o->toJson().dump());
@@ -132,7 +151,7 @@ private slots:
         if (!gone) QCOMPARE(current(), o);
         // A server that took the order away resets the count; dropping it here only keeps it.
         QCOMPARE(order()->totalTakeawayItems(), gone && !path.isEmpty() ? 0 : 2);
-        const bool refused = status != 200;
+        const bool refused = !path.isEmpty() && !gone;
         QCOMPARE(notices.size(), size_t(refused ? 1 : 0));
         if (refused) {
             QCOMPARE(notices.back().message, Lang::instance().error_action());

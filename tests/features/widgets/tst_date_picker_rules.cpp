@@ -1,3 +1,4 @@
+#include <QAbstractItemModelTester>
 #include <QtTest>
 
 #include "date_picker_rules.h"
@@ -92,6 +93,92 @@ private slots:
         QCOMPARE(monthTitle(2025, 3, QStringLiteral("en_EN")), QStringLiteral("March 2025"));
         QCOMPARE(monthTitle(2025, 3, QStringLiteral("el_EL")), QStringLiteral("Μάρτιος 2025"));
         QCOMPARE(monthTitle(2025, 0, QStringLiteral("en_EN")), QString());
+    }
+
+    // Each day of the grid stands in the column of the weekday QDate gives it, whichever weekday opens the
+    // month and whichever weekday opens the locale's weeks.
+    void monthGridMatchesTheCalendar_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("weekStart");
+        QTest::addColumn<int>("leadingBlanks");
+        const QList<std::pair<int, int>> months = {
+            {2024, 1},  // Monday the 1st
+            {2026, 12}, // Tuesday
+            {2025, 1},  // Wednesday
+            {2024, 2},  // Thursday, 29 days
+            {2025, 8},  // Friday
+            {2026, 8},  // Saturday
+            {2026, 2},  // Sunday, 28 days filling exactly four weeks from Sunday
+        };
+        for (const auto &[year, month] : months)
+            for (int start : {1, 7}) {
+                const int lead = (QDate(year, month, 1).dayOfWeek() - start + 7) % 7;
+                QTest::addRow("%d-%02d from %s", year, month, start == 1 ? "Monday" : "Sunday")
+                    << year << month << start << lead;
+            }
+    }
+    void monthGridMatchesTheCalendar() {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, weekStart);
+        QFETCH(int, leadingBlanks);
+        const auto cells = monthCells(year, month, weekStart);
+        QCOMPARE(cells.size() % 7, 0u);
+        QVERIFY(cells.size() - size_t(leadingBlanks + QDate(year, month, 1).daysInMonth()) < 7);
+        int expected = 0;
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (cells[i] == 0) {
+                QVERIFY2(expected == 0 || expected == QDate(year, month, 1).daysInMonth(), "a gap inside the month");
+                continue;
+            }
+            QCOMPARE(cells[i], ++expected);
+            const int column = int(i % 7);
+            QCOMPARE((weekStart - 1 + column) % 7 + 1, QDate(year, month, cells[i]).dayOfWeek());
+        }
+        QCOMPARE(expected, QDate(year, month, 1).daysInMonth());
+        QCOMPARE(std::count(cells.begin(), cells.begin() + leadingBlanks, 0), qsizetype(leadingBlanks));
+    }
+
+    void weekStartAndNamesFollowTheLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("weekStart");
+        QTest::addColumn<QString>("firstName");
+        QTest::newRow("Greek: Monday") << "el_EL" << 1 << QLocale(QLocale::Greek).standaloneDayName(1, QLocale::ShortFormat);
+        QTest::newRow("Spanish: Monday") << "es_ES" << 1 << QLocale(QLocale::Spanish).standaloneDayName(1, QLocale::ShortFormat);
+        QTest::newRow("English: Sunday") << "en_EN" << 7 << "Sun";
+    }
+    void weekStartAndNamesFollowTheLocale() {
+        QFETCH(QString, locale);
+        QFETCH(int, weekStart);
+        QFETCH(QString, firstName);
+        QCOMPARE(firstWeekday(locale), weekStart);
+        const QStringList names = weekdayNames(locale, weekStart);
+        QCOMPARE(names.size(), 7);
+        QCOMPARE(names.front(), firstName);
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 7);
+    }
+
+    void invalidMonthHasNoCells() {
+        QVERIFY(monthCells(2025, 13, 1).empty());
+        QVERIFY(monthCells(2025, 3, 0).empty());
+    }
+
+    void modelHoldsTheGridOfItsMonth() {
+        MonthDaysModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setLocaleName(QStringLiteral("en_EN"));
+        model.setYear(2026);
+        model.setMonth(12);
+        // December 2026 opens on a Tuesday: two blanks before the 1st in a week from Sunday.
+        QCOMPARE(model.rowCount(), 35);
+        QCOMPARE(model.data(model.index(1, 0), MonthDaysModel::DayRole).toInt(), 0);
+        QCOMPARE(model.data(model.index(2, 0), MonthDaysModel::DayRole).toInt(), 1);
+        QCOMPARE(model.data(model.index(2, 0), MonthDaysModel::DayTextRole).toString(), QStringLiteral("2026-12-01"));
+        QCOMPARE(model.data(model.index(28, 0), MonthDaysModel::DayRole).toInt(), 27); // Sunday, first column
+        QCOMPARE(model.weekdays().front(), QStringLiteral("Sun"));
+        model.setLocaleName(QStringLiteral("el_EL"));
+        QCOMPARE(model.data(model.index(1, 0), MonthDaysModel::DayRole).toInt(), 1);
     }
 };
 

@@ -331,6 +331,11 @@ QString clockText(const QDateTime &now, const QString &languageCode) {
                                      languageCode);
 }
 
+int msToNextMinute(const QDateTime &now) {
+    const QTime time = now.toLocalTime().time();
+    return 60000 - (time.second() * 1000 + time.msec());
+}
+
 // ---- notices ----------------------------------------------------------------------------------------------
 
 QString noticeColorRole(const QString &type) {

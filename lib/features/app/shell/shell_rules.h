@@ -138,6 +138,8 @@ APP_EXPORT int chosenLanguage(const QVariantList &languages, const QString &defa
 // Whether pressing a theme button toggles the theme.
 APP_EXPORT bool themeButtonToggles(bool darkButton, bool isDark);
 APP_EXPORT QString clockText(const QDateTime &now, const QString &languageCode);
+// Milliseconds from `now` to the next turn of the wall clock's minute (1 to 60000), when the clock redraws.
+APP_EXPORT int msToNextMinute(const QDateTime &now);
 
 // ---- notices
 // "tertiary", "error" or "primary": the theme colour of a notice bar.
@@ -239,6 +241,7 @@ public:
     Q_INVOKABLE QString clockText(const QDateTime &now, const QString &languageCode) const {
         return shell_rules::clockText(now, languageCode);
     }
+    Q_INVOKABLE int msToNextMinute(const QDateTime &now) const { return shell_rules::msToNextMinute(now); }
     Q_INVOKABLE QString noticeColorRole(const QString &type) const { return shell_rules::noticeColorRole(type); }
     // The server address in the preference store, "" when none is stored.
     Q_INVOKABLE QString storedApiUrl() const;

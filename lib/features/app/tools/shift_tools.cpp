@@ -15,18 +15,7 @@ namespace shift_tools {
 std::optional<QString> depositKey(const QString &amount, const QString &key) {
     NumPadOptions options;
     options.hideTotal = true;
-    const auto next = AmountKeypad::press(amount, key, options);
-    if (!next) return next;
-    qsizetype digits = 0;
-    bool leading = true;
-    for (const QChar c : *next) {
-        if (!c.isDigit()) continue;
-        if (leading && c == QLatin1Char('0')) continue;
-        leading = false;
-        ++digits;
-    }
-    if (digits > kDepositDigits) return std::nullopt;
-    return next;
+    return AmountKeypad::press(amount, key, options);
 }
 
 QDate firstPickableDay(const QDate &today) { return today.addDays(-kPickerDays); }
@@ -40,7 +29,7 @@ std::vector<qint64> revenueTotalsInCents(const std::vector<RevenueByUserModel> &
     for (const RevenueByUserModel &row : rows) {
         const std::optional<double> amounts[] = {row.totalAmount,   row.cardAmount, row.cashAmount, row.creditAmount,
                                                  row.depositAmount, row.irisAmount, row.tipAmount};
-        for (size_t i = 0; i < 7; ++i) sums[i] += payment_amounts::toCents(amounts[i].value_or(0.0));
+        for (size_t i = 0; i < 7; ++i) sums[i] = payment_amounts::addCents(sums[i], payment_amounts::toCents(amounts[i].value_or(0.0)));
     }
     return sums;
 }

@@ -16,12 +16,11 @@
 #include "revenue_by_user_model.h"
 
 namespace shift_tools {
-// Cents of the deposit keypad: more would read as a till amount no one counts (and as 1e18 at the end).
-constexpr int kDepositDigits = 9;
 // The date choice reaches this many days either side of today.
 constexpr int kPickerDays = 356;
 
-// The new text of cents after a key of the deposit keypad, or none when the key changes nothing.
+// The new text of cents after a key of the deposit keypad, or none when the key changes nothing; capped as
+// the payment keypad is (AmountKeypad::kMaxDigits).
 APP_EXPORT std::optional<QString> depositKey(const QString &amount, const QString &key);
 // Earliest and latest day offered. A daily fiscal report cannot be undone, so it is offered up to today only.
 APP_EXPORT QDate firstPickableDay(const QDate &today);

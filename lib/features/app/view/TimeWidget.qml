@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import App
 
-// The footer's clock in the language `lang`: drawn when built and again every 60 seconds after that.
+// The footer's clock in the language `lang`: drawn when built and again at each turn of the wall clock's
+// minute, so that it never shows a minute that has passed.
 Label {
     id: clock
     objectName: "timeWidget"
@@ -14,14 +15,19 @@ Label {
     font.pixelSize: 14
     font.weight: Font.Medium
 
-    // A new language is a new clock: the period starts again.
-    onLangChanged: { timer.restart(); clock.now = new Date() }
+    function redraw() {
+        clock.now = new Date()
+        // Measured again at each redraw: a timer that fired a little early only waits the rest.
+        timer.interval = ShellRules.msToNextMinute(clock.now)
+        timer.restart()
+    }
+
+    onLangChanged: redraw()
+    Component.onCompleted: redraw()
 
     Timer {
         id: timer
-        interval: 60000
-        repeat: true
-        running: true
-        onTriggered: clock.now = new Date()
+        repeat: false
+        onTriggered: clock.redraw()
     }
 }

@@ -448,20 +448,29 @@ void AppViewModel::applyBranchSettings(const InitialDataModel &data) {
     }
     setCardPaymentTimeLimit(limit);
 
-    if (m_defaultLanguage) return;
+    // The signed-in user's language holds from this sign-in on, over what an earlier user or session chose on
+    // this machine, and the screens show it at once; a user without one keeps the machine's language.
     auto language = firstValue(QStringLiteral("language"));
     if (!language || !*language || !data.languages) return;
     for (const LanguagesModel &entry : *data.languages) {
         if (!entry.value || QString::number(*entry.value) != **language) continue;
         const QString code = entry.key.value_or(QString()).toLower();
         const QString id = QString::number(*entry.value);
-        auth_utils::setLang(code, id);
-        LanguageListModel chosen;
-        chosen.code = code;
-        chosen.id = id;
-        setDefaultLanguage(chosen);
+        // Already in force (the same user again, or a restart): nothing to store or rebuild.
+        const bool inForce = m_defaultLanguage && m_defaultLanguage->code == code && m_defaultLanguage->id == id &&
+                             Lang::instance().localeName() == Lang::canonicalizedName(code);
+        if (!inForce) switchLanguage(code, id);
         return;
     }
+}
+
+void AppViewModel::switchLanguage(const QString &code, const QString &id) {
+    Lang::instance().load(code);
+    auth_utils::setLang(code, id);
+    LanguageListModel language;
+    language.code = code;
+    language.id = id;
+    setDefaultLanguage(language);
 }
 
 QCoro::Task<> AppViewModel::getPreferences() {
@@ -594,14 +603,7 @@ QCoro::Task<> AppViewModel::updateAppLanguage(qint64 languageId) {
         setIsLoadingValue(false);
         co_return;
     }
-    const QString code = chosen->key.value_or(QString()).toLower();
-    const QString id = QString::number(languageId);
-    Lang::instance().load(code);
-    auth_utils::setLang(code, id);
-    LanguageListModel language;
-    language.code = code;
-    language.id = id;
-    setDefaultLanguage(language);
+    switchLanguage(chosen->key.value_or(QString()).toLower(), QString::number(languageId));
     if (mode() == QLatin1String("dineIn")) co_await setSelectedIndex(0);
     else if (mode() == QLatin1String("Takeaway")) co_await setSelectedIndex(1);
     if (!self) co_return;

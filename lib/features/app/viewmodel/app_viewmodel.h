@@ -255,6 +255,8 @@ private:
     OrderModelPtr selectedTableLocalOrder() const;
     void connectAuthState();
     void applyBranchSettings(const InitialDataModel &data);
+    // Every text, the language of requests and the stored choice take the language at once.
+    void switchLanguage(const QString &code, const QString &id);
     void setPreferencesValue(const PreferencesModel &value);
     void setAppSettingsValue(const AppSettingsModel &value);
 

@@ -64,6 +64,13 @@ void CustomerDataState::setCustomerId(const QString &id) {
     if (id == m_customerId) return;
     m_customerId = id;
     emit customerIdChanged();
+    if (!m_complete) return;
+    // The customer shown so far is not the order's any more: nothing of it stays to be edited.
+    m_summary.reset();
+    m_rows->setRows({});
+    m_fetchEnded = id.isEmpty();
+    emit changed();
+    if (!id.isEmpty()) fetch();
 }
 
 void CustomerDataState::refreshAsked() {
@@ -92,14 +99,20 @@ QCoro::Task<> CustomerDataState::run() {
     ++m_fetches;
     emit changed();
     std::optional<CustomerOrderModel> summary;
+    const QString id = m_customerId;
     if (auto *o = orders()) {
-        const QString id = m_customerId;
         summary = co_await o->getOrderCustomer(id);
     }
     // The refresh asked for is served, whether or not the panel still stands.
     if (auto *s = settings()) s->setShouldRefresh(false);
     if (!self) co_return;
     m_inFlight = false;
+    if (id != m_customerId) {
+        // Another customer was linked meanwhile; its fetch follows.
+        m_again = false;
+        fetch();
+        co_return;
+    }
     m_summary = std::move(summary);
     m_fetchEnded = true;
     const QString code = app() && app()->defaultLanguage() ? app()->defaultLanguage()->code.value_or(QString()) : QString();

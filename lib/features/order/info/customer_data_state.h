@@ -1,8 +1,9 @@
 #pragma once
 // The CUSTOMER tab: the customer linked to the order with the server's visit statistics. It fetches when
-// it is made and again when the order-actions store asks for a refresh (after a customer was edited). One
-// fetch runs at a time: a refresh asked meanwhile runs one more fetch after it, and a result that arrives
-// after the panel has gone is dropped.
+// it is made, when the order's customer changes (another customer linked) and when the order-actions store
+// asks for a refresh (after a customer was edited). One fetch runs at a time: a refresh or a new customer
+// asked for meanwhile runs one more fetch after it; a result for a customer no longer shown, or one that
+// arrives after the panel has gone, is dropped.
 
 #include <QObject>
 #include <QQmlEngine>
@@ -44,7 +45,7 @@ class APP_EXPORT CustomerDataState : public QObject, public QQmlParserStatus {
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
 
-    // Read at each fetch; a change alone does not fetch.
+    // A change fetches the new customer; until it is in, the panel shows its progress, never the last one.
     Q_PROPERTY(QString customerId READ customerId WRITE setCustomerId NOTIFY customerIdChanged)
     Q_PROPERTY(bool progress READ progress NOTIFY changed)
     Q_PROPERTY(bool hasCustomer READ hasCustomer NOTIFY changed)
@@ -61,7 +62,10 @@ public:
     explicit CustomerDataState(QObject *parent = nullptr);
 
     void classBegin() override {}
-    void componentComplete() override { fetch(); }
+    void componentComplete() override {
+        m_complete = true;
+        fetch();
+    }
 
     QString customerId() const { return m_customerId; }
     void setCustomerId(const QString &id);
@@ -88,6 +92,7 @@ private:
     QString m_customerId;
     std::optional<CustomerOrderModel> m_summary;
     CustomerRowModel *m_rows;
+    bool m_complete = false;
     bool m_fetchEnded = false;
     bool m_inFlight = false;
     bool m_again = false;

@@ -352,14 +352,7 @@ OrderModelPtr currentTakeawayOrder() {
 } // namespace
 
 QString OrderPanelRules::takeawayTitle() const {
-    const auto order = currentTakeawayOrder();
-    if (!order) return {};
-    QString title;
-    if (order->customer)
-        title = order->customer->lastName + QLatin1Char(' ') + order->customer->firstName.value_or(QString());
-    else if (order->takeAwayData && order->takeAwayData->callName)
-        title = *order->takeAwayData->callName;
-    return title.trimmed().isEmpty() ? QString() : string_helper::sanitizeUppercase(title);
+    return order_panel::takeawayTitle(currentTakeawayOrder().get());
 }
 
 bool OrderPanelRules::takeawayInvoice() const {

@@ -239,6 +239,16 @@ bool hasUnsentLines(const std::vector<OrderProductModelPtr> &lines) {
     return std::any_of(lines.begin(), lines.end(), [](const OrderProductModelPtr &l) { return l && status(*l, 0); });
 }
 
+QString takeawayTitle(const OrderModel *takeawayOrder) {
+    if (!takeawayOrder) return {};
+    QString title;
+    if (takeawayOrder->customer)
+        title = takeawayOrder->customer->lastName + QLatin1Char(' ') + takeawayOrder->customer->firstName.value_or(QString());
+    else if (takeawayOrder->takeAwayData && takeawayOrder->takeAwayData->callName)
+        title = *takeawayOrder->takeAwayData->callName;
+    return title.trimmed().isEmpty() ? QString() : title.toUpper();
+}
+
 TaxMachinePrinterModel preselectedPrinter(const std::vector<TaxMachinePrinterModel> &printers) {
     for (const auto &printer : printers)
         if (printer.isDefault.value_or(false)) return printer;

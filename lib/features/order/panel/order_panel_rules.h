@@ -132,4 +132,8 @@ APP_EXPORT bool hasUnsentLines(const std::vector<OrderProductModelPtr> &lines);
 // The printer chosen first: the first marked default, else the first; an empty record for an empty list.
 APP_EXPORT TaxMachinePrinterModel preselectedPrinter(const std::vector<TaxMachinePrinterModel> &printers);
 
+// The wide catalogue's order bar names the takeaway order by its customer ("last first") or else its call
+// name, in capitals that keep their accents ("ΕΛΈΝΗ"); "" when there is nothing to name.
+APP_EXPORT QString takeawayTitle(const OrderModel *takeawayOrder);
+
 } // namespace order_panel

@@ -32,6 +32,23 @@ std::optional<double> readPrice(const nlohmann::json &body) {
     return std::nullopt;
 }
 
+// A hold stands only when the server answers with the held order as a record that reads, under an id of its
+// own: the one the order already had, or a new one for an order never held.
+std::optional<OrderModel> heldOrder(const ClientResponseModel &response, const std::optional<QString> &sentId) {
+    if (response.error) return std::nullopt;
+    auto held = OrderModel::fromJson(response.body());
+    if (!held) {
+        qCWarning(lcOrder) << "Takeaway/CreateOnHoldTakeAwayOrder: the reply is not an order";
+        return std::nullopt;
+    }
+    if (!held->id || held->id->isEmpty()) return std::nullopt;
+    if (sentId && !sentId->isEmpty() && *held->id != *sentId) {
+        qCWarning(lcOrder) << "Takeaway/CreateOnHoldTakeAwayOrder: the reply names another order";
+        return std::nullopt;
+    }
+    return held;
+}
+
 // Orders are shared by their holders; each is made shared on the worker that reads it.
 struct OrderListReader {
     template <class Value>
@@ -83,16 +100,13 @@ QCoro::Task<std::optional<CustomerOrderModel>> OrderService::getOrderCustomer(QS
 }
 
 QCoro::Task<std::optional<QString>> OrderService::createOnHoldTakeAwayOrder(OrderModel order) const {
+    const std::optional<QString> sentId = order.id;
     ApiOptions options = withBody(order.toJson());
     const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("Takeaway/CreateOnHoldTakeAwayOrder"),
                                              std::move(options));
-    if (response.error) co_return std::nullopt;
-    const auto &body = response.body();
-    if (!body.is_object()) co_return std::nullopt;
-    const auto id = body.find("Id");
-    if (id == body.end() || id->is_null()) co_return std::nullopt;
-    if (id->is_string()) co_return QString::fromStdString(id->get<std::string>());
-    co_return QString::fromStdString(id->dump());
+    const auto held = heldOrder(response, sentId);
+    if (!held) co_return std::nullopt;
+    co_return held->id;
 }
 
 QCoro::Task<bool> OrderService::cancelOnHoldTakeAwayOrder(OrderModel order) const {
@@ -103,11 +117,12 @@ QCoro::Task<bool> OrderService::cancelOnHoldTakeAwayOrder(OrderModel order) cons
 }
 
 QCoro::Task<OrderModelPtr> OrderService::updateOnHoldTakeAwayOrder(OrderModel order) const {
+    const std::optional<QString> sentId = order.id;
+    if (!sentId || sentId->isEmpty()) co_return OrderModelPtr{};
     ApiOptions options = withBody(order.toJson());
     const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("Takeaway/CreateOnHoldTakeAwayOrder"),
                                              std::move(options));
-    if (response.error) co_return OrderModelPtr{};
-    auto stored = OrderModel::fromJson(response.body());
+    auto stored = heldOrder(response, sentId);
     if (!stored) co_return OrderModelPtr{};
     co_return std::make_shared<OrderModel>(std::move(*stored));
 }
@@ -115,7 +130,7 @@ QCoro::Task<OrderModelPtr> OrderService::updateOnHoldTakeAwayOrder(OrderModel or
 QCoro::Task<bool> OrderService::destroyTakeAwayOrder(OrderModel order) const {
     ApiOptions options = withBody(order.toJson());
     const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("Destroy/Order"), std::move(options));
-    co_return !response.error;
+    co_return response.answeredTrue();
 }
 
 QCoro::Task<bool> OrderService::abandonTakeAwayOrder(QStringList orderIds) const {
@@ -124,7 +139,7 @@ QCoro::Task<bool> OrderService::abandonTakeAwayOrder(QStringList orderIds) const
     ApiOptions options = withBody(std::move(ids));
     const auto response =
         co_await apiClient(QStringLiteral("post"), QStringLiteral("Takeaway/CancelOnHoldTakeAwayOrders"), std::move(options));
-    co_return !response.error;
+    co_return response.answeredTrue();
 }
 
 QCoro::Task<std::optional<std::vector<OrderModelPtr>>> OrderService::getOnHoldTakeAwayOrders() const {

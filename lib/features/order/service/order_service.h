@@ -23,10 +23,12 @@ public:
                                                   std::optional<QString> requestAccessToken = std::nullopt) const;
     QCoro::Task<bool> updateStateOfOrderForm(QString orderId) const;
     QCoro::Task<std::optional<CustomerOrderModel>> getOrderCustomer(QString customerId) const;
-    // The held order's "Id".
+    // The held order's "Id": none unless the reply reads as an order with an id, the order's own when it had one.
     QCoro::Task<std::optional<QString>> createOnHoldTakeAwayOrder(OrderModel order) const;
     QCoro::Task<bool> cancelOnHoldTakeAwayOrder(OrderModel order) const;
+    // The server's copy of an order it already holds: none unless the reply reads as an order under its id.
     QCoro::Task<OrderModelPtr> updateOnHoldTakeAwayOrder(OrderModel order) const;
+    // True only when the server answers "true".
     QCoro::Task<bool> destroyTakeAwayOrder(OrderModel order) const;
     QCoro::Task<bool> abandonTakeAwayOrder(QStringList orderIds) const;
     QCoro::Task<std::optional<std::vector<OrderModelPtr>>> getOnHoldTakeAwayOrders() const;

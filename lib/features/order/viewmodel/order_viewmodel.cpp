@@ -265,33 +265,38 @@ QCoro::Task<> OrderViewModel::getOrder(std::optional<std::vector<OrderProductMod
                 local = order;
                 break;
             }
-        const bool serverHasLines = serverOrder && serverOrder->orderProducts;
-        const QStringList hidden = cartIdsToHide();
-
-        std::vector<OrderProductModelPtr> lines;
-        if (local && local->orderProducts && !local->orderProducts->empty()) {
-            for (const auto &line : *local->orderProducts)
-                if (line->orderProductStatus == 0) lines.push_back(line);
-        } else if (serverHasLines) {
-            lines = *serverOrder->orderProducts;
-        }
-        if (serverHasLines) {
-            for (const auto &line : *serverOrder->orderProducts)
-                if (!line->cartId || !hidden.contains(*line->cartId) || line->orderProductStatus == 5)
-                    lines.push_back(line);
-        }
-        // Each line object once, at its first place.
-        std::unordered_set<const OrderProductModel *> seen;
-        std::vector<OrderProductModelPtr> shown;
-        for (const auto &line : lines)
-            if (seen.insert(line.get()).second) shown.push_back(line);
-        setOrderProducts(std::move(shown));
+        setOrderProducts(tableLines(local, serverOrder));
 
         calculateTableItems();
         if (auto *t = tables()) t->getTableById();
     }
     setIsLoadingOrder(false);
     setIsLoadingValue(false);
+}
+
+std::vector<OrderProductModelPtr> OrderViewModel::tableLines(const OrderModelPtr &local,
+                                                             const OrderModelPtr &serverOrder) const {
+    const bool serverHasLines = serverOrder && serverOrder->orderProducts;
+    const QStringList hidden = cartIdsToHide();
+
+    std::vector<OrderProductModelPtr> lines;
+    if (local && local->orderProducts && !local->orderProducts->empty()) {
+        for (const auto &line : *local->orderProducts)
+            if (line->orderProductStatus == 0) lines.push_back(line);
+    } else if (serverHasLines) {
+        lines = *serverOrder->orderProducts;
+    }
+    if (serverHasLines) {
+        for (const auto &line : *serverOrder->orderProducts)
+            if (!line->cartId || !hidden.contains(*line->cartId) || line->orderProductStatus == 5)
+                lines.push_back(line);
+    }
+    // Each line object once, at its first place.
+    std::unordered_set<const OrderProductModel *> seen;
+    std::vector<OrderProductModelPtr> shown;
+    for (const auto &line : lines)
+        if (seen.insert(line.get()).second) shown.push_back(line);
+    return shown;
 }
 
 void OrderViewModel::calculateTableItems() {

@@ -282,6 +282,9 @@ private:
 
     // The first local order naming the table; null when there is none.
     OrderModelPtr localOrderOf(const QString &tableId) const;
+    // The lines a table shows: its local order's unsent lines, then the server's lines but those whose cart
+    // id is hidden (an edited copy stands in for them), each line object once.
+    std::vector<OrderProductModelPtr> tableLines(const OrderModelPtr &local, const OrderModelPtr &server) const;
     // Appends a new local order holding the line, or the line to the order already there (a table has at
     // most one local order, whatever ran in between).
     void addLineToTable(const QString &tableId, const OrderProductModelPtr &line);

@@ -98,7 +98,6 @@ void OrderViewModel::bulkEdit(BulkEdit kind) {
         return;
     }
     const bool hadLocal = local != nullptr;
-    const auto serverLines = server ? server->orderProducts : std::nullopt;
     const QStringList selection = selectedCartItems();
     const QString time = now();
     QStringList copied;
@@ -110,8 +109,9 @@ void OrderViewModel::bulkEdit(BulkEdit kind) {
             shown.push_back(line);
             continue;
         }
-        // A line of the table store's server order is edited as a copy that keeps its id and cart id.
-        const bool own = local && holds(local->orderProducts, line) && !holds(serverLines, line);
+        // A sent line is edited as a copy that keeps its id and cart id, also when an earlier edit carried it
+        // into the local order as it was: only an unsent line of the local order is its own.
+        const bool own = local && holds(local->orderProducts, line) && line->orderProductStatus == 0;
         const OrderProductModelPtr target = own ? line : std::make_shared<OrderProductModel>(*line);
         switch (kind) {
         case BulkEdit::PlateOrder:
@@ -202,8 +202,9 @@ QCoro::Task<> OrderViewModel::updateDineInOrderType(QString orderTypeId) {
     const OrderModelPtr server = table ? table->dineInOrder : nullptr;
     const QStringList hidden = cartIdsToHide();
 
-    // The sent lines are carried as copies into the local order, as the bulk order-type edit does; lines
-    // already carried (their originals hidden) are changed below with the local ones.
+    // The sent lines are carried as copies into the local order, as the bulk order-type edit does, so that
+    // the next PLACE ITEMS tells the server; lines already carried (their originals hidden) are changed
+    // below with the local ones. Each line is priced with its new type: that is the price it is sent with.
     std::vector<OrderProductModelPtr> sentLines;
     if (server && server->orderProducts)
         for (const auto &line : *server->orderProducts)
@@ -215,15 +216,13 @@ QCoro::Task<> OrderViewModel::updateDineInOrderType(QString orderTypeId) {
     if (!local && !sentLines.empty() && table) local = ensureLocalOrder(tableId, *table);
 
     std::vector<std::pair<OrderProductModelPtr, OrderProductModelPtr>> carried; // original, copy
-    const QString time = now();
     for (const auto &line : sentLines) {
         auto copy = std::make_shared<OrderProductModel>(*line);
         copy->orderTypeId = orderTypeId;
-        copy->orderProductStatus = 0;
-        copy->dtInitial = time;
         const auto price = co_await m_service.calculateProductPrice(*copy);
         if (!self) co_return;
         copy->tmpPrice = price ? std::optional(*price) : copy->totalProductsPrice;
+        copy->orderProductStatus = 0;
         carried.emplace_back(line, copy);
     }
     for (const auto &line : ownLines) {
@@ -245,14 +244,11 @@ QCoro::Task<> OrderViewModel::updateDineInOrderType(QString orderTypeId) {
             if (auto *c = cart()) c->hideCartId(original->cartId.value_or(QString()));
         }
         emit currentOrdersChanged();
-        std::vector<OrderProductModelPtr> shown;
-        for (const auto &line : orderProducts()) {
-            const auto it = std::find_if(carried.begin(), carried.end(), [&](const auto &p) { return p.first == line; });
-            shown.push_back(it == carried.end() ? line : it->second);
-        }
-        setOrderProducts(std::move(shown));
-    } else {
-        m_orderProducts->refresh();
+    }
+    // Shown from the local order and the table's record as they stand now: a reload that ended during the
+    // pricing holds line objects of its own, which a copy cannot be matched with.
+    if (const auto current = selectedTable(); tableIdOf(current) == tableId) {
+        setOrderProducts(tableLines(local, current ? current->dineInOrder : nullptr));
     }
 
     setIsLoadingValue(false);

@@ -147,7 +147,10 @@ QCoro::Task<bool> OrderSettingsService::assignCustomer(QString orderId, QString 
     body["TableId"] = str(tableId);
     body["OrderOrigin"] = 2;
     body["CustomerId"] = str(customerId);
-    co_return co_await succeeds(QStringLiteral("post"), QStringLiteral("Customer/AssignCustomerToOrder"), std::move(body));
+    // The link shows on the order only when the server says "true": any other 200 linked nothing we know of.
+    const auto response =
+        co_await apiClient(QStringLiteral("post"), QStringLiteral("Customer/AssignCustomerToOrder"), withBody(std::move(body)));
+    co_return response.answeredTrue();
 }
 
 QCoro::Task<bool> OrderSettingsService::moveTable(bool setTableAAsAvailable, QString tableAId, QString tableBId) {

@@ -21,7 +21,18 @@ std::optional<QString> AmountKeypad::press(const QString &text, const QString &k
     }
     static const QStringList digits = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "00"};
     if (!digits.contains(key) || options.isDisabled) return std::nullopt;
-    return pressNumber(text, key);
+    QString next = pressNumber(text, key);
+    if (significantDigits(next) > kMaxDigits) return std::nullopt;
+    return next;
+}
+
+int AmountKeypad::significantDigits(const QString &text) {
+    int count = 0;
+    for (const QChar c : text) {
+        if (!c.isDigit() || (count == 0 && c == QLatin1Char('0'))) continue;
+        ++count;
+    }
+    return count;
 }
 
 QString AmountKeypad::pressNumber(const QString &text, const QString &digits) {

@@ -35,10 +35,16 @@ class APP_EXPORT AmountKeypad : public QObject {
 public:
     using QObject::QObject;
 
-    // key: "0".."9", "00", "C", "back", or "quick1".."quick3". Nothing when the key changes nothing.
+    // Significant digits a digit key may bring the text to (leading zeros do not count): 9,999,999.99 € at
+    // most, far above any till amount and far below what whole cents in 64 bits can hold.
+    static constexpr int kMaxDigits = 9;
+
+    // key: "0".."9", "00", "C", "back", or "quick1".."quick3". Nothing when the key changes nothing, also
+    // when a digit key would pass kMaxDigits.
     static std::optional<QString> press(const QString &text, const QString &key, const NumPadOptions &options);
     static QString pressNumber(const QString &text, const QString &digits);
     static QString backspace(const QString &text);
+    static int significantDigits(const QString &text);
     // total × 100 in its shortest decimal form, always with a point: 12.5 gives "1250.0".
     static QString totalKeyText(double total);
     static QuickKey quickKey(int row, const NumPadOptions &options);

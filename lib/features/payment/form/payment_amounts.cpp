@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace payment_amounts {
 
@@ -30,7 +31,22 @@ double centsToEuros(const QString &cents) { return std::round(parseDecimal(cents
 
 double wholeCents(double euros) { return std::isfinite(euros) ? std::round(euros * 100.0) / 100.0 : euros; }
 
-qint64 toCents(double euros) { return qint64(std::llround(euros * 100.0)); }
+qint64 roundToCents(double cents) {
+    // 2^63 is the first double past qint64; llround beyond it is undefined and gives the most negative value here.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (std::isnan(cents)) return 0;
+    if (cents >= kLimit) return std::numeric_limits<qint64>::max();
+    if (cents <= -kLimit) return std::numeric_limits<qint64>::min();
+    return qint64(std::llround(cents));
+}
+
+qint64 toCents(double euros) { return roundToCents(euros * 100.0); }
+
+qint64 addCents(qint64 a, qint64 b) {
+    qint64 sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+}
 
 double partialPaymentDue(const OrderModel *order, const std::vector<PartialOrderProductModel> &entries) {
     if (!order || !order->orderProducts) return 0.0;
@@ -48,7 +64,7 @@ double partialPaymentDue(const OrderModel *order, const std::vector<PartialOrder
             if (!line || line->id != id) continue;
             const qint64 quantity = line->quantity.value_or(1);
             const double total = line->totalProductsPrice.value_or(0.0);
-            cents += std::llround(total * double(count) / double(quantity == 0 ? 1 : quantity) * 100.0);
+            cents = addCents(cents, roundToCents(total * double(count) / double(quantity == 0 ? 1 : quantity) * 100.0));
             break;
         }
     }

@@ -26,7 +26,11 @@ APP_EXPORT double centsToEuros(const QString &cents);
 APP_EXPORT double wholeCents(double euros);
 
 // Money compared in whole cents, so that sums of payments match the order's total despite binary fractions.
+// Amounts beyond what 64 bits of cents hold stay at the limit, never wrap to the other sign; NaN is 0.
+APP_EXPORT qint64 roundToCents(double cents);
 APP_EXPORT qint64 toCents(double euros);
+// A sum of cents that stays at the limit instead of wrapping.
+APP_EXPORT qint64 addCents(qint64 a, qint64 b);
 
 // What a partial payment of lines is due: per line of `order`, its total times the units its entries take
 // (an entry's quantity, 1 when it has none) over its quantity, rounded to a whole cent, then summed over the

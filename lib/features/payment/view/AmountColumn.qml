@@ -23,12 +23,21 @@ ColumnLayout {
         Label { objectName: "dueText"; text: root.form ? root.form.hostTotalText : ""; font.pixelSize: 18; font.bold: true }
     }
 
+    // Its room is kept while it is empty: the keypad below must not move as the first digits are typed.
     RowLayout {
         objectName: "changeRow"
+        readonly property bool shown: !!root.form && root.form.showChange
         Layout.fillWidth: true
-        visible: !root.partial && root.form && root.form.showChange
-        Label { text: Lang.payment_title_change; font.pixelSize: 18; Layout.fillWidth: true }
-        Label { objectName: "changeText"; text: root.form ? root.form.changeText : ""; font.pixelSize: 18; font.bold: true }
+        visible: !root.partial
+        opacity: shown ? 1 : 0
+        Label { text: Lang.payment_title_change; font.pixelSize: 18; Layout.fillWidth: true; Accessible.ignored: !parent.shown }
+        Label {
+            objectName: "changeText"
+            text: root.form ? root.form.changeText : ""
+            font.pixelSize: 18
+            font.bold: true
+            Accessible.ignored: !parent.shown
+        }
     }
 
     Label {

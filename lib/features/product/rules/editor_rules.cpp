@@ -65,7 +65,10 @@ double entryAmount(const OrderProductModifiersModel &entry) {
 
 OrderProductModelPtr copyLine(const OrderProductModel &line) {
     const auto copy = OrderProductModel::fromJson(nlohmann::json::parse(line.toJson().dump()));
-    return std::make_shared<OrderProductModel>(copy.value_or(OrderProductModel{}));
+    auto result = std::make_shared<OrderProductModel>(copy.value_or(OrderProductModel{}));
+    // An edited line is still the line ordered then: the panel sorts and shows it by that time.
+    result->dtInitial = line.dtInitial;
+    return result;
 }
 
 QString defaultOrderTypeId(const std::optional<InitialDataModel> &initialData, const QString &appMode) {

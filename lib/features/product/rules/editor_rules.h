@@ -39,7 +39,8 @@ removeModifier(const std::optional<std::vector<OrderProductModifiersModel>> &ent
 // The amount an entry shows: unit price x count x factor.
 APP_EXPORT double entryAmount(const OrderProductModifiersModel &entry);
 
-// A line copied through its JSON form, as the editor's working copy of an order line.
+// A line copied through its JSON form, as the editor's working copy of an order line; it keeps the line's
+// time, which that form writes under another key than it reads.
 APP_EXPORT OrderProductModelPtr copyLine(const OrderProductModel &line);
 
 // The default order type of the application mode's order origin (2 in "dineIn", 1 otherwise); null when the

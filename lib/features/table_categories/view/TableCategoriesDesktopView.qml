@@ -33,7 +33,9 @@ RowLayout {
             Label {
                 objectName: "tablesTitle"
                 anchors.centerIn: parent
-                text: TablePlanRules.gridTitle(root.store.selectedTableCategoryName, root.store.isSearching, Lang.tables)
+                text: TablePlanRules.gridTitle(root.store.selectedTableCategoryName,
+                                               root.store.hasSelectedTableCategoryTables, root.store.isSearching,
+                                               Lang.tables)
                 font.bold: true
                 color: Theme.onSurface
             }

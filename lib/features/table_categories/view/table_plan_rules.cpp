@@ -18,8 +18,8 @@ QString mobileContent(bool isServiceRequestLoading, bool appIsLoading, bool hasC
     return QStringLiteral("tables");
 }
 
-QString gridTitle(const QString &categoryName, bool isSearching, const QString &tablesText) {
-    return categoryName.isNull() || isSearching ? tablesText : categoryName;
+QString gridTitle(const QString &categoryName, bool hasCategoryTables, bool isSearching, const QString &tablesText) {
+    return categoryName.isNull() || !hasCategoryTables || isSearching ? tablesText : categoryName;
 }
 
 bool asksForPersons(bool mandatory, const QVariant &tableStatus, const QVariant &numberOfPersons) {

@@ -16,8 +16,10 @@ APP_EXPORT QString desktopContent(bool isSearching, bool hasCategoryTables, bool
 // "loader", "categories" or "tables": the narrow layout.
 APP_EXPORT QString mobileContent(bool isServiceRequestLoading, bool appIsLoading, bool hasCategoryTables,
                                  bool isSearching);
-// The table grid's title: the category's name, or the plain title while searching or with none chosen.
-APP_EXPORT QString gridTitle(const QString &categoryName, bool isSearching, const QString &tablesText);
+// The table grid's title: the category's name while its tables are shown, else the plain title (searching,
+// or no category chosen: the name a table or an earlier category left behind is not a title then).
+APP_EXPORT QString gridTitle(const QString &categoryName, bool hasCategoryTables, bool isSearching,
+                             const QString &tablesText);
 // A free table without persons asks for them when the branch makes them mandatory.
 APP_EXPORT bool asksForPersons(bool mandatory, const QVariant &tableStatus, const QVariant &numberOfPersons);
 } // namespace table_plan
@@ -40,8 +42,9 @@ public:
                                       bool isSearching) const {
         return table_plan::mobileContent(isServiceRequestLoading, appIsLoading, hasCategoryTables, isSearching);
     }
-    Q_INVOKABLE QString gridTitle(const QString &categoryName, bool isSearching, const QString &tablesText) const {
-        return table_plan::gridTitle(categoryName, isSearching, tablesText);
+    Q_INVOKABLE QString gridTitle(const QString &categoryName, bool hasCategoryTables, bool isSearching,
+                                  const QString &tablesText) const {
+        return table_plan::gridTitle(categoryName, hasCategoryTables, isSearching, tablesText);
     }
     // The tap on a table card: starts the page switch, then chooses the category and the table, in that order,
     // so the switch sees the selection from before. True when the persons dialog must open next.

@@ -112,11 +112,14 @@ QCoro::Task<> TableCategoryViewModel::getTableCategories() {
     setIsServiceRequestLoading(true);
     setLoadingTables(true);
     setIsSearchingValue(true);
-    const QString previous = m_selectedTableCategory;
+    const QString previous = m_selectedTableCategory.isNull() && m_reloads > 0 ? m_reloadCategory : m_selectedTableCategory;
+    m_reloadCategory = previous;
+    ++m_reloads;
     setSelectedTableCategoryValue(QString());
 
     auto categories = co_await m_service->fetchAllTableCategories(int(langId()));
     if (!self) co_return;
+    --m_reloads;
     if (!signedIn()) {
         setIsServiceRequestLoading(false);
         setIsSearchingValue(false);
@@ -182,9 +185,11 @@ QCoro::Task<> TableCategoryViewModel::getTableById() {
     QPointer<TableCategoryViewModel> self(this);
     setIsServiceRequestLoading(true);
     if (!m_selectedTable.isNull() && signedIn()) {
-        auto table = co_await m_service->fetchTableById(m_selectedTable);
+        const QString asked = m_selectedTable;
+        auto table = co_await m_service->fetchTableById(asked);
         if (!self) co_return;
-        if (table && signedIn()) {
+        // The answer for a table left meanwhile (back on the plan after a move) is not the selection's.
+        if (table && signedIn() && m_selectedTable == asked) {
             QStringList tags;
             for (const auto &tag : table->tagTexts.value_or(std::vector<QString>{}))
                 if (!tags.contains(tag)) tags << tag;
@@ -258,6 +263,7 @@ void TableCategoryViewModel::setSelectedCategoryColor(const QString &color) {
 }
 
 void TableCategoryViewModel::resetTableCategory() {
+    m_reloadCategory = QString();
     setSelectedTableValue(QString());
     setSelectedCategoryColorValue(QString());
     setSelectedTableCategoryValue(QString());
@@ -272,6 +278,7 @@ void TableCategoryViewModel::resetSelectedTable() {
 }
 
 void TableCategoryViewModel::resetTableView(bool full) {
+    m_reloadCategory = QString();
     if (full) {
         setSelectedTableValue(QString());
         setSelectedTableCategoryValue(QString());

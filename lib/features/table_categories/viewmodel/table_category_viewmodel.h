@@ -123,6 +123,12 @@ private:
     std::optional<TableModel> m_selectedTableData;
     std::optional<QStringList> m_tableTags;
 
+    // The category a running reload of the plan chooses again when it ends. The reload chooses none while
+    // it waits, so a second one started meanwhile (a move reloads the plan and switches to it) takes this
+    // one rather than none.
+    QString m_reloadCategory;
+    int m_reloads = 0;
+
     TableCategoryListModel *m_tableCategoriesModel;
     TableListModel *m_selectedTablesModel;
     TableListModel *m_searchResultsModel;

@@ -24,7 +24,8 @@ double orderDue(const OrderModel &order, bool cardPaymentStatusSet, bool isCalcu
 double paid(const OrderModel &order) { return order.paidAmount.value_or(0.0); }
 
 bool isReHold(const OrderModel &order) {
-    return order.takeAwayData && order.takeAwayData->callName &&
+    // Linking a customer names an order the server has never seen: only an id says that it holds it.
+    return order.id && !order.id->isEmpty() && order.takeAwayData && order.takeAwayData->callName &&
            *order.takeAwayData->callName != QLatin1String("PENDING");
 }
 

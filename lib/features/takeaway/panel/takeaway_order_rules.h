@@ -28,8 +28,8 @@ APP_EXPORT double orderTotal(const OrderModel &order);
 APP_EXPORT double orderDue(const OrderModel &order, bool cardPaymentStatusSet, bool isCalculating);
 APP_EXPORT double paid(const OrderModel &order);
 
-// HOLD saves a recalled order again under its call name; every other order (also one called "PENDING") is
-// held for the first time.
+// HOLD saves a recalled order (one with an id) again under its call name; every other order (also one called
+// "PENDING", or one named by a linked customer) is held for the first time.
 APP_EXPORT bool isReHold(const OrderModel &order);
 // The linked customer's "last first" name, held at once; none when the call-name form must ask.
 APP_EXPORT std::optional<QString> customerCallName(const OrderModel &order);

@@ -424,6 +424,24 @@ private slots:
         QCOMPARE(clockText(monday, "en"), QStringLiteral("Monday 5/3 14:07"));
     }
 
+    void clockRedrawsAtTheTurnOfTheMinute_data() {
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<int>("wait");
+        QTest::newRow("on the minute: a whole minute") << QTime(14, 7, 0) << 60000;
+        QTest::newRow("half past") << QTime(14, 7, 30) << 30000;
+        QTest::newRow("a moment before") << QTime(14, 7, 59, 999) << 1;
+        QTest::newRow("before midnight") << QTime(23, 59, 45, 250) << 14750;
+    }
+    void clockRedrawsAtTheTurnOfTheMinute() {
+        QFETCH(QTime, time);
+        QFETCH(int, wait);
+        const QDateTime now(QDate(2029, 3, 5), time);
+        QCOMPARE(msToNextMinute(now), wait);
+        // The redraw falls in the next minute, never the same one.
+        QCOMPARE(now.addMSecs(wait).time().second(), 0);
+        QCOMPARE(now.addMSecs(wait).time().msec(), 0);
+    }
+
     void themeButtons() {
         QVERIFY(!themeButtonToggles(true, true));  // dark pressed while dark: nothing
         QVERIFY(themeButtonToggles(false, true));  // light pressed while dark: toggles

@@ -228,6 +228,36 @@ private slots:
         QCOMPARE(state.editCustomerId(), QStringLiteral("cu-1"));
     }
 
+    // Another customer linked to the order: the panel fetches that one and EDIT hands it on; the answer for
+    // the customer shown before, arriving late, is not shown.
+    void newCustomerOfTheOrderIsFetched() {
+        server.onPrefix("GET", "customer/GetCustomerInfo/", [](const RecordedRequest &r) {
+            const std::string id = r.lastSegment().toStdString();
+            const std::string name = id == "cu-old" ? "Papadopoulou" : "Smith";
+            return delayed({{"CustomerId", id}, {"Customer", {{"LastName", name}, {"IsCompany", false}, {"Notes", ""}, {"Active", true}}}},
+                           id == "cu-old" ? 300 : 20);
+        });
+        CustomerDataState state;
+        state.setCustomerId(QStringLiteral("cu-old"));
+        state.componentComplete();
+        QTRY_COMPARE(server.count("customer/GetCustomerInfo/cu-old"), 1);
+        state.setCustomerId(QStringLiteral("cu-new"));
+        QVERIFY(state.progress());
+        QVERIFY(!state.hasCustomer());
+        QTRY_VERIFY_WITH_TIMEOUT(!state.progress(), 5000);
+        QCOMPARE(state.lastName(), QStringLiteral("Smith"));
+        QCOMPARE(state.editCustomerId(), QStringLiteral("cu-new"));
+        QCOMPARE(server.count("customer/GetCustomerInfo/cu-new"), 1);
+        QTest::qWait(100);
+        QCOMPARE(state.lastName(), QStringLiteral("Smith"));
+
+        // Once shown, a later change fetches again at once.
+        state.setCustomerId(QStringLiteral("cu-old"));
+        QVERIFY(state.progress());
+        QTRY_COMPARE_WITH_TIMEOUT(state.lastName(), QStringLiteral("Papadopoulou"), 5000);
+        QCOMPARE(state.editCustomerId(), QStringLiteral("cu-old"));
+    }
+
     // A failed fetch leaves the panel empty, not loading; a result after the panel has gone is dropped.
     void failureAndLateResult() {
         server.onPrefix("GET", "customer/GetCustomerInfo/",

@@ -422,6 +422,40 @@ private slots:
         if (selected.isValid()) QCOMPARE(*chosen.id, selected.toString());
     }
 
+    void takeawayTitle_data() {
+        QTest::addColumn<QVariant>("lastName");  // invalid: no customer
+        QTest::addColumn<QVariant>("firstName"); // invalid: absent
+        QTest::addColumn<QVariant>("callName");  // invalid: no takeaway data
+        QTest::addColumn<QString>("title");
+        const QVariant none;
+        auto text = [](const char *utf8) { return QVariant(QString::fromUtf8(utf8)); };
+        // Capitals keep their accents, and a final sigma becomes a plain capital sigma.
+        QTest::newRow("customer, Greek with accents")
+            << text("Παπαδοπούλου") << text("Ελένη") << text("PENDING") << QString::fromUtf8("ΠΑΠΑΔΟΠΟΎΛΟΥ ΕΛΈΝΗ");
+        QTest::newRow("call name, Greek") << none << none << text("Νίκος") << QString::fromUtf8("ΝΊΚΟΣ");
+        QTest::newRow("call name, Spanish") << none << none << text("José Peña") << QString::fromUtf8("JOSÉ PEÑA");
+        QTest::newRow("company without first name") << text("Kafeneio Lemoni") << none << none
+                                                    << QStringLiteral("KAFENEIO LEMONI ");
+        QTest::newRow("empty call name") << none << none << text("") << QString();
+        QTest::newRow("nothing to name") << none << none << none << QString();
+    }
+    void takeawayTitle() {
+        QFETCH(QVariant, lastName);
+        QFETCH(QVariant, firstName);
+        QFETCH(QVariant, callName);
+        QFETCH(QString, title);
+        OrderModel order;
+        if (lastName.isValid()) {
+            CustomerModel customer;
+            customer.lastName = lastName.toString();
+            if (firstName.isValid()) customer.firstName = firstName.toString();
+            order.customer = customer;
+        }
+        if (callName.isValid()) order.takeAwayData = TakeAwayDataModel{.callName = callName.toString()};
+        QCOMPARE(order_panel::takeawayTitle(&order), title);
+        QCOMPARE(order_panel::takeawayTitle(nullptr), QString());
+    }
+
     void quantityFontSize_data() {
         QTest::addColumn<qint64>("quantity");
         QTest::addColumn<double>("size");

@@ -90,9 +90,16 @@ Item {
             const form = findChild(view, "paymentForm")
             tryVerify(() => form.form.paymentMethod === "pt-cash" && !PaymentViewModel.paymentIsLoading, 3000)
             tryCompare(form.form, "totalPrice", 26)
-            for (const digit of ["2", "6", "0", "0"]) key(view, "numPadKey_" + digit)
+            // The change row appears in room kept for it: the keys stay under the finger.
+            const nine = findChild(view, "numPadKey_9")
+            const keyY = nine.mapToItem(null, 0, 0).y
+            for (const digit of ["2", "6", "0", "0", "0"]) key(view, "numPadKey_" + digit)
+            verify(findChild(view, "changeRow").shown)
+            waitForItemPolished(view)
+            compare(nine.mapToItem(null, 0, 0).y, keyY)
+            key(view, "numPadKey_back")
             compare(form.form.amount, "02600")
-            compare(findChild(view, "changeRow").visible, false)
+            compare(findChild(view, "changeRow").shown, false)
             verify(form.form.canPay)
             key(view, "payButton")
 

@@ -51,12 +51,44 @@ Item {
             compare(findChild(picker.contentItem, "datePickerMonth").text, "January 2025")
             verify(!findChild(picker.contentItem, "datePickerPrevious").enabled)
             // The grid lays the new month out on its next polish.
-            waitForItemPolished(findChild(picker.contentItem, "datePickerGrid").contentItem)
+            waitForItemPolished(findChild(picker.contentItem, "datePickerGrid"))
             mouseClick(day(picker, "2025-01-02"))
             compare(picker.received, [])
             mouseClick(findChild(picker.contentItem, "datePickerOk"))
             compare(picker.received, ["2025-01-02"])
             tryCompare(picker, "visible", false)
+        }
+
+        // Each day is drawn under the weekday label of its own weekday, in the locale's week.
+        function test_daysStandUnderTheirWeekdays_data() {
+            return [
+                { tag: "December 2026 from Sunday", locale: "en_EN", initial: "2026-12-15",
+                  checks: [["2026-12-01", "Tue"], ["2026-12-27", "Sun"], ["2026-12-31", "Thu"]] },
+                { tag: "December 2026 from Monday", locale: "el_EL", initial: "2026-12-15",
+                  checks: [["2026-12-01", 1], ["2026-12-27", 6], ["2026-12-28", 0]] },
+                { tag: "leap February from Sunday", locale: "en_EN", initial: "2024-02-10",
+                  checks: [["2024-02-01", "Thu"], ["2024-02-29", "Thu"]] },
+            ]
+        }
+        function test_daysStandUnderTheirWeekdays(data) {
+            const picker = openPicker({ firstDay: "2024-01-01", lastDay: "2026-12-31", initialDay: data.initial,
+                                        localeName: data.locale })
+            const grid = findChild(picker.contentItem, "datePickerGrid")
+            const labels = findChild(picker.contentItem, "datePickerWeekdays")
+            waitForItemPolished(grid)
+            const names = []
+            for (let i = 0; i < labels.children.length; ++i)
+                if (labels.children[i].text !== undefined) names.push(labels.children[i].text)
+            for (const [dayText, weekday] of data.checks) {
+                const cell = day(picker, dayText)
+                verify(cell, dayText)
+                const column = Math.round(cell.x / (grid.width / 7))
+                // A name for a week from Sunday, a column for the Greek names.
+                if (typeof weekday === "string")
+                    compare(names[column], weekday, dayText)
+                else
+                    compare(column, weekday, dayText)
+            }
         }
 
         function test_cancelAndOutsideChangeNothing_data() {

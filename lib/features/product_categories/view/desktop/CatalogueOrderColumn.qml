@@ -78,7 +78,18 @@ Item {
                 readonly property string customerId: root.mode === "dineIn" ? OrderPanelRules.tableCustomerId
                                                      : root.mode === "Takeaway" ? OrderPanelRules.takeawayCustomerId : ""
                 active: customerId !== ""
-                sourceComponent: PartLoader { name: "CustomerData"; properties: ({ customerId: customerTab.customerId }) }
+                sourceComponent: PartLoader {
+                    id: customerPart
+                    name: "CustomerData"
+                    properties: ({ customerId: customerTab.customerId })
+                    // Another customer linked to the order replaces the one shown.
+                    Binding {
+                        target: customerPart.item
+                        property: "customerId"
+                        value: customerTab.customerId
+                        when: customerPart.present && customerTab.customerId !== ""
+                    }
+                }
             }
         }
     }
