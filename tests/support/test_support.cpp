@@ -1,10 +1,13 @@
 #include "test_support.h"
 
 #include <QFile>
+#include <QTcpServer>
 
 #include "app_viewmodel.h"
 #include "auth_state_manager.h"
 #include "demo_backend.h"
+#include "lang.h"
+#include "test_server.h"
 #include "service_locator.h"
 #include "setup.h"
 
@@ -80,4 +83,38 @@ QString TestSupport::noticeText() {
     if (!app || !app->snackMessage()) return QStringLiteral("none");
     const auto &n = *app->snackMessage();
     return QStringLiteral("%1|%2|%3").arg(n.type, n.message).arg(n.duration);
+}
+
+QStringList TestSupport::failureNames() {
+    return {QStringLiteral("500"), QStringLiteral("401"), QStringLiteral("reset"), QStringLiteral("unreadable"),
+            QStringLiteral("30 MB")};
+}
+
+ScriptedReply TestSupport::failedReply(const QString &name) {
+    if (name == QLatin1String("500")) return ScriptedReply::json({{"ErrorCode", "ServerError"}}, 500);
+    if (name == QLatin1String("401")) return ScriptedReply::json({{"ErrorCode", "Unauthorized"}}, 401);
+    if (name == QLatin1String("reset")) return ScriptedReply::dropped();
+    if (name == QLatin1String("unreadable")) return ScriptedReply::text("[{\"Id\": ", 200, "application/json");
+    // Fifteen million entries: a reader that makes room for each before looking at one asks for gigabytes.
+    static const QByteArray large = [] {
+        QByteArray body;
+        body.reserve(30 * 1024 * 1024 + 2);
+        body += '[';
+        while (body.size() < 30 * 1024 * 1024) body += "0,";
+        body += "0]";
+        return body;
+    }();
+    return ScriptedReply::text(large, 200, "application/json");
+}
+
+QString TestSupport::errorNotice() {
+    return QStringLiteral("error|%1|4000").arg(Lang::instance().error_action());
+}
+
+QString TestSupport::stoppedServerUrl() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("http://127.0.0.1:%1").arg(port);
 }

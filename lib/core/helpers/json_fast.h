@@ -37,6 +37,9 @@ struct FastAccess {
     }
 };
 
+inline bool isObject(const FastValue &value) { return FastAccess::unwrap(value).is_object(); }
+inline bool isObject(const nlohmann::json &value) { return value.is_object(); }
+
 // Inline: every record reads its object through these two, once per object and once per key.
 inline FastObject::FastObject(const FastValue &value) {
     simdjson::dom::object object;
@@ -72,6 +75,8 @@ std::optional<T> readObject(const FastValue &value, Fill &&fill) noexcept {
         return record;
     } catch (const JsonFormatError &) {
         return std::nullopt;
+    } catch (const std::bad_alloc &) {
+        return std::nullopt;
     }
 }
 
@@ -82,6 +87,7 @@ template <class Read>
 auto readJson(std::string_view bytes, Read &&read, int maxDepth = kMaxJsonDepth)
     -> decltype(read(std::declval<const nlohmann::json &>())) {
     const SharedTexts shared;
+    const ReadBudget budget(bytes.size());
     {
         // The parser's own depth limit spares a pass over the bytes: what it reads within maxDepth nests no
         // deeper than maxDepth (it counts an object one level deeper than the nesting does), and whatever
@@ -112,13 +118,45 @@ struct ListReader {
         try {
             const auto &entries = asArray(root);
             std::vector<T> list;
-            list.reserve(entries.size());
+            reserveEntries(list, entries.size());
             for (const auto &entry : entries) {
                 auto record = T::fromJson(entry);
                 if (!record)
                     return std::nullopt;
                 list.push_back(std::move(*record));
             }
+            return list;
+        } catch (const JsonFormatError &) {
+            return std::nullopt;
+        }
+    }
+};
+
+// Reads a root value as a list whose entries stand alone: an entry that does not read, or whose record keep
+// refuses (one the screens cannot use), is left out. std::nullopt unless it is a list, and for a list of which
+// no entry reads: that is a reply of another kind, not a list with nothing in it.
+template <class T, class Keep>
+struct EntriesReader {
+    Keep keep;
+    template <class Value>
+    std::optional<std::vector<T>> operator()(const Value &root) const {
+        try {
+            const auto &entries = asArray(root);
+            std::vector<T> list;
+            reserveEntries(list, entries.size());
+            bool anyRead = false;
+            for (const auto &entry : entries)
+                // Entries that are no object are passed over before a record is tried: a list of millions of
+                // small values must not cost a failed reading each.
+                if (!isObject(entry)) {
+                    continue;
+                } else if (auto record = T::fromJson(entry)) {
+                    anyRead = true;
+                    if (keep(*record))
+                        list.push_back(std::move(*record));
+                }
+            if (!anyRead && entries.size() > 0)
+                return std::nullopt;
             return list;
         } catch (const JsonFormatError &) {
             return std::nullopt;
@@ -169,6 +207,7 @@ auto readReplyListAs(std::string_view bytes, std::size_t readable, As as, std::s
             std::atomic<bool> failed{false};
             workers::run(int(entries->size()), [&] {
                 const SharedTexts shared;
+                const ReadBudget budget(bytes.size());
                 simdjson::dom::parser parser;
                 for (std::size_t k; !failed && (k = next++) < entries->size();) {
                     // An entry nests one level less than the list: the same depth rule as the whole reply.

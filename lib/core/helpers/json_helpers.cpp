@@ -131,6 +131,14 @@ namespace {
 thread_local SharedTexts::Pool *currentPool = nullptr;
 }
 
+namespace {
+thread_local std::size_t currentReplyBytes = 0;
+}
+
+ReadBudget::ReadBudget(std::size_t replyBytes) : outer_(currentReplyBytes) { currentReplyBytes = replyBytes; }
+ReadBudget::~ReadBudget() { currentReplyBytes = outer_; }
+std::size_t ReadBudget::bytes() { return currentReplyBytes; }
+
 SharedTexts::SharedTexts() : pool_(std::make_unique<Pool>()), outer_(currentPool) { currentPool = pool_.get(); }
 SharedTexts::~SharedTexts() { currentPool = outer_; }
 
@@ -193,7 +201,7 @@ std::optional<std::vector<QString>> readTextList(const json &object, const char 
     if (!v->is_array())
         throw JsonFormatError();
     std::vector<QString> list;
-    list.reserve(v->size());
+    reserveEntries(list, v->size());
     for (const json &entry : *v) {
         if (!entry.is_string())
             throw JsonFormatError();
@@ -357,7 +365,7 @@ std::optional<std::vector<QString>> readTextList(const FastObject &object, std::
         return std::nullopt;
     const auto entries = asArray(*v);
     std::vector<QString> list;
-    list.reserve(entries.size());
+    reserveEntries(list, entries.size());
     for (const FastValue &entry : entries) {
         if (!isText(entry))
             throw JsonFormatError();

@@ -27,6 +27,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <cstring>
@@ -197,6 +198,30 @@ APP_EXPORT bool isNumber(const FastValue &value);
 APP_EXPORT bool isText(const FastValue &value);
 APP_EXPORT QString textOf(const FastValue &value);
 
+// The bytes of the reply being read on this thread, while a reader (readJson, a part of a reply read in parts)
+// holds one of these; 0 outside a read.
+class APP_EXPORT ReadBudget {
+public:
+    explicit ReadBudget(std::size_t replyBytes);
+    ~ReadBudget();
+    ReadBudget(const ReadBudget &) = delete;
+    ReadBudget &operator=(const ReadBudget &) = delete;
+    static std::size_t bytes();
+
+private:
+    std::size_t outer_;
+};
+
+// Room for a list's entries before any is read. The count is the reply's word: a list of millions of small
+// values would ask for gigabytes of records. So no more is reserved than the reply's own bytes (a few
+// kilobytes' worth outside a read); a list of real records that needs more grows as it is read.
+template <class T>
+void reserveEntries(std::vector<T> &list, std::size_t count) {
+    constexpr std::size_t kOutsideRead = 64 * 1024;
+    const std::size_t budget = std::max(ReadBudget::bytes(), kOutsideRead);
+    list.reserve(std::min(count, budget / sizeof(T) + 1));
+}
+
 // A nested record: absent or null gives std::nullopt; a value the record cannot read throws.
 template <class T, class Object>
 std::optional<T> readRecord(const Object &object, const char *key) {
@@ -233,7 +258,7 @@ std::optional<std::vector<T>> readList(const Object &object, const char *key) {
         return std::nullopt;
     const auto &entries = asArray(*v);
     std::vector<T> list;
-    list.reserve(entries.size());
+    reserveEntries(list, entries.size());
     for (const auto &entry : entries) {
         auto record = T::fromJson(entry);
         if (!record)
@@ -250,7 +275,7 @@ std::optional<std::vector<std::shared_ptr<T>>> readSharedList(const Object &obje
         return std::nullopt;
     const auto &entries = asArray(*v);
     std::vector<std::shared_ptr<T>> list;
-    list.reserve(entries.size());
+    reserveEntries(list, entries.size());
     for (const auto &entry : entries) {
         auto record = T::fromJson(entry);
         if (!record)
@@ -272,6 +297,9 @@ std::optional<T> readObject(const json &value, Fill &&fill) noexcept {
     } catch (const JsonFormatError &) {
         return std::nullopt;
     } catch (const nlohmann::json::exception &) {
+        return std::nullopt;
+    } catch (const std::bad_alloc &) {
+        // A record too large to hold is a record that does not read; the reply it came in fails with it.
         return std::nullopt;
     }
 }

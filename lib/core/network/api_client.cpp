@@ -1,12 +1,15 @@
 #include "api_client.h"
 
+#include <QCoroFuture>
 #include <QCoroNetworkReply>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
 #include "auth_state_manager.h"
 #include "json_helpers.h"
 #include "logger.h"
+#include "reply_reader.h"
 #include "request_failure_sink.h"
 #include "service_locator.h"
 
@@ -224,9 +227,33 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, ApiOpti
         HttpReply data;
         data.status = status;
         for (const auto &pair : reply->rawHeaderPairs()) data.headers.append(pair);
-        data.rawBody = raw;
         data.declaredJson = declaredJson;
-        if (!options.deferBody) data.body = parseBody(raw, declaredJson);
+        if (!options.ignoreBody) {
+            data.rawBody = raw;
+            if (!options.deferBody) {
+                if (raw.size() <= kWindowThreadParseBytes) {
+                    data.body = parseBody(raw, declaredJson);
+                } else {
+                    // The window's thread goes on drawing while a large body is parsed. The future is a named
+                    // value: this compiler destroys a temporary inside a co_await expression twice.
+                    QFuture<std::shared_ptr<nlohmann::json>> parsing =
+                        QtConcurrent::run(reply_reader::readerPool(), [raw, declaredJson] {
+                            try {
+                                return std::make_shared<nlohmann::json>(parseBody(raw, declaredJson));
+                            } catch (...) {
+                                return std::shared_ptr<nlohmann::json>();
+                            }
+                        });
+                    auto parsed = co_await parsing;
+                    if (!parsed) {
+                        result.error = QStringLiteral("unreadable reply");
+                        result.statusCode = 0;
+                        co_return result;
+                    }
+                    data.body = std::move(*parsed);
+                }
+            }
+        }
         result.data = std::move(data);
         result.statusCode = 200;
         co_return result;
@@ -240,7 +267,9 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, ApiOpti
     // A failed reply: its body is expected to be a JSON object with an optional "ErrorCode" text. Any other body
     // (HTML, empty, an array) gives an empty message.
     QString errorCode;
-    const auto parsed = parseJson(raw).value_or(nlohmann::json());
+    // Only a small body is looked into: an error page of megabytes carries no code the client could use.
+    const auto parsed =
+        raw.size() <= kWindowThreadParseBytes ? parseJson(raw).value_or(nlohmann::json()) : nlohmann::json();
     if (parsed.is_object()) {
         const auto it = parsed.find("ErrorCode");
         if (it != parsed.end() && it->is_string()) errorCode = QString::fromStdString(it->get<std::string>());

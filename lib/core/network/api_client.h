@@ -18,7 +18,12 @@ struct ApiOptions {
     // A successful reply's body is left unparsed (HttpReply::rawBody only): the caller reads it into records
     // off the window's thread (reply_reader.h). For the large replies.
     bool deferBody = false;
+    // The caller needs to know only whether the request succeeded: a successful reply's body is dropped unread.
+    bool ignoreBody = false;
 };
+
+// The most the window's thread parses of a reply; a larger body is parsed on the reply reader's thread.
+inline constexpr qsizetype kWindowThreadParseBytes = 16 * 1024;
 
 // A reply body larger than this is refused as a failed reply as soon as its size shows, before it is read whole.
 inline constexpr qint64 kMaxReplyBytes = qint64(64) * 1024 * 1024;

@@ -36,9 +36,15 @@ auto readBodyOffThread(ClientResponseModel response, ReadBytes readBytes)
     if (std::size_t(raw.size()) >= Json::kReadInPartsFrom)
         workers::wake(); // read in parts: the threads start while the reader does
     // The result travels back behind a pointer: the future hands out copies.
+    // Whatever a reader throws (memory it could not get, above all) is a failed reply: the coroutine waiting on
+    // it resumes, and the store ends its load.
     QFuture<std::shared_ptr<Result>> future =
         QtConcurrent::run(readerPool(), [raw = std::move(raw), readBytes = std::move(readBytes)] {
-            return std::make_shared<Result>(readBytes(raw));
+            try {
+                return std::make_shared<Result>(readBytes(raw));
+            } catch (...) {
+                return std::make_shared<Result>();
+            }
         });
     std::shared_ptr<Result> result = co_await future;
     co_return std::move(*result);
@@ -68,6 +74,12 @@ QCoro::Task<std::optional<std::vector<T>>> readList(ClientResponseModel response
     return readBodyOffThread(std::move(response), [](const QByteArray &raw) {
         return Json::readReplyList<T>(Json::bytesOf(raw), std::size_t(raw.capacity()));
     });
+}
+
+// A reply holding a list whose entries stand alone (Json::EntriesReader): std::nullopt unless it is a list.
+template <class T, class Keep>
+QCoro::Task<std::optional<std::vector<T>>> readEntries(ClientResponseModel response, Keep keep) {
+    return readOffThread(std::move(response), Json::EntriesReader<T, Keep>{std::move(keep)});
 }
 
 // Frees records on a worker: a large catalogue takes tens of milliseconds to free, too long for a frame.

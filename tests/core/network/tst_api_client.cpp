@@ -108,6 +108,41 @@ private slots:
                                      << QString("2");
         QTest::newRow("text reply") << QByteArray("hello") << QByteArray("text/plain") << QString(R"("hello")");
         QTest::newRow("empty") << QByteArray() << QByteArray("application/json") << QString("null");
+        // Past what the window's thread parses: read on the reader's thread, to the same value.
+        const QByteArray padding(40000, 'x');
+        const QByteArray object = "{\"Id\":\"7\",\"Note\":\"" + padding + "\"}";
+        QTest::newRow("large object") << object << QByteArray("application/json") << QString(object);
+        QTest::newRow("large text reply") << padding << QByteArray("text/plain") << QString("\"" + padding + "\"");
+        QTest::newRow("large, not JSON") << ("[" + padding) << QByteArray("application/json")
+                                         << QString("\"[" + padding + "\"");
+    }
+
+    // A request that wants only success or failure: its body is dropped unread, whatever it holds.
+    void ignoredBodies_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("a list of 30 MB") << 200 << TestSupport::failedReply(QStringLiteral("30 MB")).body;
+        QTest::newRow("not JSON") << 200 << QByteArray("[{");
+        QTest::newRow("empty") << 204 << QByteArray();
+    }
+    void ignoredBodies() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        server.on("POST", "User/CashierDeposit", ScriptedReply::text(body, status, "application/json"));
+        const auto r = call("post", "User/CashierDeposit", {.data = nlohmann::ordered_json{{"CashAmount", 1.0}}, .ignoreBody = true});
+        QVERIFY(r.ok());
+        QCOMPARE(r.statusCode, std::optional<int>(200));
+        QVERIFY(r.body().is_null());
+        QVERIFY(r.data->rawBody.isEmpty());
+    }
+
+    // An error body too large to be a code's carrier is not looked into: the failure stands, without a code.
+    void largeErrorBodiesAreNotParsed() {
+        const QByteArray body = "{\"ErrorCode\":\"E1\",\"Detail\":\"" + QByteArray(40000, 'x') + "\"}";
+        server.on("GET", "X", ScriptedReply::text(body, 500, "application/json"));
+        const auto r = call("get", "X");
+        QCOMPARE(r.error, std::optional<QString>("500"));
+        QCOMPARE(r.errorMessage, std::optional<QString>(""));
     }
 
     void successBodyDecoding() {

@@ -6,6 +6,7 @@
 #include "api_client.h"
 #include "auth_state_manager.h"
 #include "reply_reader.h"
+#include "order_model.h"
 #include "table_model.h"
 #include "test_server.h"
 #include "test_support.h"
@@ -101,6 +102,53 @@ private slots:
         auto response = QCoro::waitFor(fetch());
         const auto categories = QCoro::waitFor(reply_reader::readList<TableCategoryModel>(std::move(response)));
         QCOMPARE(categories.has_value(), read);
+    }
+
+    // A list's entry count is the reply's word: 30 MB of small values name fifteen million entries, and orders
+    // are large records. Whole or nested, in parts or not, such a reply reads as a failed one, and it ends.
+    void countsDoNotDecideWhatIsReserved_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("nested");
+        const auto values = [](const QByteArray &head, const QByteArray &tail) {
+            QByteArray body = head;
+            body.reserve(30 * 1024 * 1024 + head.size() + tail.size());
+            while (body.size() < 30 * 1024 * 1024) body += "0,";
+            return body + "0" + tail;
+        };
+        QTest::newRow("the list") << values("[", "]") << false;
+        QTest::newRow("a list in the first entry") << values(R"([{"Id":"o-1","OrderProducts":[)", "]}]") << false;
+        QTest::newRow("a list in an entry read in parts")
+            << values(R"([{"Id":"hall"},{"Id":"patio","Tables":[)", "]}]") << true;
+    }
+    void countsDoNotDecideWhatIsReserved() {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, nested);
+        ClientResponseModel response;
+        response.data = HttpReply{.status = 200, .rawBody = body, .declaredJson = true};
+        if (nested) {
+            const auto categories = QCoro::waitFor(reply_reader::readList<TableCategoryModel>(std::move(response)));
+            QVERIFY(!categories);
+        } else {
+            const auto orders = QCoro::waitFor(reply_reader::readList<OrderModel>(std::move(response)));
+            QVERIFY(!orders);
+        }
+    }
+
+    // Whatever a reader throws ends the read as a failed reply, on the caller's thread.
+    void aThrowingReaderIsAFailedReply_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("memory") << 0;
+        QTest::newRow("anything else") << 1;
+    }
+    void aThrowingReaderIsAFailedReply() {
+        QFETCH(int, kind);
+        ClientResponseModel response;
+        response.data = HttpReply{.status = 200, .rawBody = R"([{"Id":"hall"}])", .declaredJson = true};
+        auto read = reply_reader::readBodyOffThread(std::move(response), [kind](const QByteArray &) -> std::optional<int> {
+            if (kind == 0) throw std::bad_alloc();
+            throw std::runtime_error("reader");
+        });
+        QVERIFY(!QCoro::waitFor(std::move(read)));
     }
 };
 

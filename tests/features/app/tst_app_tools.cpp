@@ -52,6 +52,9 @@ private slots:
         QTest::newRow("fiscal refused") << "FiscalReport/PrintDailyFiscalReport" << 500 << "error" << "Printing failed";
         // Status 0 here: a 200 whose body breaks off.
         QTest::newRow("deposit reply cut") << "User/CashierDeposit" << 0 << "error" << "Deposit action failed";
+        // Status 1: a 200 whose body of 30 MB no one reads.
+        QTest::newRow("deposit with a large body") << "User/CashierDeposit" << 1 << "success" << "Deposit action completed";
+        QTest::newRow("fiscal with a large body") << "FiscalReport/PrintDailyFiscalReport" << 1 << "success" << "Printing completed";
     }
 
     void notices() {
@@ -59,7 +62,9 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, type);
         QFETCH(QString, message);
-        server.on("POST", path, status ? ScriptedReply::json(true, status) : ScriptedReply::cut(200, "true", 1));
+        server.on("POST", path, status == 1 ? TestSupport::failedReply(QStringLiteral("30 MB"))
+                                : status   ? ScriptedReply::json(true, status)
+                                           : ScriptedReply::cut(200, "true", 1));
         QSignalSpy posted(app, &AppViewModel::snackMessageChanged);
         if (path == QLatin1String("User/CashierDeposit")) TestSupport::await(app->cashierDeposit(12.5));
         else TestSupport::await(app->fiscalReportPrint(date));
@@ -110,9 +115,7 @@ private slots:
         server.on("POST", "FiscalReport/RevenueByUser", ScriptedReply::json({}, 500));
         QVERIFY(!TestSupport::await(app->revenueByUser(date)));
         server.on("POST", "FiscalReport/PrintRevenueByUser", ScriptedReply::json({}, 500));
-        QSignalSpy posted(app, &AppViewModel::snackMessageChanged);
         QVERIFY(!TestSupport::await(app->printRevenueByUser(date)));
-        QCOMPARE(posted.size(), 0);
     }
 
     void endShiftSignsOutOnlyWhenAccepted() {

@@ -55,6 +55,9 @@ struct OrderBackend {
             return reply;
         });
         server.on("POST", "DineIn/Order", [this](const RecordedRequest &r) { return placeReply(r); });
+        // The pages the stories pass through load their plan and catalogue: an empty one, not a failure.
+        server.on("GET", "ProductCategory/GetAll", ScriptedReply::json(json::array()));
+        server.on("GET", "TableCategory/GetAll", ScriptedReply::json(json::array()));
     }
 
     std::vector<RecordedRequest> requestsTo(const QString &path) const {

@@ -750,9 +750,10 @@ private slots:
         QVERIFY(!order()->showOnHold());
         QVERIFY(!order()->isLoading() && !order()->loadingOrder());
 
+        // A failed listing keeps the list (its failures: tst_onhold_list).
         backend.server.on("GET", "Takeaway/GetAllOnHoldTakeAwayOrders", ScriptedReply::json({{"ErrorCode", "x"}}, 500));
         TestSupport::await(order()->getOnHoldTakeAwayOrders());
-        QVERIFY(order()->onHoldOrders().empty());
+        QCOMPARE(order()->onHoldOrdersModel()->rowCount(), 2);
     }
 
     // ---- list models

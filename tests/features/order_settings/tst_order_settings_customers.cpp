@@ -154,14 +154,37 @@ private slots:
         QVERIFY(!store->isServiceRequestLoading());
     }
 
-    void searchFailureLeavesAnEmptyList() {
+    // A failed search says so and puts back the customers the sheet showed: the cashier types on to ask again.
+    void searchFailureKeepsTheList_data() {
+        QTest::addColumn<QString>("failure");
+        for (const QString &name : TestSupport::failureNames()) QTest::newRow(qPrintable(name)) << name;
+        QTest::newRow("not a list") << QStringLiteral("object");
+    }
+    void searchFailureKeepsTheList() {
+        QFETCH(QString, failure);
+        server.on("GET", "Customer/GetByText/Kep", ScriptedReply::json(json::array({customerJson("k", "", "Kept")})));
+        TestSupport::await(store->getCustomer(QStringLiteral("Kep")));
+        QCOMPARE(lastNames(), QStringList{"Kept"});
+        server.onPrefix("GET", "Customer/GetByText/", [failure](const RecordedRequest &) {
+            return failure == QLatin1String("object") ? ScriptedReply::json({{"Id", "k"}}) : TestSupport::failedReply(failure);
+        });
+        server.clearRequests();
+        TestSupport::await(store->getCustomer(QStringLiteral("Pap")));
+        QVERIFY(server.count("Customer/GetByText/Pap") >= 1); // a dropped connection is tried again once by the network layer
+        QCOMPARE(lastNames(), QStringList{"Kept"});
+        QVERIFY(!store->isServiceRequestLoading());
+        QCOMPARE(notice(), kActionError);
+    }
+
+    // A customer entry that does not read is left out; the others are listed without a notice.
+    void unreadableCustomersAreLeftOut() {
         server.onPrefix("GET", "Customer/GetByText/", [](const RecordedRequest &) {
-            return ScriptedReply::json({{"ErrorCode", "E"}}, 500);
+            return ScriptedReply::json(json::array({customerJson("a", "", "Alpha"), json(3), {{"FirstName", 5}},
+                                                    customerJson("b", "", "Beta")}));
         });
         TestSupport::await(store->getCustomer(QStringLiteral("Pap")));
-        QVERIFY(store->hasCustomerList());
-        QCOMPARE(store->customersModel()->count(), 0);
-        QVERIFY(!store->isServiceRequestLoading());
+        QCOMPARE(lastNames(), QStringList({"Alpha", "Beta"}));
+        QCOMPARE(notice(), QStringLiteral("info|before|1"));
     }
 
     // An older search answering last, or after a reset, must not replace the newer state.
@@ -202,10 +225,11 @@ private slots:
         QCOMPARE(store->aadeInfo()->afm, QStringLiteral("222222222"));
         QVERIFY(!store->isServiceRequestLoading());
 
-        // A failed lookup keeps the previous reply.
+        // A failed lookup keeps the previous reply and says so.
         TestSupport::await(store->getDataFromAade(QStringLiteral("999")));
         QCOMPARE(store->aadeInfo()->afm, QStringLiteral("222222222"));
         QVERIFY(!store->isServiceRequestLoading());
+        QCOMPARE(notice(), kActionError);
         store->clearAadeInfo();
         QVERIFY(!store->hasAadeInfo());
 
@@ -216,6 +240,22 @@ private slots:
         QVERIFY(!store->isServiceRequestLoading());
         TestSupport::await(std::move(pending));
         QVERIFY(!store->hasAadeInfo());
+    }
+
+    void aadeLookupFailures_data() {
+        QTest::addColumn<QString>("failure");
+        for (const QString &name : TestSupport::failureNames()) QTest::newRow(qPrintable(name)) << name;
+        QTest::newRow("not a record") << QStringLiteral("list");
+    }
+    void aadeLookupFailures() {
+        QFETCH(QString, failure);
+        server.on("GET", "Aade/GetAadeInfo/094014201",
+                  failure == QLatin1String("list") ? ScriptedReply::json(json::array()) : TestSupport::failedReply(failure));
+        TestSupport::await(store->getDataFromAade(QStringLiteral("094014201")));
+        QVERIFY(server.count("Aade/GetAadeInfo/094014201") >= 1); // a dropped connection is tried again once by the network layer
+        QVERIFY(!store->hasAadeInfo());
+        QVERIFY(!store->isServiceRequestLoading());
+        QCOMPARE(notice(), kActionError);
     }
 
     // ---- save ----

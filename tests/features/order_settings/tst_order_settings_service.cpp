@@ -140,6 +140,24 @@ private slots:
         QCOMPARE(got.join(' '), expected);
     }
 
+    // Move, split and merge answer only with their status: a body no one reads, of any size or kind, is not
+    // parsed and does not change the outcome.
+    void unreadBodies_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("a list of 30 MB") << TestSupport::failedReply(QStringLiteral("30 MB")).body;
+        QTest::newRow("not JSON") << QByteArray("[{");
+    }
+    void unreadBodies() {
+        QFETCH(QByteArray, body);
+        for (const char *path : {"DineIn/MergeTable", "DineIn/SplitTable", "DineIn/MoveTable"})
+            server.on("POST", path, ScriptedReply::text(body, 200, "application/json"));
+        QCOMPARE(TestSupport::await(service.mergeTable(QStringLiteral("a"), QStringLiteral("b"))), 200);
+        QCOMPARE(TestSupport::await(service.splitTable({"l1"}, QStringLiteral("a"), QStringLiteral("b"))), 200);
+        QVERIFY(TestSupport::await(service.moveTable(true, QStringLiteral("a"), QStringLiteral("b"))));
+        QCOMPARE(server.lastRequest("DineIn/MoveTable")->body,
+                 QByteArray(R"({"tableAId":"a","tableBId":"b","SetTableAasAvailable":true})"));
+    }
+
     void noServerAddressGivesStatusZero() {
         auto *auth = ServiceLocator::get<AuthStateManager>();
         auth->setApiUrl(QString());

@@ -114,6 +114,37 @@ private slots:
         }
         QCOMPARE(server.count("Takeaway/CreateOnHoldTakeAwayOrder"), 0);
     }
+
+    // A refused or lost unlink says so; the table's order keeps its customer, as the server still has it.
+    void failedUnlinkKeepsTheCustomer_data() {
+        QTest::addColumn<QString>("failure"); // empty: the unlink is accepted
+        QTest::newRow("accepted") << QString();
+        for (const char *name : {"500", "401", "reset"}) QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void failedUnlinkKeepsTheCustomer() {
+        QFETCH(QString, failure);
+        const bool fails = !failure.isEmpty();
+        server.onPrefix("GET", "Table/GetById/", [fails](const RecordedRequest &) {
+            json order = {{"Id", "o-1"}};
+            if (fails) order["CustomerId"] = "c-9", order["Customer"] = {{"Id", "c-9"}, {"LastName", "Papas"}};
+            return ScriptedReply::json({{"Id", "t1"}, {"TableStatus", 2}, {"DineInOrder", order}});
+        });
+        if (fails) server.on("POST", "Customer/AssignCustomerToOrder", TestSupport::failedReply(failure));
+        chooseTable(QStringLiteral("o-1"));
+        tables->selectedTableData()->dineInOrder->customerId = QStringLiteral("c-9");
+        app->setModeValue(QStringLiteral("dineIn"));
+        app->setSnackMessage(SnackMessageModel{});
+
+        TestSupport::await(store->unlinkCustomer());
+
+        QVERIFY(server.count("Customer/AssignCustomerToOrder") >= 1); // a dropped connection is tried again once by the network layer
+        QCOMPARE(server.lastRequest("Customer/AssignCustomerToOrder")->json().value("CustomerId", json("absent")), json());
+        QCOMPARE(TestSupport::noticeText() == TestSupport::errorNotice(), fails);
+        QTRY_VERIFY(server.count("Table/GetById/t1") >= 1);
+        QTRY_VERIFY(!tables->isServiceRequestLoading());
+        QCOMPARE(tables->selectedTableData()->dineInOrder->customerId.has_value(), fails);
+        QVERIFY(!store->isLoading() && !store->isServiceRequestLoading());
+    }
 };
 
 QTEST_MAIN(TestUnlinkCustomer)

@@ -177,24 +177,29 @@ private slots:
     }
 
     void failedOrEmptyLoadKeepsTheCatalogueButClearsChoiceAndSearch_data() {
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("body");
-        QTest::newRow("empty list") << 200 << QByteArray("[]");
-        QTest::newRow("server error") << 500 << QByteArray(R"({"ErrorCode":"Boom"})");
-        QTest::newRow("not a list") << 200 << QByteArray(R"({"Id":"c"})");
-        QTest::newRow("a category that cannot be read") << 200 << QByteArray(R"([{"Id":"c","Products":7}])");
+        QTest::addColumn<QString>("failure"); // empty: the server lists no category
+        QTest::newRow("empty list") << QString();
+        for (const QString &name : TestSupport::failureNames()) QTest::newRow(qPrintable(name)) << name;
+        QTest::newRow("not a list") << QStringLiteral("object");
+        QTest::newRow("a category that cannot be read") << QStringLiteral("entry");
     }
     void failedOrEmptyLoadKeepsTheCatalogueButClearsChoiceAndSearch() {
-        QFETCH(int, status);
-        QFETCH(QByteArray, body);
+        QFETCH(QString, failure);
         TestSupport::await(store->getProductCategories());
         TestSupport::await(store->setSelectedProductCategory("c-mains"));
         store->productSearch(QStringLiteral("σουβ"));
         QVERIFY(store->isSearching());
 
         server.clearRoutes();
-        server.on("GET", "ProductCategory/GetAll", ScriptedReply::text(body, status, "application/json"));
+        server.on("GET", "ProductCategory/GetAll",
+                  failure.isEmpty()                       ? ScriptedReply::json(json::array())
+                  : failure == QLatin1String("object") ? ScriptedReply::json({{"Id", "c"}})
+                  : failure == QLatin1String("entry")  ? ScriptedReply::json(json::array({{{"Id", "c"}, {"Products", 7}}}))
+                                                          : TestSupport::failedReply(failure));
+        ServiceLocator::get<AppViewModel>()->setSnackMessage(SnackMessageModel{});
         TestSupport::await(store->getProductCategories());
+        QCOMPARE(TestSupport::noticeText() == TestSupport::errorNotice(), !failure.isEmpty());
+        QVERIFY(!store->loadFailed());
         QCOMPARE(store->productCategoriesModel()->count(), 3);
         QCOMPARE(store->productList()->size(), std::size_t(5));
         QVERIFY(store->selectedProductCategory().isNull());
@@ -251,11 +256,19 @@ private slots:
         QVERIFY(!store->hasSelectedProductCategoryProducts());
         QVERIFY(store->selectedProductCategoryName().isNull());
 
-        // A failed reload leaves no category, but the products of the last good load stay for lookups.
+        // A failed reload leaves no category, but the products of the last good load stay for lookups. The
+        // loader ends and the page offers to load again; with the back-end back, the next load fills it.
         serve(json{{"ErrorCode", "Down"}}, 503);
         TestSupport::await(store->resetCatalogue());
         QVERIFY(!store->hasProductCategories());
         QCOMPARE(store->productList()->size(), std::size_t(5));
+        QVERIFY(!store->isLoadingCatalogue() && !store->isServiceRequestLoading());
+        QVERIFY(store->loadFailed());
+        QCOMPARE(TestSupport::noticeText(), TestSupport::errorNotice());
+        serve(catalogue());
+        TestSupport::await(store->getProductCategories());
+        QCOMPARE(store->productCategoriesModel()->count(), 3);
+        QVERIFY(!store->loadFailed());
     }
 
     // Both sides lose their Greek accents and final sigma and meet in lower case; only the first text counts.

@@ -8,6 +8,7 @@
 #include "date_picker_rules.h"
 #include "lang.h"
 #include "receipts_service.h"
+#include "receipt_info_state.h"
 #include "receipts_viewmodel.h"
 #include "test_server.h"
 #include "test_support.h"
@@ -59,7 +60,12 @@ private slots:
         server.clearRoutes();
         server.clearRequests();
         server.on("POST", "Payment/GetPastReceipts", ScriptedReply::json(json::array({kRow})));
-        server.onPrefix("GET", "Payment/", [](const RecordedRequest &) { return ScriptedReply::json(kDetails); });
+        // The details of the receipt asked for: the id is what follows the request's own path.
+        server.onPrefix("GET", "Payment/", [](const RecordedRequest &r) {
+            json details = kDetails;
+            details["Id"] = r.path.section(QLatin1Char('/'), 2).toStdString();
+            return ScriptedReply::json(details);
+        });
         server.on("POST", "Payment/ChangeReceiptType", ScriptedReply::empty(200));
         store->resetFilters();
         store->setShouldRefesh();
@@ -123,26 +129,28 @@ private slots:
         QVERIFY(!store->isLoading());
     }
 
-    // Both show "No results found": an empty list, and none after a failure.
+    // An empty list is "No results found"; a failure keeps the receipts shown and says so.
     void emptyAndFailedReplies_data() {
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<bool>("hasList");
-        QTest::newRow("empty array") << 200 << QByteArray("[]") << true;
-        QTest::newRow("server error") << 500 << QByteArray(R"({"ErrorCode":"E"})") << false;
-        QTest::newRow("not a list") << 200 << QByteArray(R"({"Id":"x"})") << false;
+        QTest::addColumn<QString>("failure"); // empty: the server answers an empty list
+        QTest::newRow("empty array") << QString();
+        for (const QString &name : TestSupport::failureNames()) QTest::newRow(qPrintable(name)) << name;
+        QTest::newRow("not a list") << QStringLiteral("object");
     }
     void emptyAndFailedReplies() {
-        QFETCH(int, status);
-        QFETCH(QByteArray, body);
-        QFETCH(bool, hasList);
+        QFETCH(QString, failure);
         TestSupport::await(store->getReceipts(true));
         QCOMPARE(store->receiptsModel()->count(), 1);
-        server.on("POST", "Payment/GetPastReceipts", ScriptedReply::text(body, status, "application/json"));
+        server.on("POST", "Payment/GetPastReceipts",
+                  failure.isEmpty()                       ? ScriptedReply::json(json::array())
+                  : failure == QLatin1String("object") ? ScriptedReply::json({{"Id", "x"}})
+                                                          : TestSupport::failedReply(failure));
+        server.clearRequests();
         TestSupport::await(store->getReceipts(false));
-        QCOMPARE(store->hasReceiptList(), hasList);
-        QCOMPARE(store->receiptsModel()->count(), 0);
+        QVERIFY(server.count(QStringLiteral("Payment/GetPastReceipts")) >= 1); // a dropped connection is tried again once by the network layer
+        QVERIFY(store->hasReceiptList());
+        QCOMPARE(listedIds(), failure.isEmpty() ? QStringList() : QStringList{"r-1"});
         QVERIFY(!store->isLoading());
+        QCOMPARE(notice(), failure.isEmpty() ? QStringLiteral("none") : TestSupport::errorNotice());
     }
 
     // SEARCH for day A, then B: A's late reply neither shows A's receipts nor ends B's loading.
@@ -208,7 +216,68 @@ private slots:
         QVERIFY(server.requests().front().query.isEmpty());
         QVERIFY(server.requests().front().body.isEmpty());
         QVERIFY(details);
-        QCOMPARE(details->id.value_or(QString()), QStringLiteral("r-1"));
+        QCOMPARE(details->id.value_or(QString()), id);
+    }
+
+    // Details, a reprint and a cancellation stand only on the details of the receipt asked for: any other
+    // answer fails each of them, says so, and leaves the list and its refresh flag as they were.
+    void answersOfAnotherKindFail_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QByteArray>("body");
+        const QList<QPair<const char *, QByteArray>> answers = {
+            {"empty id", R"({"Id":""})"},
+            {"another receipt", R"({"Id":"r-2","ReceiptNumber":13})"},
+            {"no id", R"({"ReceiptNumber":12})"},
+            {"null", "null"},
+            {"a list", R"([{"Id":"r-1"}])"},
+            {"truncated", "{\"Id\":\"r-1\",\"Rec"},
+        };
+        for (const char *action : {"details", "reprint", "cancel"})
+            for (const auto &[name, body] : answers)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(action, name))) << action << name << body;
+    }
+    void answersOfAnotherKindFail() {
+        QFETCH(QString, action);
+        QFETCH(QByteArray, body);
+        TestSupport::await(store->getReceipts(true));
+        server.onPrefix("GET", "Payment/", [body](const RecordedRequest &) {
+            return ScriptedReply::text(body, 200, "application/json");
+        });
+        server.clearRequests();
+        std::optional<ReceiptDetailsModel> details;
+        if (action == QLatin1String("details")) details = TestSupport::await(store->getReceiptById(QStringLiteral("r-1")));
+        if (action == QLatin1String("reprint")) TestSupport::await(store->reprintReceipt(QStringLiteral("r-1")));
+        if (action == QLatin1String("cancel")) TestSupport::await(store->cancelReceipt(QStringLiteral("r-1")));
+        QCOMPARE(server.requests().size(), size_t(1));
+        QVERIFY(server.requests().front().path.endsWith(QLatin1String("/r-1")));
+        QVERIFY(!details);
+        QVERIFY(!store->shouldRefesh());
+        QCOMPARE(listedIds(), QStringList{"r-1"});
+        QVERIFY(!store->isLoading() && !store->isLoadingReceipt());
+        QCOMPARE(notice(), TestSupport::errorNotice());
+    }
+
+    // A failed load of the details panel says so and keeps the receipt it showed; tapping the card asks again.
+    void detailsPanelKeepsItsReceipt_data() {
+        QTest::addColumn<QString>("failure");
+        for (const QString &name : TestSupport::failureNames()) QTest::newRow(qPrintable(name)) << name;
+    }
+    void detailsPanelKeepsItsReceipt() {
+        QFETCH(QString, failure);
+        ReceiptInfoState panel;
+        panel.setReceiptId(QStringLiteral("r-1"));
+        panel.load();
+        QTRY_VERIFY(panel.hasReceipt());
+        server.onPrefix("GET", "Payment/GetReceiptById/", [failure](const RecordedRequest &) {
+            return TestSupport::failedReply(failure);
+        });
+        app->setSnackMessage(SnackMessageModel{});
+        panel.load();
+        QTRY_COMPARE(notice(), TestSupport::errorNotice());
+        QVERIFY(panel.hasReceipt());
+        QCOMPARE(panel.id(), QStringLiteral("r-1"));
+        QVERIFY(!store->isLoadingReceipt());
     }
 
     void transformBodyPutsTheReceiptFirst() {

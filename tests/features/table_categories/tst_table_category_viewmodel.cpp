@@ -123,28 +123,50 @@ private slots:
         QVERIFY(!store->loadingTables());
     }
 
+    // Every kind of failure keeps the plan, ends the load and says so; an empty list keeps it silently.
     void badRepliesKeepThePlan_data() {
-        QTest::addColumn<int>("kind");
-        QTest::newRow("empty list") << 0;
-        QTest::newRow("server error") << 1;
-        QTest::newRow("connection dropped") << 2;
-        QTest::newRow("an object, not a list") << 3;
-        QTest::newRow("a category that cannot be read") << 4;
+        QTest::addColumn<QString>("failure"); // empty: an empty list
+        QTest::newRow("empty list") << QString();
+        for (const QString &name : TestSupport::failureNames()) QTest::newRow(qPrintable(name)) << name;
+        QTest::newRow("an object, not a list") << QStringLiteral("object");
+        QTest::newRow("a category that cannot be read") << QStringLiteral("entry");
     }
 
     void badRepliesKeepThePlan() {
-        QFETCH(int, kind);
+        QFETCH(QString, failure);
         loadPlan();
         server.clearRoutes();
-        const ScriptedReply replies[] = {ScriptedReply::json(json::array()), ScriptedReply::json({{"ErrorCode", "X"}}, 500),
-                                         ScriptedReply::dropped(), ScriptedReply::json(terrace()),
-                                         ScriptedReply::json(json::array({terrace(), "not a category"}))};
-        server.on("GET", "TableCategory/GetAll", replies[kind]);
+        app->setSnackMessage(SnackMessageModel{});
+        server.on("GET", "TableCategory/GetAll",
+                  failure.isEmpty()                       ? ScriptedReply::json(json::array())
+                  : failure == QLatin1String("object") ? ScriptedReply::json(terrace())
+                  : failure == QLatin1String("entry")  ? ScriptedReply::json(json::array({terrace(), "not a category"}))
+                                                          : TestSupport::failedReply(failure));
         TestSupport::await(store->getTableCategories());
         QCOMPARE(store->tableCategories().size(), size_t(2));
         QVERIFY(!store->isServiceRequestLoading());
         QVERIFY(!store->loadingTables());
         QVERIFY(!store->isSearching());
+        QVERIFY(!store->loadFailed()); // the plan shown stays
+        QCOMPARE(TestSupport::noticeText() == TestSupport::errorNotice(), !failure.isEmpty());
+    }
+
+    // With the back-end stopped the first load ends, says so and leaves the page to be pulled again; the next
+    // load, once the back-end answers, fills it.
+    void aPlanNeverLoadedCanBeLoadedAgain() {
+        ServiceLocator::get<AuthStateManager>()->setApiUrl(TestSupport::stoppedServerUrl());
+        app->setSnackMessage(SnackMessageModel{});
+        TestSupport::await(store->getTableCategories());
+        ServiceLocator::get<AuthStateManager>()->setApiUrl(server.baseUrl());
+        QVERIFY(store->tableCategories().empty());
+        QVERIFY(store->loadFailed());
+        QVERIFY(!store->isServiceRequestLoading() && !store->loadingTables());
+        QCOMPARE(TestSupport::noticeText(), TestSupport::errorNotice());
+
+        servePlan();
+        TestSupport::await(store->getTableCategories());
+        QCOMPARE(store->tableCategories().size(), size_t(2));
+        QVERIFY(!store->loadFailed());
     }
 
     // A reload chooses the chosen category again. The list carries every category with its tables, so the
@@ -265,6 +287,7 @@ private slots:
         QFETCH(QString, name);
         loadPlan();
         TestSupport::await(store->setSelectedTableCategory(QStringLiteral("c1")));
+        app->setSnackMessage(SnackMessageModel{});
         server.on("GET", "TableCategory/GetById/c2",
                   status == 200 ? ScriptedReply::json(hall()) : ScriptedReply::json({{"ErrorCode", "X"}}, status));
         server.on("GET", "TableCategory/GetById/c9", ScriptedReply::json(hall()));
@@ -274,6 +297,8 @@ private slots:
         QCOMPARE(store->selectedTableCategoryName(), name);
         QVERIFY(!store->loadingTables());
         QVERIFY(!store->isServiceRequestLoading());
+        // A room tapped while the server fails says so; tapping it again asks again.
+        QCOMPARE(TestSupport::noticeText() == TestSupport::errorNotice(), status != 200);
     }
 
     void choosingATable_data() {

@@ -170,7 +170,7 @@ private slots:
         QVERIFY(notices.empty());
     }
 
-    // The held list: split by call name in the server's order, and empty after a failed listing.
+    // The held list: split by call name in the server's order (a failed listing: tst_onhold_list).
     void listingAndTabs() {
         backend.server.on("GET", "Takeaway/GetAllOnHoldTakeAwayOrders",
                           ScriptedReply::json(json::array({heldJson("a", "Nikos"), heldJson("b", "PENDING"),
@@ -193,10 +193,6 @@ private slots:
         QCOMPARE(panel.held()->data(panel.held()->index(2), OnholdTileListModel::StartRole).toString(), QStringLiteral("-"));
         QVERIFY(panel.held()->data(panel.held()->index(2), OnholdTileListModel::CallNameRole).isNull());
 
-        backend.server.on("GET", "Takeaway/GetAllOnHoldTakeAwayOrders", ScriptedReply::json({{"ErrorCode", "E"}}, 500));
-        TestSupport::await(order()->getOnHoldTakeAwayOrders());
-        QCOMPARE(panel.held()->count(), 0);
-        QCOMPARE(panel.pending()->count(), 0);
     }
 
     // A card taken back replaces the current order without asking; neither order goes anywhere.

@@ -2,6 +2,7 @@
 
 #include "api_client.h"
 #include "app_viewmodel.h"
+#include "reply_reader.h"
 #include "service_locator.h"
 
 namespace {
@@ -20,10 +21,32 @@ nlohmann::ordered_json dateBody(const QDateTime &date) {
 
 // Starts a request outside any co_await expression: GCC 12 may destroy temporaries of such an expression
 // twice, which a JSON body does not survive.
-QCoro::Task<ClientResponseModel> send(const char *verb, const char *path, std::optional<nlohmann::ordered_json> body = {}) {
+QCoro::Task<ClientResponseModel> send(const char *verb, const char *path, std::optional<nlohmann::ordered_json> body = {},
+                                      bool deferBody = false) {
     ApiOptions options;
     options.data = std::move(body);
+    options.deferBody = deferBody;
     return apiClient(QString::fromLatin1(verb), QString::fromLatin1(path), std::move(options));
+}
+
+// For the requests whose answer is only success or failure: the body is not read.
+QCoro::Task<bool> succeeds(const char *verb, const char *path, std::optional<nlohmann::ordered_json> body = {}) {
+    ApiOptions options;
+    options.data = std::move(body);
+    options.ignoreBody = true;
+    auto request = apiClient(QString::fromLatin1(verb), QString::fromLatin1(path), std::move(options));
+    const auto response = co_await std::move(request);
+    co_return response.ok();
+}
+
+// A row that names no user and holds no figure is not a row of the report.
+bool holdsSomething(const RevenueByUserModel &row) {
+    const bool named = row.userId || row.firstName || row.lastName || row.displayName || row.date;
+    const bool counted = row.numberOfReceipt.has_value();
+    for (const auto &amount : {row.totalAmount, row.cashAmount, row.cardAmount, row.creditAmount, row.depositAmount,
+                               row.irisAmount, row.tipAmount})
+        if (amount.value_or(0.0) != 0.0) return true;
+    return named || counted;
 }
 
 QString rightText(const nlohmann::json &value) {
@@ -92,40 +115,24 @@ QCoro::Task<std::optional<InitialDataModel>> AppService::getInitialData() const 
 }
 
 QCoro::Task<std::optional<std::vector<RevenueByUserModel>>> AppService::revenueByUser(QDateTime date) const {
-    auto request = send("post", "FiscalReport/RevenueByUser", dateBody(date));
-    const auto response = co_await std::move(request);
-    if (!response.ok()) co_return std::nullopt;
-    const nlohmann::json &reply = response.body();
-    // A reply that is not a list reads as no rows rather than a failure: the request itself went through.
-    std::vector<RevenueByUserModel> rows;
-    if (reply.is_array())
-        for (const auto &entry : reply)
-            if (auto row = RevenueByUserModel::fromJson(entry)) rows.push_back(*row);
-    co_return rows;
+    auto request = send("post", "FiscalReport/RevenueByUser", dateBody(date), true);
+    auto response = co_await std::move(request);
+    // Read off the window's thread; a reply that is not a list is a failure, a row that does not read is left out.
+    co_return co_await reply_reader::readEntries<RevenueByUserModel>(std::move(response), holdsSomething);
 }
 
 QCoro::Task<bool> AppService::fiscalPrintRevenueByUser(QDateTime date) const {
-    auto request = send("post", "FiscalReport/PrintRevenueByUser", dateBody(date));
-    const auto response = co_await std::move(request);
-    co_return response.ok();
+    return succeeds("post", "FiscalReport/PrintRevenueByUser", dateBody(date));
 }
 
 QCoro::Task<bool> AppService::fiscalReport(QDateTime date) const {
-    auto request = send("post", "FiscalReport/PrintDailyFiscalReport", dateBody(date));
-    const auto response = co_await std::move(request);
-    co_return response.ok();
+    return succeeds("post", "FiscalReport/PrintDailyFiscalReport", dateBody(date));
 }
 
 QCoro::Task<bool> AppService::cashierDeposit(double amount) const {
     nlohmann::ordered_json body = nlohmann::ordered_json::object();
     body["CashAmount"] = amount;
-    auto request = send("post", "User/CashierDeposit", body);
-    const auto response = co_await std::move(request);
-    co_return response.ok();
+    return succeeds("post", "User/CashierDeposit", body);
 }
 
-QCoro::Task<bool> AppService::endOfShift() const {
-    auto request = send("get", "User/CashierLogout");
-    const auto response = co_await std::move(request);
-    co_return response.ok();
-}
+QCoro::Task<bool> AppService::endOfShift() const { return succeeds("get", "User/CashierLogout"); }

@@ -5,6 +5,7 @@
 
 #include "amount_keypad.h"
 #include "app_viewmodel.h"
+#include "lang.h"
 #include "auth_utils.h"
 #include "date_picker_rules.h"
 #include "format_helpers.h"
@@ -134,19 +135,25 @@ QCoro::Task<> RevenueByUserState::getRevenueData(QDateTime date) {
     QPointer<RevenueByUserState> self(this);
     auto *app = ServiceLocator::get<AppViewModel>();
     const quint64 generation = ++m_generation;
+    // What a failed search puts back: the rows shown before it.
+    if (!m_isLoading) m_shownRows = m_rows.items();
     m_totals.clear();
     m_rows.setRows({});
     m_isLoading = true;
     emit changed();
     auto task = app->revenueByUser(date);
-    const auto rows = co_await std::move(task);
+    auto rows = co_await std::move(task);
     // A later search has cleared the rows and waits for its own answer: this older one is shown no more.
     if (!self || generation != m_generation) co_return;
-    if (rows) {
-        m_totals = shift_tools::revenueTotalsInCents(*rows);
-        if (app->defaultLanguage()) m_rows.setLanguageCode(app->defaultLanguage()->code.value_or(QString()));
-        m_rows.setRows(*rows);
+    if (!rows) {
+        // "The server is down" must not read as "no revenue that day".
+        rows = std::move(m_shownRows);
+        app->postNotice(Lang::instance().error_action(), QStringLiteral("error"), 4000);
     }
+    m_shownRows.clear();
+    m_totals = rows->empty() ? std::vector<qint64>{} : shift_tools::revenueTotalsInCents(*rows);
+    if (app->defaultLanguage()) m_rows.setLanguageCode(app->defaultLanguage()->code.value_or(QString()));
+    m_rows.setRows(std::move(*rows));
     m_isLoading = false;
     emit changed();
 }

@@ -121,6 +121,7 @@ private:
     QDateTime m_selectedDate = QDateTime::currentDateTime();
     RevenueRowsModel m_rows;
     std::vector<qint64> m_totals;
+    std::vector<RevenueByUserModel> m_shownRows;
     bool m_isLoading = false;
     quint64 m_generation = 0;
 };

@@ -171,8 +171,10 @@ Page {
         width: appView.narrow && parent ? parent.width : 400
         height: notice.implicitHeight
         x: parent ? (parent.width - width) / 2 : 0
-        // Above the footer on a wide window and above the bottom bar on a narrow one.
-        y: parent ? parent.height - height - 12 - (appView.narrow ? bottomBar.height : footerBar.height + 5) : 0
+        // At this screen's foot, above the footer on a wide window; the narrow bottom bar lies outside this
+        // screen and stays free to tap.
+        y: parent ? appView.contentItem.mapToItem(parent, 0, appView.contentItem.height).y - height - 12
+                    - (appView.narrow ? 0 : footerBar.height + 5) : 0
         contentItem: NoticeBar {
             id: notice
             controller: controller

@@ -550,7 +550,13 @@ QCoro::Task<std::optional<std::vector<RevenueByUserModel>>> AppViewModel::revenu
 }
 
 QCoro::Task<bool> AppViewModel::printRevenueByUser(QDateTime date) {
-    co_return co_await appService().fiscalPrintRevenueByUser(date);
+    QPointer<AppViewModel> self(this);
+    const bool ok = co_await appService().fiscalPrintRevenueByUser(date);
+    if (!self) co_return ok;
+    // As the fiscal report's print: the printer stands elsewhere, so the cashier learns the outcome here.
+    if (ok) postNotice(Lang::instance().tool_friscal_report_print_success(), QStringLiteral("success"), 4000);
+    else postNotice(Lang::instance().tool_friscal_report_print_fail(), QStringLiteral("error"), 4000);
+    co_return ok;
 }
 
 QCoro::Task<> AppViewModel::endShift() {

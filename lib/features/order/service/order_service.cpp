@@ -49,11 +49,17 @@ std::optional<OrderModel> heldOrder(const ClientResponseModel &response, const s
     return held;
 }
 
+constexpr auto anyPrinter = [](const TaxMachinePrinterModel &) { return true; };
+
+// A held order is recalled, held again, destroyed or abandoned by its id: an entry without one (an entry of
+// nulls among them) is none the server holds, and is left out like an entry that does not read.
+bool isHeldOrder(const OrderModel &order) { return order.id && !order.id->isEmpty(); }
+
 // Orders are shared by their holders; each is made shared on the worker that reads it.
 struct OrderListReader {
     template <class Value>
     std::optional<std::vector<OrderModelPtr>> operator()(const Value &root) const {
-        auto orders = Json::ListReader<OrderModel>{}(root);
+        auto orders = Json::EntriesReader<OrderModel, decltype(&isHeldOrder)>{&isHeldOrder}(root);
         if (!orders) return std::nullopt;
         std::vector<OrderModelPtr> shared;
         shared.reserve(orders->size());
@@ -170,11 +176,10 @@ QCoro::Task<std::optional<double>> OrderService::calculateProductPrice(OrderProd
 }
 
 QCoro::Task<std::vector<TaxMachinePrinterModel>> OrderService::getTaxMachinePrinters() const {
-    const auto response = co_await apiClient(QStringLiteral("get"), QStringLiteral("Print/GetTaxMachinePrinters"));
-    std::vector<TaxMachinePrinterModel> printers;
-    const auto &body = response.body();
-    if (response.error || !body.is_array()) co_return printers;
-    for (const auto &element : body)
-        if (auto printer = TaxMachinePrinterModel::fromJson(element)) printers.push_back(std::move(*printer));
-    co_return printers;
+    ApiOptions options;
+    options.deferBody = true;
+    auto response =
+        co_await apiClient(QStringLiteral("get"), QStringLiteral("Print/GetTaxMachinePrinters"), std::move(options));
+    auto printers = co_await reply_reader::readEntries<TaxMachinePrinterModel>(std::move(response), anyPrinter);
+    co_return std::move(printers).value_or(std::vector<TaxMachinePrinterModel>{});
 }

@@ -1089,9 +1089,12 @@ QCoro::Task<> OrderViewModel::getOnHoldTakeAwayOrders() {
     if (auto *t = takeaway()) t->setShowOnHoldValue(false);
     auto orders = co_await m_service.getOnHoldTakeAwayOrders();
     if (!self) co_return;
-    setOnHoldOrdersValue(orders.value_or(std::vector<OrderModelPtr>{}));
+    // A failure keeps the list shown and says so: an empty list would read as "nothing on hold". Opening the
+    // list again asks again.
+    if (orders) setOnHoldOrdersValue(std::move(*orders));
     setIsLoadingValue(false);
     setIsLoadingOrder(false);
+    if (!orders) postError();
 }
 
 QCoro::Task<> OrderViewModel::getTakeawayOrder() {

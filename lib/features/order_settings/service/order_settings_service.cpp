@@ -2,6 +2,7 @@
 
 #include "api_client.h"
 #include "path_segment.h"
+#include "reply_reader.h"
 
 namespace {
 using ordered = nlohmann::ordered_json;
@@ -20,6 +21,16 @@ std::optional<OrderModel> orderOf(const ClientResponseModel &response) {
 }
 
 int statusOf(const ClientResponseModel &response) { return response.statusCode.value_or(0); }
+
+constexpr auto anyCustomer = [](const CustomerModel &) { return true; };
+
+// For the requests whose answer is only success or failure: the body is not read.
+ApiOptions unread(ordered body) {
+    ApiOptions options;
+    options.data = std::move(body);
+    options.ignoreBody = true;
+    return options;
+}
 
 // Built outside the coroutines: a braced temporary made from a coroutine's local is destroyed twice by this
 // compiler.
@@ -97,7 +108,7 @@ QCoro::Task<int> OrderSettingsService::mergeTable(QString tableAId, QString tabl
     body["TableAId"] = str(tableAId);
     body["TableBId"] = str(tableBId);
     body["SetTableAasAvailable"] = true;
-    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("DineIn/MergeTable"), withBody(std::move(body)));
+    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("DineIn/MergeTable"), unread(std::move(body)));
     co_return statusOf(response);
 }
 
@@ -106,7 +117,7 @@ QCoro::Task<int> OrderSettingsService::splitTable(QStringList orderProductIds, Q
     body["tableAId"] = str(tableAId);
     body["tableBId"] = str(tableBId);
     body["orderProductIdsForRemove"] = ids(orderProductIds);
-    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("DineIn/SplitTable"), withBody(std::move(body)));
+    const auto response = co_await apiClient(QStringLiteral("post"), QStringLiteral("DineIn/SplitTable"), unread(std::move(body)));
     co_return statusOf(response);
 }
 
@@ -117,20 +128,22 @@ QCoro::Task<bool> OrderSettingsService::updateReceiptLanguage(ReceiptLanguageMod
 QCoro::Task<std::optional<std::vector<CustomerModel>>> OrderSettingsService::getCustomer(QString searchText) {
     const auto segment = pathSegment(searchText);
     if (!segment) co_return std::nullopt;
-    const auto response = co_await apiClient(QStringLiteral("get"), QStringLiteral("Customer/GetByText/") + *segment);
-    if (response.error || !response.body().is_array()) co_return std::nullopt;
-    std::vector<CustomerModel> customers;
-    for (const auto &element : response.body())
-        if (auto customer = CustomerModel::fromJson(element)) customers.push_back(std::move(*customer));
-    co_return customers;
+    ApiOptions options;
+    options.deferBody = true;
+    auto response =
+        co_await apiClient(QStringLiteral("get"), QStringLiteral("Customer/GetByText/") + *segment, std::move(options));
+    // Read off the window's thread; a customer that does not read is left out.
+    co_return co_await reply_reader::readEntries<CustomerModel>(std::move(response), anyCustomer);
 }
 
 QCoro::Task<std::optional<AadeInfoModel>> OrderSettingsService::getAadeInfo(QString taxNumber) {
     const auto segment = pathSegment(taxNumber);
     if (!segment) co_return std::nullopt;
-    const auto response = co_await apiClient(QStringLiteral("get"), QStringLiteral("Aade/GetAadeInfo/") + *segment);
-    if (response.error) co_return std::nullopt;
-    co_return AadeInfoModel::fromJson(response.body());
+    ApiOptions options;
+    options.deferBody = true;
+    auto response =
+        co_await apiClient(QStringLiteral("get"), QStringLiteral("Aade/GetAadeInfo/") + *segment, std::move(options));
+    co_return co_await reply_reader::readRecord<AadeInfoModel>(std::move(response));
 }
 
 QCoro::Task<bool> OrderSettingsService::cancelOrder(CancelOrderModel request) {
@@ -158,7 +171,9 @@ QCoro::Task<bool> OrderSettingsService::moveTable(bool setTableAAsAvailable, QSt
     body["tableAId"] = str(tableAId);
     body["tableBId"] = str(tableBId);
     body["SetTableAasAvailable"] = setTableAAsAvailable;
-    co_return co_await succeeds(QStringLiteral("post"), QStringLiteral("DineIn/MoveTable"), std::move(body));
+    const auto response =
+        co_await apiClient(QStringLiteral("post"), QStringLiteral("DineIn/MoveTable"), unread(std::move(body)));
+    co_return !response.error;
 }
 
 QCoro::Task<bool> OrderSettingsService::getOrderAnalysis(QString orderId) {

@@ -57,13 +57,20 @@ QCoro::Task<> OrderSettingsViewModel::getCustomer(QString searchText) {
     QPointer<OrderSettingsViewModel> self(this);
     if (searchText.size() >= 3) {
         const quint64 search = ++m_customerSearch;
+        // The list shows the loader while the search runs; a failed search puts back what it showed.
+        std::optional<std::vector<CustomerModel>> shown = m_customers;
         setIsServiceRequestLoading(true);
         setCustomers(std::vector<CustomerModel>{});
         auto found = co_await m_service->getCustomer(searchText);
         if (!self) co_return;
         // A later search (or a reset) owns the list and the flag now.
         if (search != m_customerSearch) co_return;
-        if (found) setCustomers(std::move(found));
+        if (found) {
+            setCustomers(std::move(found));
+        } else {
+            setCustomers(std::move(shown));
+            notify(Lang::instance().error_action());
+        }
     }
     setIsServiceRequestLoading(false);
 }
@@ -85,6 +92,7 @@ QCoro::Task<> OrderSettingsViewModel::getDataFromAade(QString taxNumber) {
     // The reply of an earlier lookup, arriving last, must not fill the form with another company.
     if (lookup != m_aadeLookup) co_return;
     if (info) setAadeInfo(std::move(info));
+    else notify(Lang::instance().error_action()); // the form keeps what it holds; the arrow asks again
     setIsServiceRequestLoading(false);
 }
 

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "app_viewmodel.h"
+#include "lang.h"
 #include "order_settings_service.h"
 #include "order_viewmodel.h"
 #include "table_category_viewmodel.h"
@@ -27,8 +28,10 @@ QCoro::Task<> OrderSettingsViewModel::unlinkCustomer() {
         if (tables && tables->selectedTableData()) order = tables->selectedTableData()->dineInOrder;
         if (order && order->id && !order->id->isEmpty() && !tableId.isEmpty()) {
             const QString orderId = *order->id;
-            co_await m_service->unlinkCustomer(orderId, tableId);
+            const bool unlinked = co_await m_service->unlinkCustomer(orderId, tableId);
             if (!self) co_return;
+            // The customer stays shown as linked, as the server still holds it.
+            if (!unlinked && app) app->postNotice(Lang::instance().error_action(), QStringLiteral("error"), 4000);
             if ((tables = ServiceLocator::get<TableCategoryViewModel>())) detach(tables->getTableById());
         }
     } else if (mode == QLatin1String("Takeaway")) {

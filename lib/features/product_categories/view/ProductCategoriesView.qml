@@ -10,7 +10,11 @@ Item {
     objectName: "ProductCategoriesView"
 
     readonly property bool narrow: AppViewModel.isMobile
-    readonly property bool loading: !ProductCategoryViewModel.hasProductCategories || ProductCategoryViewModel.isLoadingCatalogue
+    // A load that ended with no catalogue shows the page that can be pulled down to load again.
+    readonly property bool empty: !ProductCategoryViewModel.hasProductCategories && ProductCategoryViewModel.loadFailed
+                                  && !ProductCategoryViewModel.isServiceRequestLoading
+    readonly property bool loading: ProductCategoryViewModel.isLoadingCatalogue
+                                    || (!ProductCategoryViewModel.hasProductCategories && !root.empty)
 
     LoaderWidget {
         anchors.centerIn: parent
@@ -18,11 +22,18 @@ Item {
         color: Theme.primary
     }
 
+    PullToReload {
+        objectName: "catalogueReload"
+        anchors.fill: parent
+        visible: root.empty && !root.loading
+        onReload: ProductCategoryViewModel.startGetProductCategories()
+    }
+
     ColumnLayout {
         anchors.fill: parent
         anchors.leftMargin: root.narrow ? 5 : 0
         anchors.rightMargin: root.narrow ? 5 : 0
-        visible: !root.loading
+        visible: !root.loading && !root.empty
         spacing: 0
 
         Item {

@@ -9,6 +9,7 @@
 #include "app_viewmodel.h"
 #include "catalogue_rules.h"
 #include "format_helpers.h"
+#include "lang.h"
 #include "order_viewmodel.h"
 #include "reply_reader.h"
 #include "table_category_viewmodel.h"
@@ -114,6 +115,7 @@ int ProductCategoryViewModel::requestLangId() const {
 QCoro::Task<> ProductCategoryViewModel::getProductCategories() {
     QPointer<ProductCategoryViewModel> self(this);
     setIsServiceRequestLoading(true);
+    setLoadFailed(false);
     setIsSearchingValue(false);
     setSearchResults(std::vector<CatalogueProductModelPtr>{});
     setSelectedProductCategoryValue(QString());
@@ -126,8 +128,15 @@ QCoro::Task<> ProductCategoryViewModel::getProductCategories() {
         setIsServiceRequestLoading(false);
         setProductList(std::optional<catalogue_rules::CatalogueIndex>(std::move(read->index)));
     }
+    setLoadFailed(m_productCategories.empty());
     setIsSearchingValue(false);
     setIsServiceRequestLoading(false);
+    // The catalogue shown stays; without this the cashier would wait on a page that will not fill.
+    if (!read) postError();
+}
+
+void ProductCategoryViewModel::postError() {
+    if (auto *a = app()) a->postNotice(Lang::instance().error_action(), QStringLiteral("error"), 4000);
 }
 
 QCoro::Task<> ProductCategoryViewModel::setSelectedProductCategory(QString categoryId) {

@@ -32,6 +32,9 @@ class APP_EXPORT ProductCategoryViewModel : public QObject {
     OBSERVABLE_RO(QString, selectedProductCategoryName, setSelectedProductCategoryName, QString())
     OBSERVABLE_RO(bool, isSearching, setIsSearchingValue, false)
     OBSERVABLE_RO(bool, isLoadingCatalogue, setIsLoadingCatalogue, false)
+    // The last load ended with no catalogue to show (it failed, or the server has none): the page says so
+    // and can be pulled down to load again.
+    OBSERVABLE_RO(bool, loadFailed, setLoadFailed, false)
     // Raised for 50 ms after a category is chosen: the product grid returns to its top.
     OBSERVABLE_RO(bool, updateProductList, setUpdateProductList, false)
 
@@ -102,6 +105,7 @@ signals:
     void searchResultsChanged();
 
 private:
+    void postError();
     void setProductCategories(std::vector<ProductCategoryModel> categories);
     void setSelectedProductCategoryProducts(std::optional<std::vector<CatalogueProductModelPtr>> products);
     void setSearchResults(std::optional<std::vector<CatalogueProductModelPtr>> products);

@@ -22,19 +22,7 @@ ApiOptions deferred() {
 }
 
 // The day's receipts: an entry that does not read is left out, the others stay.
-struct ReceiptListReader {
-    template <class Value>
-    std::optional<std::vector<PastReceiptModel>> operator()(const Value &root) const {
-        try {
-            std::vector<PastReceiptModel> receipts;
-            for (const auto &element : Json::asArray(root))
-                if (auto receipt = PastReceiptModel::fromJson(element)) receipts.push_back(std::move(*receipt));
-            return receipts;
-        } catch (const JsonFormatError &) {
-            return std::nullopt;
-        }
-    }
-};
+constexpr auto anyReceipt = [](const PastReceiptModel &) { return true; };
 
 ordered integers(const QList<int> &list) {
     ordered a = ordered::array();
@@ -72,7 +60,11 @@ QCoro::Task<std::optional<ReceiptDetailsModel>> detailsById(QString prefix, QStr
     if (!segment) co_return std::nullopt;
     ApiOptions options = deferred();
     auto response = co_await apiClient(QStringLiteral("get"), prefix + *segment, std::move(options));
-    co_return co_await reply_reader::readRecord<ReceiptDetailsModel>(std::move(response));
+    auto details = co_await reply_reader::readRecord<ReceiptDetailsModel>(std::move(response));
+    // Only the details of the receipt asked for answer the request: another receipt's, or a record naming
+    // none, would be shown (or cancelled) in its place.
+    if (!details || details->id != receiptId) co_return std::nullopt;
+    co_return details;
 }
 } // namespace
 
@@ -82,7 +74,7 @@ QCoro::Task<std::optional<std::vector<PastReceiptModel>>> ReceiptsService::fetch
     options.deferBody = true;
     auto response =
         co_await apiClient(QStringLiteral("post"), QStringLiteral("Payment/GetPastReceipts"), std::move(options));
-    co_return co_await reply_reader::readOffThread(std::move(response), ReceiptListReader{});
+    co_return co_await reply_reader::readEntries<PastReceiptModel>(std::move(response), anyReceipt);
 }
 
 QCoro::Task<std::optional<ReceiptDetailsModel>> ReceiptsService::getReceiptById(QString receiptId) {

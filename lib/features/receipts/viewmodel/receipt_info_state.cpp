@@ -20,7 +20,8 @@ QCoro::Task<> loadInto(QPointer<ReceiptInfoState> state, QString receiptId) {
     auto *store = ServiceLocator::get<ReceiptsViewModel>();
     if (!store) co_return;
     auto details = co_await store->getReceiptById(receiptId);
-    if (state) state->setReceipt(std::move(details));
+    // A failed load keeps the receipt shown (the store has said it failed).
+    if (state && details) state->setReceipt(std::move(details));
 }
 } // namespace
 

@@ -36,6 +36,8 @@ void ReceiptsViewModel::postError() {
 
 QCoro::Task<> ReceiptsViewModel::getReceipts(bool reset) {
     QPointer<ReceiptsViewModel> self(this);
+    // The grid shows its loader while the list is asked for; a failed request puts back what it showed.
+    if (!m_listLoading) m_shownReceipts = m_receipts;
     setReceipts(std::nullopt);
     if (reset) setSelectedDayValue(date_picker_rules::dayText(QDate::currentDate()));
     const quint64 request = ++m_listRequest;
@@ -53,9 +55,13 @@ QCoro::Task<> ReceiptsViewModel::getReceipts(bool reset) {
     if (!self) co_return;
     // A later SEARCH has been sent meanwhile: its reply is the one the filters now stand for.
     if (request != m_listRequest) co_return;
-    setReceipts(std::move(result));
+    const bool failed = !result;
+    setReceipts(failed ? std::move(m_shownReceipts) : std::move(result));
+    m_shownReceipts.reset();
     m_listLoading = false;
     updateIsLoading();
+    // SEARCH asks again.
+    if (failed) postError();
 }
 
 QCoro::Task<std::optional<ReceiptDetailsModel>> ReceiptsViewModel::getReceiptById(QString receiptId) {
@@ -65,6 +71,8 @@ QCoro::Task<std::optional<ReceiptDetailsModel>> ReceiptsViewModel::getReceiptByI
     auto details = co_await m_service->getReceiptById(receiptId);
     if (!self) co_return std::nullopt;
     if (--m_receiptLoads == 0) setIsLoadingReceiptValue(false);
+    // Tapping the card again asks again.
+    if (!details) postError();
     co_return details;
 }
 

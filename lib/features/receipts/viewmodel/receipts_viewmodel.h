@@ -104,6 +104,8 @@ private:
     std::unique_ptr<ReceiptsService> m_service;
     PastReceiptListModel *m_receiptsModel = nullptr;
     std::optional<std::vector<PastReceiptModel>> m_receipts;
+    // The list shown before the list request under way.
+    std::optional<std::vector<PastReceiptModel>> m_shownReceipts;
     // Only the latest list request writes the list and ends the list's loading.
     quint64 m_listRequest = 0;
     bool m_listLoading = false;

@@ -13,14 +13,13 @@ ApiOptions deferred(std::optional<int> langId = std::nullopt) {
 }
 } // namespace
 
-QCoro::Task<std::vector<TableCategoryModel>> TableCategoriesService::fetchAllTableCategories(int langId) const {
+QCoro::Task<std::optional<std::vector<TableCategoryModel>>> TableCategoriesService::fetchAllTableCategories(
+    int langId) const {
     // A named value, not a braced temporary: GCC 12 destroys a temporary inside a co_await expression twice.
     ApiOptions options = deferred(langId);
     auto response = co_await apiClient(QStringLiteral("get"), QStringLiteral("TableCategory/GetAll"), std::move(options));
     // A reply that cannot be read as a whole counts as a failed one.
-    auto categories = co_await reply_reader::readList<TableCategoryModel>(std::move(response));
-    if (!categories) co_return std::vector<TableCategoryModel>{};
-    co_return std::move(*categories);
+    co_return co_await reply_reader::readList<TableCategoryModel>(std::move(response));
 }
 
 QCoro::Task<std::optional<TableCategoryModel>> TableCategoriesService::fetchTableCategoryById(QString categoryId) const {

@@ -11,8 +11,8 @@
 
 class APP_EXPORT TableCategoriesService {
 public:
-    // GET "TableCategory/GetAll?lng=<id>"; an empty list for any failure.
-    QCoro::Task<std::vector<TableCategoryModel>> fetchAllTableCategories(int langId) const;
+    // GET "TableCategory/GetAll?lng=<id>"; none for any failure, a reply that does not read included.
+    QCoro::Task<std::optional<std::vector<TableCategoryModel>>> fetchAllTableCategories(int langId) const;
     // GET "TableCategory/GetById/<id>"; none when the request fails.
     QCoro::Task<std::optional<TableCategoryModel>> fetchTableCategoryById(QString categoryId) const;
     // GET "Table/GetById//<id>" (the request function reduces the double slash); none when the request fails.

@@ -16,16 +16,27 @@ Item {
         if (tableCategoriesStore.tableCategories.count === 0) tableCategoriesStore.startGetTableCategories()
     }
 
+    // A load that ended with no plan shows the page that can be pulled down to load again.
+    readonly property bool empty: tableCategoriesStore.loadFailed && tableCategoriesStore.tableCategories.count === 0
+                                  && !tableCategoriesStore.isServiceRequestLoading
+
     LoaderWidget {
         anchors.centerIn: parent
         visible: root.onlyLoader
         color: Theme.primary
     }
 
+    PullToReload {
+        objectName: "tablePlanReload"
+        anchors.fill: parent
+        visible: root.empty && !root.onlyLoader
+        onReload: root.tableCategoriesStore.startGetTableCategories()
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
-        visible: !root.onlyLoader
+        visible: !root.onlyLoader && !root.empty
 
         Loader {
             active: AppViewModel.isMobile

@@ -6,6 +6,7 @@
 #include "app_viewmodel.h"
 #include "auth_state_manager.h"
 #include "format_helpers.h"
+#include "lang.h"
 #include "order_viewmodel.h"
 #include "table_categories_service.h"
 
@@ -112,6 +113,7 @@ QCoro::Task<> TableCategoryViewModel::getTableCategories() {
     setIsServiceRequestLoading(true);
     setLoadingTables(true);
     setIsSearchingValue(true);
+    setLoadFailed(false);
     const QString previous = m_selectedTableCategory.isNull() && m_reloads > 0 ? m_reloadCategory : m_selectedTableCategory;
     m_reloadCategory = previous;
     ++m_reloads;
@@ -126,9 +128,12 @@ QCoro::Task<> TableCategoryViewModel::getTableCategories() {
         setLoadingTables(false);
         co_return;
     }
-    const bool loaded = !categories.empty();
+    // A failure keeps the plan shown and says so; pulling the page down asks again.
+    if (!categories) postError();
+    const bool loaded = categories && !categories->empty();
+    setLoadFailed(!loaded && m_tableCategories.empty());
     if (loaded) {
-        setTableCategories(std::move(categories));
+        setTableCategories(std::move(*categories));
         recountTableItems();
         setIsServiceRequestLoading(false);
     }
@@ -138,8 +143,9 @@ QCoro::Task<> TableCategoryViewModel::getTableCategories() {
     if (loaded && !previous.isNull())
         for (const auto &category : m_tableCategories)
             if (category.id == previous && category.tables) fresh = &category;
-    if (fresh) {
-        showCategory(*fresh);
+    if (fresh || !categories) {
+        // A failed load keeps the chosen category as it was shown; asking for it too would only fail again.
+        if (fresh) showCategory(*fresh);
         setSelectedTableCategoryValue(previous);
     } else {
         // Runs up to its request before the flags below are lowered.
@@ -148,6 +154,10 @@ QCoro::Task<> TableCategoryViewModel::getTableCategories() {
     setIsServiceRequestLoading(false);
     setIsSearchingValue(false);
     setLoadingTables(false);
+}
+
+void TableCategoryViewModel::postError() {
+    if (auto *a = app()) a->postNotice(Lang::instance().error_action(), QStringLiteral("error"), 4000);
 }
 
 void TableCategoryViewModel::showCategory(const TableCategoryModel &category) {
@@ -164,6 +174,8 @@ QCoro::Task<> TableCategoryViewModel::setSelectedTableCategory(QString categoryI
     if (!categoryId.isNull() && signedIn()) {
         auto category = co_await m_service->fetchTableCategoryById(categoryId);
         if (!self) co_return;
+        // The room tapped stays as it was shown; tapping it again asks again.
+        if (!category && signedIn()) postError();
         if (category && signedIn()) {
             for (size_t i = 0; i < m_tableCategories.size(); ++i) {
                 if (m_tableCategories[i].id != categoryId) continue;

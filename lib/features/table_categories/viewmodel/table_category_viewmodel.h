@@ -38,6 +38,9 @@ class APP_EXPORT TableCategoryViewModel : public QObject {
     OBSERVABLE_RO(QString, selectedTable, setSelectedTableValue, QString())
     OBSERVABLE_RO(bool, isSearching, setIsSearchingValue, false)
     OBSERVABLE_RO(bool, loadingTables, setLoadingTables, false)
+    // The last load of the plan ended with no categories to show (it failed, or the server has none): the page
+    // says so and can be pulled down to load again.
+    OBSERVABLE_RO(bool, loadFailed, setLoadFailed, false)
     OBSERVABLE_RO(QString, selectedCategoryColor, setSelectedCategoryColorValue, QString())
 
     // A list of texts, or null while the chosen table has none loaded.
@@ -107,6 +110,7 @@ signals:
     void tableTagsChanged();
 
 private:
+    void postError();
     void setTableCategories(std::vector<TableCategoryModel> categories);
     void setSelectedTableCategoryTables(std::optional<std::vector<TableModel>> tables);
     void setSearchResults(std::optional<std::vector<TableModel>> tables);

@@ -157,11 +157,52 @@ private slots:
         QCOMPARE(state.totals().size(), 7);
         QCOMPARE(state.totals().first(), string_helper::formatCurrency(10.3));
 
-        server.on("POST", "FiscalReport/RevenueByUser", ScriptedReply::json({}, 500));
+        server.on("POST", "FiscalReport/RevenueByUser", ScriptedReply::json(json::array()));
         TestSupport::await(state.getRevenueData(QDateTime::currentDateTime()));
         QVERIFY(!state.hasRows());
         QVERIFY(state.totals().isEmpty());
         QVERIFY(!state.isLoading());
+    }
+
+    // A failed search says so and keeps the rows and totals shown; SEARCH asks again.
+    void failedSearchKeepsTheRows_data() {
+        QTest::addColumn<QString>("failure");
+        for (const QString &name : TestSupport::failureNames()) QTest::newRow(qPrintable(name)) << name;
+        QTest::newRow("not a list") << QStringLiteral("object");
+    }
+    void failedSearchKeepsTheRows() {
+        QFETCH(QString, failure);
+        server.on("POST", "FiscalReport/RevenueByUser", ScriptedReply::json(json::array({row("Maria", 10.1, 4.05, 6.05, 1)})));
+        RevenueByUserState state;
+        state.search();
+        QTRY_VERIFY(state.hasRows());
+        app->setSnackMessage(SnackMessageModel{});
+        server.on("POST", "FiscalReport/RevenueByUser",
+                  failure == QLatin1String("object") ? ScriptedReply::json({{"Firstname", "Maria"}}) : TestSupport::failedReply(failure));
+        server.clearRequests();
+        state.search();
+        // 30 MB take a while to arrive and be read on a busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(!state.isLoading(), 30000);
+        QVERIFY(server.count("FiscalReport/RevenueByUser") >= 1); // a dropped connection is tried again once by the network layer
+        QCOMPARE(TestSupport::noticeText(), TestSupport::errorNotice());
+        QCOMPARE(state.rows()->count(), 1);
+        QCOMPARE(state.rows()->index(0).data(RevenueRowsModel::UserRole).toString(), QString("Demo Maria"));
+        QCOMPARE(state.totalsInCents()[0], qint64(1010));
+    }
+
+    // A row that names no one and holds no figure is no row; a row that does not read is left out too.
+    void emptyRowsAreLeftOut() {
+        json nulls = json::object();
+        for (const char *key : {"UserId", "Firstname", "Lastname", "DisplayName", "NumberOfReceipt", "Date", "TotalAmount",
+                                "CashAmount", "CardAmount", "CreditAmount", "DepositAmount", "IrisAmount", "TipAmount"})
+            nulls[key] = nullptr;
+        server.on("POST", "FiscalReport/RevenueByUser",
+                  ScriptedReply::json(json::array({nulls, row("Maria", 1, 0, 1, 0), json::object(), {{"TotalAmount", "x"}},
+                                                   {{"Firstname", "Nikos"}}})));
+        RevenueByUserState state;
+        TestSupport::await(state.getRevenueData(QDateTime::currentDateTime()));
+        QCOMPARE(state.rows()->count(), 2);
+        QCOMPARE(state.rows()->index(1).data(RevenueRowsModel::UserRole).toString().trimmed(), QString("Nikos"));
     }
 
     // Two searches overlap and the older day's answer comes last: the newer day's rows stay.
@@ -186,17 +227,29 @@ private slots:
         QCOMPARE(state.totalsInCents()[0], qint64(200));
     }
 
+    // The print tells its outcome as the fiscal report's print does; its answer's body is not read.
+    void printSendsTheSelectedDay_data() {
+        QTest::addColumn<QString>("failure"); // empty: printed
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("printed") << QString() << "success|Printing completed|4000";
+        QTest::newRow("printed, with a body no one reads") << "30 MB" << "success|Printing completed|4000";
+        for (const char *name : {"500", "401", "reset"})
+            QTest::newRow(name) << QString::fromLatin1(name) << "error|Printing failed|4000";
+    }
     void printSendsTheSelectedDay() {
-        server.on("POST", "FiscalReport/PrintRevenueByUser", ScriptedReply::json(true));
+        QFETCH(QString, failure);
+        QFETCH(QString, shown);
+        server.on("POST", "FiscalReport/PrintRevenueByUser",
+                  failure.isEmpty() ? ScriptedReply::json(true) : TestSupport::failedReply(failure));
         server.on("POST", "FiscalReport/RevenueByUser", ScriptedReply::json(json::array()));
         RevenueByUserState state;
-        QSignalSpy posted(app, &AppViewModel::snackMessageChanged);
         state.pickDay(QStringLiteral("2025-01-02"));
+        QTRY_VERIFY(!state.isLoading());
+        app->setSnackMessage(SnackMessageModel{});
         state.print();
-        QTRY_VERIFY(server.lastRequest("FiscalReport/PrintRevenueByUser"));
+        QTRY_COMPARE(TestSupport::noticeText(), shown);
+        QVERIFY(server.count("FiscalReport/PrintRevenueByUser") >= 1); // a dropped connection is tried again once by the network layer
         QCOMPARE(server.lastRequest("FiscalReport/PrintRevenueByUser")->body, QByteArray(R"({"Date":"2025-01-02T00:00:00"})"));
-        QTest::qWait(50);
-        QCOMPARE(posted.size(), 0);
     }
 };
 
