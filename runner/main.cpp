@@ -1,5 +1,6 @@
 // pelmorav3: opens the one main window and hosts the platform services; all application code lives in App.
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <memory>
 
@@ -12,6 +13,9 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("pelmorav3"));
     QGuiApplication::setOrganizationName(QStringLiteral("Pelmora"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Pelmora v3"));
+    // The desktop matches the window to its menu entry (pelmorav3.desktop) by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("pelmorav3"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pelmorav3.png")));
     // Closing the main window ends the application.
     QGuiApplication::setQuitOnLastWindowClosed(true);
 

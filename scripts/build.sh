@@ -4,5 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${BUILD_DIR:-build}"
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Debug}" >/dev/null
+# PELMORA_WERROR=ON turns compiler warnings in the project's code into errors (the tests' build does).
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Debug}" \
+  ${PELMORA_WERROR:+-DPELMORA_WERROR="$PELMORA_WERROR"} >/dev/null
 cmake --build "$dir" -j"${JOBS:-$(nproc)}"

@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+# A new compiler warning in the project's code fails the run, in either build type.
+export PELMORA_WERROR=ON
 scripts/build.sh
 # The Release build too, so that a build type cannot break unseen; the tests run on the Debug build.
 BUILD_TYPE=Release BUILD_DIR=build-release scripts/build.sh

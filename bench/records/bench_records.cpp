@@ -236,7 +236,7 @@ StoreHolds storeRead(const QByteArray &bytes) {
     QElapsedTimer clock;
     clock.start();
     ClientResponseModel response;
-    response.data = HttpReply{.status = 200, .rawBody = bytes, .declaredJson = true};
+    response.data = HttpReply{.status = 200, .headers = {}, .body = {}, .rawBody = bytes, .declaredJson = true};
     auto read = QCoro::waitFor(ProductCategoriesService::readCatalogue(std::move(response)));
     const qint64 back = clock.nsecsElapsed();
     StoreHolds held = std::move(*read);

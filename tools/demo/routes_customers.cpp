@@ -132,7 +132,7 @@ const bool registered = DemoRoutes::add("customers", [](DemoBackend &b) {
     s.on("POST", "Customer/Save", [&b](const RecordedRequest &r) {
         if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
         json customer = r.json();
-        if (!customer.is_object() || str(customer, "LastName").empty() && !customer.value("IsCompany", false))
+        if (!customer.is_object() || (str(customer, "LastName").empty() && !customer.value("IsCompany", false)))
             return refused("BadRequest");
         json &customers = b.state()["customers"];
         std::string id = str(customer, "Id");

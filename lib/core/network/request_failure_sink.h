@@ -8,7 +8,8 @@
 
 class APP_EXPORT RequestFailureSink {
 public:
-    virtual ~RequestFailureSink() = default;
+    // A sink that goes stops being the one in use.
+    virtual ~RequestFailureSink();
     virtual void requestFailed(const QString &path, const QString &status) = 0;
 
     // The sink in use; none until start-up sets one (failures then go unreported).

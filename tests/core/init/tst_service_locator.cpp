@@ -1,5 +1,5 @@
-// The locator holds the fifteen stores in their fixed order, each a single instance; the program registers
-// its platform services in their fixed order.
+// The locator holds the fifteen stores in their fixed order, each a single instance, and destroys them the
+// last first; the program registers its platform services in their fixed order.
 #include <QtTest>
 
 #include "app_viewmodel.h"
@@ -10,6 +10,14 @@
 #include "service_locator.h"
 #include "setup.h"
 #include "test_support.h"
+
+// Two stores a test registers after the fifteen.
+class EarlierProbe : public QObject {
+    Q_OBJECT
+};
+class LaterProbe : public QObject {
+    Q_OBJECT
+};
 
 class TestServiceLocator : public QObject {
     Q_OBJECT
@@ -45,6 +53,34 @@ private slots:
         QCOMPARE(recording.registrationOrder(), expected);
         QVERIFY(!recording.deviceName().isEmpty());
         QVERIFY(!recording.versionText().isEmpty());
+    }
+
+    // Last, as it leaves the process without stores: what the application object's end does.
+    void destroyedLastFirst() {
+        TestSupport::initApp();
+        ServiceLocator::registerSingleton<EarlierProbe>(new EarlierProbe);
+        ServiceLocator::registerSingleton<LaterProbe>(new LaterProbe);
+        QStringList gone;
+        bool laterFindsEarlier = false, laterFindsItself = true, earlierFindsLater = true;
+        connect(ServiceLocator::get<LaterProbe>(), &QObject::destroyed, this, [&] {
+            gone << "LaterProbe";
+            laterFindsEarlier = ServiceLocator::get<EarlierProbe>() != nullptr;
+            laterFindsItself = ServiceLocator::get<LaterProbe>() != nullptr;
+        });
+        connect(ServiceLocator::get<EarlierProbe>(), &QObject::destroyed, this, [&] {
+            gone << "EarlierProbe";
+            earlierFindsLater = ServiceLocator::get<LaterProbe>() != nullptr;
+        });
+        connect(ServiceLocator::get<OrderViewModel>(), &QObject::destroyed, this, [&] { gone << "OrderViewModel"; });
+        connect(ServiceLocator::get<AppViewModel>(), &QObject::destroyed, this, [&] { gone << "AppViewModel"; });
+
+        ServiceLocator::destroyAll();
+        QCOMPARE(gone, QStringList({"LaterProbe", "EarlierProbe", "OrderViewModel", "AppViewModel"}));
+        QVERIFY(laterFindsEarlier);
+        QVERIFY(!laterFindsItself);
+        QVERIFY(!earlierFindsLater);
+        QVERIFY(ServiceLocator::registrationOrder().empty());
+        QVERIFY(ServiceLocator::get<AppViewModel>() == nullptr);
     }
 };
 

@@ -64,7 +64,7 @@ private slots:
         large += "]";
         const auto responseOf = [](const QByteArray &body) {
             ClientResponseModel response;
-            response.data = HttpReply{.status = 200, .rawBody = body, .declaredJson = true};
+            response.data = HttpReply{.status = 200, .headers = {}, .body = {}, .rawBody = body, .declaredJson = true};
             return response;
         };
         QStringList handed;

@@ -30,8 +30,6 @@ QString sentBody(const RecordedRequest &request) {
     mask(body);
     return QString::fromStdString(body.dump());
 }
-
-TakeawayOrderState *takeawayState() { return ServiceLocator::get<TakeawayOrderState>(); }
 } // namespace
 
 class TestTakeawayOrders : public QObject {

@@ -217,11 +217,15 @@ private slots:
         sheet.choose(choice);
         sheet.apply();
         const QString path = mode == "dineIn" ? "Discount/SetDiscount" : "Takeaway/Pricing";
-        QTRY_VERIFY(server.lastRequest(path));
-        // Numbers as written on the wire: a whole amount keeps its ".0".
-        const auto written = nlohmann::ordered_json::parse(server.lastRequest(path)->body.toStdString());
-        QCOMPARE(QString::fromStdString(written[field1.toStdString()].dump() + " " + written[field2.toStdString()].dump()),
-                 expected);
+        // Numbers as written on the wire: a whole amount keeps its ".0". The takeaway order may be priced once
+        // before the discount goes: the last request is the one to read.
+        const auto sent = [&] {
+            if (!server.lastRequest(path)) return QString();
+            const auto written = nlohmann::ordered_json::parse(server.lastRequest(path)->body.toStdString());
+            return QString::fromStdString(written[field1.toStdString()].dump() + " " +
+                                          written[field2.toStdString()].dump());
+        };
+        QTRY_COMPARE(sent(), expected);
         QTRY_VERIFY(!store->isLoading());
         QTRY_VERIFY(!orders->loadingOrder());
         // The rules go with the reset; the next sheet asks again.

@@ -93,8 +93,8 @@ private slots:
         QCOMPARE(tableStatus("hall-5"), 1);
         // The history carries the card payment with its tip.
         const auto &history = demo->state()["payments"]["history"];
-        QCOMPARE(history.back()["PaymentTypeText"], nlohmann::json("Card"));
-        QCOMPARE(history.back()["TipAmount"], nlohmann::json(1.0));
+        QCOMPARE(QString::fromStdString(history.back().value("PaymentTypeText", std::string())), QStringLiteral("Card"));
+        QCOMPARE(history.back().value("TipAmount", 0.0), 1.0);
     }
 
     void declinedCardLeavesTheTableOccupied() {

@@ -68,13 +68,11 @@ class TestTakeawayRoad : public QObject {
 
     QQuickItem *waitNamed(const QString &name, int timeout = 8000) {
         QQuickItem *found = nullptr;
-        QTest::qWaitFor([&] { return (found = named(name)) != nullptr; }, timeout);
-        return found;
+        return QTest::qWaitFor([&] { return (found = named(name)) != nullptr; }, timeout) ? found : nullptr;
     }
     QQuickItem *waitText(const QString &text, int timeout = 8000) {
         QQuickItem *found = nullptr;
-        QTest::qWaitFor([&] { return (found = withText(text)) != nullptr; }, timeout);
-        return found;
+        return QTest::qWaitFor([&] { return (found = withText(text)) != nullptr; }, timeout) ? found : nullptr;
     }
 
     bool tap(QQuickItem *target) {

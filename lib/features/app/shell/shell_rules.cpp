@@ -1,7 +1,6 @@
 #include "shell_rules.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QJSValue>
 
 #include "auth_utils.h"
@@ -51,14 +50,8 @@ QString pageName(int index) {
     }
 }
 
-bool viewExists(const QString &name) { return QFile::exists(QStringLiteral(":/App/%1.qml").arg(name)); }
-
-QUrl viewSource(const QString &name) {
-    // Every QML file of the library sits at qrc:/App/<file name>; a view is taken over by its feature's own
-    // file as soon as that exists, without touching the page table.
-    if (viewExists(name)) return QUrl(QStringLiteral("qrc:/App/%1.qml").arg(name));
-    return QUrl(QStringLiteral("qrc:/App/%1Placeholder.qml").arg(name));
-}
+// Every QML file of the library sits at qrc:/App/<file name>, whatever its feature's folder.
+QUrl viewSource(const QString &name) { return QUrl(QStringLiteral("qrc:/App/%1.qml").arg(name)); }
 
 QUrl pageSource(int index) { return viewSource(pageName(index)); }
 

@@ -26,9 +26,8 @@ inline constexpr int kPageCount = 22;
 // The screen type of a main-screen page: "TableCategoriesView", ..., "NotAvailable" for 9 to 16 and for any
 // index outside the table.
 APP_EXPORT QString pageName(int index);
-// The QML file of a view: its own file once its feature has it, otherwise the stand-in "<name>Placeholder".
+// The QML file of a view.
 APP_EXPORT QUrl viewSource(const QString &name);
-APP_EXPORT bool viewExists(const QString &name);
 APP_EXPORT QUrl pageSource(int index);
 
 // ---- menu entries and tools (top navigation and navigation drawer)

@@ -87,10 +87,10 @@ QByteArray pricedContent(const OrderProductModel &line) {
         modifiers.push_back(ordered_json::array({text(m.modifierId), number(m.quantity), number(m.mainPrice),
                                                  text(m.qualifierId), number(m.qualifierPriceFactor)}));
     // A weight of 0 or less is sent as no weight.
-    const std::optional<double> weight = line.weight && *line.weight > 0 ? line.weight : std::nullopt;
+    const ordered_json weight = line.weight && *line.weight > 0 ? ordered_json(*line.weight) : ordered_json();
     const ordered_json key = ordered_json::array(
         {text(line.cartId), text(line.productId), text(line.productSizeId), text(line.priceListId),
-         number(line.quantity), number(weight), text(line.orderTypeId), text(line.totalOrderDiscountPercentage),
+         number(line.quantity), weight, text(line.orderTypeId), text(line.totalOrderDiscountPercentage),
          number(line.totalOrderDiscountAmount), text(line.individualDiscountPercentage),
          number(line.individualDiscountAmount), modifiers});
     return QByteArray::fromStdString(key.dump());

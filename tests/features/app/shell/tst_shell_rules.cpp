@@ -467,11 +467,11 @@ private slots:
         QCOMPARE(names, expected);
         QCOMPARE(pageName(-1), QStringLiteral("NotAvailable"));
         QCOMPARE(pageName(99), QStringLiteral("NotAvailable"));
-        // Every page resolves to a file of the module: its own, or its stand-in.
+        // Every page resolves to its own file of the module.
         for (int i = 0; i < kPageCount; ++i) {
             const QUrl url = pageSource(i);
             QVERIFY2(QFile::exists(QLatin1Char(':') + url.path()), qPrintable(url.toString()));
-            QCOMPARE(url.path().endsWith(QStringLiteral("Placeholder.qml")), !viewExists(pageName(i)));
+            QCOMPARE(url.fileName(), pageName(i) + QStringLiteral(".qml"));
         }
         QCOMPARE(pageSource(12), QUrl("qrc:/App/NotAvailable.qml"));
     }

@@ -156,9 +156,10 @@ private slots:
         for (const QChar c : backend->baseUrl()) QTest::keyClick(window, c.toLatin1());
         tapNamed(QStringLiteral("apiUrlSubmit"));
         if (QTest::currentTestFailed()) return;
-        for (const char *key : {"pinKey_1", "pinKey_2", "pinKey_3", "pinKey_4"})
+        for (const char *key : {"pinKey_1", "pinKey_2", "pinKey_3", "pinKey_4"}) {
             tapNamed(QString::fromLatin1(key));
             if (QTest::currentTestFailed()) return;
+        }
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("appView")), 10000);
         QVERIFY(item(QStringLiteral("bottomNavigationBar")));
     }

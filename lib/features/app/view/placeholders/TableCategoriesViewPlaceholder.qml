@@ -1,7 +1,0 @@
-import QtQuick
-
-ViewPlaceholder {
-    objectName: "TableCategoriesView"
-    name: "Tables"
-    description: "The table plan: table categories and their tables."
-}

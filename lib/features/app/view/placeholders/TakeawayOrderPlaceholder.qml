@@ -1,7 +1,0 @@
-import QtQuick
-
-ViewPlaceholder {
-    objectName: "TakeawayOrder"
-    name: "Takeaway order"
-    description: "The current takeaway order."
-}
