@@ -488,8 +488,10 @@ bool RoadDriver::repeatUntil(const std::function<bool()> &condition, const std::
 
 bool RoadDriver::popupOpen() const {
     if (!m_window) return false;
+    // The notice floats over everything in a popup of its own and goes by itself: nothing waits on it.
     for (QObject *object : m_window->findChildren<QObject *>())
-        if (isPopup(object) && object->property("visible").toBool()) return true;
+        if (isPopup(object) && object->property("visible").toBool() && object->objectName() != QLatin1String("noticePopup"))
+            return true;
     return false;
 }
 

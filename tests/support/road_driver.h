@@ -184,7 +184,7 @@ public:
     bool waitFor(const std::function<bool()> &condition, int timeoutMs = defaultTimeout);
     // Acts, then gives the screen half a second, until the condition holds.
     bool repeatUntil(const std::function<bool()> &condition, const std::function<void()> &act, int timeoutMs = defaultTimeout);
-    // Whether any popup (dialog, sheet, menu) is open.
+    // Whether any popup (dialog, sheet, menu) is open; the notice is none of them.
     bool popupOpen() const;
     QQuickItem *waitShown(const QString &name, int timeoutMs = defaultTimeout);
     QQuickItem *waitShownText(const QString &text, int timeoutMs = defaultTimeout);

@@ -277,6 +277,7 @@ class APP_EXPORT Lang : public QObject
     Q_PROPERTY(QString action_transfer_order READ action_transfer_order NOTIFY languageChanged)
     Q_PROPERTY(QString action_update READ action_update NOTIFY languageChanged)
     Q_PROPERTY(QString alert_user_exists READ alert_user_exists NOTIFY languageChanged)
+    Q_PROPERTY(QString alert_customer_saved_not_linked READ alert_customer_saved_not_linked NOTIFY languageChanged)
     Q_PROPERTY(QString company READ company NOTIFY languageChanged)
     Q_PROPERTY(QString copy_from_tax_office READ copy_from_tax_office NOTIFY languageChanged)
     Q_PROPERTY(QString customer_address READ customer_address NOTIFY languageChanged)
@@ -623,6 +624,7 @@ public:
     QString action_update() const;
     Q_INVOKABLE QString actions_for(int count) const;
     QString alert_user_exists() const;
+    QString alert_customer_saved_not_linked() const;
     QString company() const;
     QString copy_from_tax_office() const;
     QString customer_address() const;

@@ -1472,6 +1472,12 @@ QString Lang::alert_user_exists() const
     return lookup(QT_TRID_NOOP("alert_user_exists"), "User already exists");
 }
 
+QString Lang::alert_customer_saved_not_linked() const
+{
+    //% "The customer was saved but not linked to the order"
+    return lookup(QT_TRID_NOOP("alert_customer_saved_not_linked"), "The customer was saved but not linked to the order");
+}
+
 QString Lang::company() const
 {
     //% "COMPANY"

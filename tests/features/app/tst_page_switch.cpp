@@ -150,6 +150,38 @@ private slots:
         if (index == 0 || index == 5) QVERIFY(tables->selectedTable().isNull());
     }
 
+    // The window turns narrow: a table's wide page (4) would read as the takeaway page there, so the table
+    // goes on at its narrow catalogue; every other page stays.
+    void windowTurnsNarrow_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("pageBefore");
+        QTest::addColumn<bool>("narrow");
+        QTest::addColumn<int>("page");
+        QTest::newRow("a table open") << "dineIn" << 4 << true << 1;
+        QTest::newRow("the table plan") << "dineIn" << 0 << true << 0;
+        QTest::newRow("the order actions") << "dineIn" << 3 << true << 3;
+        QTest::newRow("the takeaway catalogue") << "Takeaway" << 1 << true << 1;
+        QTest::newRow("delivery's catalogue") << "Delivery" << 4 << true << 4;
+        QTest::newRow("a table open, the window turns wide") << "dineIn" << 4 << false << 4;
+    }
+    void windowTurnsNarrow() {
+        QFETCH(QString, mode);
+        QFETCH(int, pageBefore);
+        QFETCH(bool, narrow);
+        QFETCH(int, page);
+        app->setIsMobile(!narrow);
+        app->setModeValue(mode);
+        app->setSelectedIndexValue(pageBefore);
+        tables->setSelectedTableValue(QStringLiteral("t1"));
+        app->setIsMobile(narrow);
+        QTRY_COMPARE(app->selectedIndex(), page);
+        QTRY_VERIFY(!app->isLoading());
+        QCOMPARE(app->mode(), mode);
+        QCOMPARE(tables->selectedTable(), QStringLiteral("t1"));
+        app->setIsMobile(false);
+        app->setSelectedIndexValue(13);
+    }
+
     void setModeAndBreadcrumbs_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QStringList>("breadcrumbs");

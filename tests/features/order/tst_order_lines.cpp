@@ -324,32 +324,57 @@ private slots:
         QVERIFY(cart()->cartIdsToHide().contains("c-b"));
     }
 
-    // The plate-order dialog shows the entry whose value is chosen (values start at 1 and need not follow the
-    // list's order); with no order types the order-type dialog writes nothing and UPDATE changes nothing.
-    void bulkEditDialogChoices() {
+    // The plate-order dialog opens on its first entry, and that entry's value is what UPDATE applies (plate
+    // order 0 where values follow positions); a chosen entry is shown by its value, which need not follow the
+    // list's order.
+    void plateOrderDialogChoices_data() {
+        QTest::addColumn<QList<qint64>>("values"); // -1: an entry without a value
+        QTest::addColumn<int>("shownAtStart");
+        QTest::addColumn<qint64>("choiceAtStart");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<qint64>("chosenValue");
+        QTest::addColumn<int>("shownAfter");
+        QTest::newRow("values follow positions") << QList<qint64>{0, 1, 2} << 0 << qint64(0) << 2 << qint64(2) << 2;
+        QTest::newRow("values start at 1") << QList<qint64>{1, 2, 3} << 0 << qint64(1) << 1 << qint64(2) << 1;
+        QTest::newRow("values out of order") << QList<qint64>{3, 1, 2} << 0 << qint64(3) << 2 << qint64(2) << 2;
+        QTest::newRow("an entry without a value") << QList<qint64>{-1, 5} << 0 << qint64(0) << 0 << qint64(0) << 0;
+        QTest::newRow("no plate orders") << QList<qint64>{} << -1 << qint64(0) << 0 << qint64(0) << -1;
+    }
+    void plateOrderDialogChoices() {
+        QFETCH(QList<qint64>, values);
+        QFETCH(int, shownAtStart);
+        QFETCH(qint64, choiceAtStart);
+        QFETCH(int, chosen);
+        QFETCH(qint64, chosenValue);
+        QFETCH(int, shownAfter);
         auto data = sampleInitialData();
-        std::vector<PlateOrdersModel> plates(3);
-        const qint64 values[] = {3, 1, 2};
-        for (int i = 0; i < 3; ++i) {
-            plates[i].id = QStringLiteral("po-%1").arg(values[i]);
-            plates[i].value = values[i];
+        std::vector<PlateOrdersModel> plates(size_t(values.size()));
+        for (int i = 0; i < values.size(); ++i) {
+            plates[size_t(i)].id = QStringLiteral("po-%1").arg(i);
+            if (values[i] >= 0) plates[size_t(i)].value = values[i];
         }
         data.plateOrders = plates;
+        app()->setInitialData(data);
+        openTable();
+
+        BulkEditChoices choices;
+        QCOMPARE(choices.plateOrderTexts().size(), values.size());
+        QCOMPARE(choices.startPlateOrder(), shownAtStart);
+        QCOMPARE(order()->newPlateOrder().toLongLong(), choiceAtStart);
+        QCOMPARE(choices.choosePlateOrder(chosen), shownAfter);
+        QCOMPARE(order()->newPlateOrder().toLongLong(), chosenValue);
+        choices.cancelPlateOrder();
+        QVERIFY(order()->newPlateOrder().isNull() || !order()->newPlateOrder().isValid());
+    }
+
+    // With no order types the order-type dialog writes nothing and UPDATE changes nothing.
+    void orderTypeDialogWithoutTypes() {
+        auto data = sampleInitialData();
         data.orderTypes = std::nullopt;
         app()->setInitialData(data);
         openTable();
 
         BulkEditChoices choices;
-        QCOMPARE(choices.plateOrderTexts().size(), 3);
-        QCOMPARE(choices.startPlateOrder(), -1); // plate order 0 is none of them
-        QCOMPARE(choices.choosePlateOrder(0), 0);
-        QCOMPARE(order()->newPlateOrder().toLongLong(), 3);
-        QCOMPARE(choices.choosePlateOrder(2), 2);
-        QCOMPARE(order()->newPlateOrder().toLongLong(), 2);
-        QCOMPARE(choices.plateOrderIndex(1), 1);
-        choices.cancelPlateOrder();
-        QVERIFY(order()->newPlateOrder().isNull() || !order()->newPlateOrder().isValid());
-
         order()->setSelectedCartItems("c-a");
         QCOMPARE(choices.startOrderType(), -1);
         QCOMPARE(choices.chooseOrderType(0), -1);

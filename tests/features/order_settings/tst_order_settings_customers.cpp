@@ -20,6 +20,7 @@ using nlohmann::json;
 namespace {
 const QString kUserExists = QStringLiteral("error|User already exists|4000");
 const QString kActionError = QStringLiteral("error|This action cannot be completed|4000");
+const QString kNotLinked = QStringLiteral("error|The customer was saved but not linked to the order|4000");
 
 json customerJson(const char *id, const char *first, const char *last, bool company = false) {
     json c = {{"Id", id}, {"FirstName", first}, {"LastName", last}, {"IsCompany", company}, {"Notes", ""}, {"Active", true}};
@@ -311,7 +312,7 @@ private slots:
         }
     }
 
-    // Saved but not linked is still a save; the link's failure has its own notice.
+    // Saved but not linked is still a save; the notice says the customer was saved, so nobody saves it twice.
     void savedButNotLinked_data() {
         QTest::addColumn<bool>("tableHasOrder");
         QTest::addColumn<QString>("assignReply");
@@ -333,7 +334,7 @@ private slots:
         server.on("POST", "Customer/AssignCustomerToOrder", failedReply(assignReply));
         QVERIFY(TestSupport::await(store->createCustomer(personValues(), QStringLiteral("individual"))));
         QCOMPARE(server.count("Customer/AssignCustomerToOrder"), assignRequests);
-        QCOMPARE(notice(), kActionError);
+        QCOMPARE(notice(), kNotLinked);
         // The order shows what the server holds: no customer.
         QVERIFY(tables->selectedTableData());
         const OrderModelPtr shown = tables->selectedTableData()->dineInOrder;
@@ -521,9 +522,26 @@ private slots:
         QCOMPARE(closed.count(), 1);
     }
 
-    void createViewRefusedSave() {
+    // Only a refusal shows "User already exists" in the create view; a lost connection or a server fault
+    // shows the error notice alone. Either way the view stays with what was typed.
+    void createViewFailedSave_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("drop");
+        QTest::addColumn<bool>("userExists");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("refused: the customer exists") << 400 << false << true << kUserExists;
+        QTest::newRow("server fault") << 500 << false << false << kActionError;
+        QTest::newRow("dropped connection") << 0 << true << false << kActionError;
+        QTest::newRow("success without an id") << 200 << false << false << kActionError;
+    }
+    void createViewFailedSave() {
+        QFETCH(int, status);
+        QFETCH(bool, drop);
+        QFETCH(bool, userExists);
+        QFETCH(QString, notice);
         chooseTable();
-        server.on("POST", "Customer/Save", ScriptedReply::json({{"ErrorCode", "CustomerExists"}}, 400));
+        server.on("POST", "Customer/Save",
+                  drop ? ScriptedReply::dropped() : ScriptedReply::json({{"ErrorCode", "CustomerExists"}}, status));
         CustomerFormState form;
         form.startCreate();
         form.chooseKind(QStringLiteral("individual"));
@@ -536,7 +554,8 @@ private slots:
         form.setValue(QStringLiteral("lastName"), QStringLiteral("Papadopoulou"));
         form.setValue(QStringLiteral("mobile"), QStringLiteral("6944000001"));
         QVERIFY(!TestSupport::await(form.saveAndWait()));
-        QVERIFY(form.userExists());
+        QCOMPARE(form.userExists(), userExists);
+        QCOMPARE(this->notice(), notice);
         QCOMPARE(closed.count(), 0);
         QCOMPARE(form.fieldText(QStringLiteral("lastName")), QStringLiteral("Papadopoulou"));
 

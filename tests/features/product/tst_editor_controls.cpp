@@ -59,26 +59,40 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QVariant>("saved"); // what SAVE stores with the input as it is; invalid: nothing
+        QTest::addColumn<bool>("several");    // the bulk tag dialog's field
         QTest::newRow("comma ends a tag in capitals")
-            << "" << QStringList{"type:window,"} << QStringList{"WINDOW"} << "" << "" << QVariant("WINDOW");
+            << "" << QStringList{"type:window,"} << QStringList{"WINDOW"} << "" << "" << QVariant("WINDOW") << false;
         QTest::newRow("period, blanks trimmed")
-            << "" << QStringList{"type: vip ."} << QStringList{"VIP"} << "" << "" << QVariant("VIP");
+            << "" << QStringList{"type: vip ."} << QStringList{"VIP"} << "" << "" << QVariant("VIP") << false;
         QTest::newRow("Enter ends a tag") << "" << QStringList{"enter:bar"} << QStringList{"BAR"} << "" << ""
-                                          << QVariant("BAR");
+                                          << QVariant("BAR") << false;
         QTest::newRow("typed without separator is saved as typed")
-            << "" << QStringList{"type:Window"} << QStringList{} << "Window" << "" << QVariant("Window");
+            << "" << QStringList{"type:Window"} << QStringList{} << "Window" << "" << QVariant("Window") << false;
         QTest::newRow("blank before a separator is ignored")
-            << "" << QStringList{"type:  ,"} << QStringList{} << "" << "" << QVariant();
+            << "" << QStringList{"type:  ,"} << QStringList{} << "" << "" << QVariant() << false;
         QTest::newRow("line's tag as a chip, input read-only")
-            << "VIP" << QStringList{"type:x,", "pick:WINDOW"} << QStringList{"VIP"} << "" << "" << QVariant("VIP");
+            << "VIP" << QStringList{"type:x,", "pick:WINDOW"} << QStringList{"VIP"} << "" << "" << QVariant("VIP") << false;
         QTest::newRow("removing the chip makes it writable")
-            << "VIP" << QStringList{"remove:0", "type:terrace"} << QStringList{} << "terrace" << "" << QVariant("terrace");
+            << "VIP" << QStringList{"remove:0", "type:terrace"} << QStringList{} << "terrace" << "" << QVariant("terrace") << false;
         QTest::newRow("removed chip, nothing typed") << "VIP" << QStringList{"remove:0"} << QStringList{} << "" << ""
-                                                      << QVariant();
+                                                      << QVariant() << false;
         QTest::newRow("suggestion goes in unchanged")
-            << "" << QStringList{"pick:Window seat"} << QStringList{"Window seat"} << "" << "" << QVariant("Window seat");
+            << "" << QStringList{"pick:Window seat"} << QStringList{"Window seat"} << "" << "" << QVariant("Window seat") << false;
+        // Holding several: each separator ends another chip; SAVE (ADD) still takes the first.
+        QTest::newRow("several: a second and a third tag")
+            << "" << QStringList{"type:vip,", "type:window.", "enter:bar"} << QStringList{"VIP", "WINDOW", "BAR"} << ""
+            << "" << QVariant("VIP") << true;
+        QTest::newRow("several: a repeated tag is refused")
+            << "" << QStringList{"type:a,", "type:a,"} << QStringList{"A"} << "" << "You've already entered that"
+            << QVariant("A") << true;
+        QTest::newRow("several: table tags add chips, each once")
+            << "" << QStringList{"type:vip,", "pick:Window seat", "pick:Window seat"}
+            << QStringList{"VIP", "Window seat"} << "" << "" << QVariant("VIP") << true;
+        QTest::newRow("several: typing goes on after a chip")
+            << "" << QStringList{"type:vip,", "type:terr"} << QStringList{"VIP"} << "terr" << "" << QVariant("VIP") << true;
     }
     void tagsField() {
+        QFETCH(bool, several);
         QFETCH(QString, initial);
         QFETCH(QStringList, steps);
         QFETCH(QStringList, tags);
@@ -86,12 +100,13 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QVariant, saved);
         TagsFieldState field;
+        field.setHoldsSeveral(several);
         field.setTagText(initial);
         const QString text = run(field, steps);
         QCOMPARE(field.tags(), tags);
         QCOMPARE(text, input);
         QCOMPARE(field.message(), message);
-        QCOMPARE(field.readOnly(), !tags.isEmpty());
+        QCOMPARE(field.readOnly(), !several && !tags.isEmpty());
         QCOMPARE(field.saveValue(text), saved);
     }
 

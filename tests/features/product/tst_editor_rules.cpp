@@ -132,10 +132,17 @@ private slots:
         QTest::newRow("backspace to 5") << QStringList{"q1/2", "back", "back"} << "5" << "0.005";
         QTest::newRow("backspace on 5") << QStringList{"q1/2", "back", "back", "back"} << "0" << "0.000";
         QTest::newRow("backspace drops the last") << QStringList{"q1", "back"} << "100" << "0.100";
-        // The limit: 99.999 in the unit; a key past it is ignored.
-        QTest::newRow("largest weight") << QStringList{"9", "9", "9", "9", "9"} << "099999" << "99.999";
-        QTest::newRow("past the largest") << QStringList{"q1", "0", "0"} << "10000" << "10.000";
-        QTest::newRow("zeros cannot grow the text") << QStringList{"00", "00", "00", "00"} << "00000" << "0.000";
+        // Weights a scale shows are never cut short; the bound lies at 999 999.999 in the unit, and a key past
+        // it is ignored.
+        QTest::newRow("a hundred kilos") << QStringList{"q1", "0", "0"} << "100000" << "100.000";
+        QTest::newRow("every digit kept")
+            << QStringList{"1", "2", "3", "4", "5", "6", "7"} << "01234567" << "1234.567";
+        QTest::newRow("largest weight") << QStringList{"9", "9", "9", "9", "9", "9", "9", "9", "9"} << "0999999999"
+                                        << "999999.999";
+        QTest::newRow("past the largest") << QStringList{"9", "9", "9", "9", "9", "9", "9", "9", "9", "9"}
+                                          << "0999999999" << "999999.999";
+        QTest::newRow("zeros cannot grow the text without end")
+            << QStringList{"00", "00", "00", "00", "00", "00", "00"} << "00000000000" << "0.000";
         QTest::newRow("unknown key") << QStringList{"x", "."} << "0" << "0.000";
     }
     void weightKeypad() {

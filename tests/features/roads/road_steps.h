@@ -10,8 +10,9 @@ using namespace Steps;
 
 inline bool narrow(const RoadDriver &) { return RoadDriver::narrowFromEnvironment(); }
 
-// Back to the table plan from wherever a road left off: open dialogs closed, then the dine-in
-// entry of the top navigation (the bottom bar's tables entry on a narrow window), leaving unsent lines.
+// Back to the table plan from wherever a road left off: open dialogs closed, the payment screen closed by
+// its close button (a narrow window's payment page has no other way out), then the dine-in entry of the top
+// navigation (the bottom bar's tables entry on a narrow window), leaving unsent lines.
 inline Road toPlan(const RoadDriver &d) {
     const bool isNarrow = narrow(d);
     return {until(QStringLiteral("back on the table plan"),
@@ -19,6 +20,7 @@ inline Road toPlan(const RoadDriver &d) {
                   [isNarrow](RoadDriver &r) {
                       if (QQuickItem *leave = r.byName(QStringLiteral("confirmNavigateContinue"))) r.tap(leave);
                       else if (r.popupOpen()) r.closePopup();
+                      else if (QQuickItem *close = r.byName(QStringLiteral("paymentViewClose"))) r.tap(close);
                       else if (QQuickItem *entry = r.byName(isNarrow ? QStringLiteral("dineInEntry_0") : QStringLiteral("topnavEntry_0"))) r.tap(entry);
                   }),
             quiet()};

@@ -1003,6 +1003,10 @@ Do you want to continue?</source>
         <source>User already exists</source>
         <translation>Ο χρήστης υπάρχει ήδη</translation>
     </message>
+    <message id="alert_customer_saved_not_linked">
+        <source>The customer was saved but not linked to the order</source>
+        <translation>Ο πελάτης αποθηκεύτηκε αλλά δεν συνδέθηκε με την παραγγελία</translation>
+    </message>
     <message id="company">
         <source>COMPANY</source>
         <translation>ΕΤΑΙΡΕΙΑ</translation>

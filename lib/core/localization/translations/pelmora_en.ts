@@ -1004,6 +1004,10 @@ Do you want to continue?</translation>
         <source>User already exists</source>
         <translation>User already exists</translation>
     </message>
+    <message id="alert_customer_saved_not_linked">
+        <source>The customer was saved but not linked to the order</source>
+        <translation>The customer was saved but not linked to the order</translation>
+    </message>
     <message id="company">
         <source>COMPANY</source>
         <translation>COMPANY</translation>

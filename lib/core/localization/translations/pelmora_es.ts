@@ -991,6 +991,10 @@ Do you want to continue?</source>
         <source>User already exists</source>
         <translation>User already exists</translation>
     </message>
+    <message id="alert_customer_saved_not_linked">
+        <source>The customer was saved but not linked to the order</source>
+        <translation>El cliente se guardó pero no se vinculó al pedido</translation>
+    </message>
     <message id="company">
         <source>COMPANY</source>
         <translation>EMPRESA</translation>

@@ -151,15 +151,33 @@ Page {
         }
     }
 
-    NoticeBar {
-        // Over the screen host's sheets and dialogs too: a failure of what a sheet asked for is told over it.
+    // A popup of its own in the window's overlay, above the dialogs, sheets and pages opened over the main
+    // screen: a notice posted while one of them stands (a failed save in the customer sheet, a payment on
+    // its own page) is seen there, and its close button and swipe answer even over a modal sheet.
+    Popup {
+        id: noticePopup
+        objectName: "noticePopup"
         parent: T.Overlay.overlay
-        controller: controller
-        narrow: appView.narrow
-        anchors.horizontalCenter: parent.horizontalCenter
+        z: 1000
+        visible: controller.noticeVisible
+        modal: false
+        dim: false
+        focus: false
+        closePolicy: Popup.NoAutoClose
+        padding: 0
+        background: null
+        enter: null
+        exit: null
+        width: appView.narrow && parent ? parent.width : 400
+        height: notice.implicitHeight
+        x: parent ? (parent.width - width) / 2 : 0
         // At this screen's foot, above the footer on a wide window; the narrow bottom bar lies outside this
         // screen and stays free to tap.
-        y: appView.contentItem.mapToItem(parent, 0, appView.contentItem.height).y - height - 12
-           - (appView.narrow ? 0 : footerBar.height + 5)
+        y: parent ? appView.contentItem.mapToItem(parent, 0, appView.contentItem.height).y - height - 12
+                    - (appView.narrow ? 0 : footerBar.height + 5) : 0
+        contentItem: NoticeBar {
+            id: notice
+            controller: controller
+        }
     }
 }

@@ -3,19 +3,19 @@ import QtQuick.Controls
 import App
 
 // The floating bar of the notice on screen: its text centred on the colour of its kind, a close button,
-// dismissed by a downward swipe; 400 wide on a wide window, the window's width on a narrow one.
+// dismissed by a downward swipe; 400 wide on a wide window, the window's width on a narrow one (its holder
+// sizes it).
 Rectangle {
     id: bar
     objectName: "noticeBar"
 
     property MainScreenController controller: null
-    property bool narrow: false
 
     readonly property string role: controller ? controller.noticeColorRole : ""
 
     visible: controller !== null && controller.noticeVisible
-    width: narrow ? (parent ? parent.width : 400) : 400
-    height: Math.max(48, message.implicitHeight + 16)
+    implicitWidth: 400
+    implicitHeight: Math.max(48, message.implicitHeight + 16)
     z: 100
     radius: 4
     color: role === "tertiary" ? Theme.tertiary : role === "error" ? Theme.error : Theme.primary

@@ -45,6 +45,7 @@ AppViewModel::AppViewModel(QObject *parent) : QObject(parent) {
     });
     connect(this, &AppViewModel::defaultLanguageChanged, this, &AppViewModel::langIdChanged);
     connect(this, &AppViewModel::initialDataChanged, this, &AppViewModel::langIdChanged);
+    connect(this, &AppViewModel::isMobileChanged, this, &AppViewModel::followWindowWidth);
     // AuthStateManager is registered right after this store; mirror it once it exists.
     QMetaObject::invokeMethod(this, [this] { connectAuthState(); }, Qt::QueuedConnection);
 }
@@ -649,6 +650,12 @@ void AppViewModel::setAppSettingsValue(const AppSettingsModel &value) {
 // ---- QML entries ----------------------------------------------------------------------------------------------
 
 void AppViewModel::startSetSelectedIndex(int index) { setSelectedIndex(index); }
+
+void AppViewModel::followWindowWidth() {
+    // A table's wide page (its catalogue beside its order) is page 4, which on a narrow window is the
+    // takeaway page: the open table goes on in its narrow pages, at its catalogue.
+    if (isMobile() && mode() == QLatin1String("dineIn") && selectedIndex() == 4) setSelectedIndex(1);
+}
 void AppViewModel::startSetMode(const QString &value) { setMode(value); }
 void AppViewModel::startChangeMode() { changeMode(); }
 void AppViewModel::startInitAuth() { initAuth(); }

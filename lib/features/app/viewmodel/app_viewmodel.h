@@ -193,6 +193,8 @@ public:
 
     // QML entries of the asynchronous actions; each starts the action and returns at once.
     Q_INVOKABLE void startSetSelectedIndex(int index);
+    // The window turned narrow or wide: the page shown follows where its meaning changes.
+    void followWindowWidth();
     Q_INVOKABLE void startSetMode(const QString &mode);
     Q_INVOKABLE void startChangeMode();
     Q_INVOKABLE void startInitAuth();

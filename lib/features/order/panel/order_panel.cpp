@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "settings_rules.h"
+#include "app_router.h"
 #include "app_viewmodel.h"
 #include "cart_state.h"
 #include "format_helpers.h"
@@ -12,6 +13,7 @@
 #include "order_viewmodel.h"
 #include "payment_viewmodel.h"
 #include "product_category_viewmodel.h"
+#include "screen_host.h"
 #include "store_calls.h"
 #include "table_category_viewmodel.h"
 
@@ -301,6 +303,15 @@ QCoro::Task<> OrderPanel::markOrderForm(QString orderId) {
 
 QString OrderPanel::goToPayment() const {
     return order_panel::hasUnsentLines(storeLines()) ? QStringLiteral("unsent") : QStringLiteral("navigate");
+}
+
+void OrderPanel::navigateToPayment() {
+    // On a narrow window the payment screen is a page of its own, left only by its close button; a dialog
+    // there would close at a tap in its margin in the middle of a payment.
+    if (app() && app()->isMobile())
+        AppRouter::instance().push(QStringLiteral("/payment"));
+    else
+        ScreenHost::instance().open(QStringLiteral("PaymentDialog"));
 }
 
 // ---- shared rules -------------------------------------------------------------------------------------------

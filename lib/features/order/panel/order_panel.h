@@ -90,6 +90,8 @@ public:
     Q_INVOKABLE void answerOrderForm(bool mark);
     // "unsent" (warn about unsent lines first) or "navigate".
     Q_INVOKABLE QString goToPayment() const;
+    // The payment screen: the route "/payment" on a narrow window, the payment dialog on a wide one.
+    Q_INVOKABLE void navigateToPayment();
 
     // For tests and the benchmark: the panel's sorted shown lines.
     std::vector<OrderProductModelPtr> shownLines() const;

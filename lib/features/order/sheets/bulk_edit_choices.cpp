@@ -26,14 +26,19 @@ BulkEditChoices::BulkEditChoices(QObject *parent) : QObject(parent) {
 }
 
 int BulkEditChoices::startPlateOrder() {
-    if (auto *o = orders()) o->setNewPlateOrder(qint64(0));
-    return plateOrderIndex(0);
+    // The first entry is shown and is what UPDATE applies; where values follow positions that is plate order
+    // 0, and with no plate orders at all the edit runs with 0 too.
+    const qint64 first = !m_plateValues.isEmpty() && m_plateValues.front() >= 0 ? m_plateValues.front() : 0;
+    if (auto *o = orders()) o->setNewPlateOrder(first);
+    return m_plateValues.isEmpty() ? -1 : 0;
 }
 
 int BulkEditChoices::choosePlateOrder(int index) {
-    if (index < 0 || index >= m_plateValues.size() || m_plateValues[index] < 0) return plateOrderIndex(0);
-    if (auto *o = orders()) o->setNewPlateOrder(m_plateValues[index]);
-    return plateOrderIndex(m_plateValues[index]);
+    if (index < 0 || index >= m_plateValues.size()) return startPlateOrder();
+    // An entry without a value stands for its position, as in the product editor.
+    const qint64 value = m_plateValues[index] >= 0 ? m_plateValues[index] : index;
+    if (auto *o = orders()) o->setNewPlateOrder(value);
+    return m_plateValues[index] >= 0 ? plateOrderIndex(value) : index;
 }
 
 int BulkEditChoices::plateOrderIndex(qint64 value) const { return int(m_plateValues.indexOf(value)); }

@@ -22,9 +22,10 @@ public:
     QStringList plateOrderTexts() const { return m_plateTexts; }
     QStringList orderTypeTexts() const { return m_typeTexts; }
 
-    // The plate-order dialog opens: plate order 0 is the choice. Returns the entry shown.
+    // The plate-order dialog opens: the first entry is shown and its value is the choice. Returns the entry shown.
     Q_INVOKABLE int startPlateOrder();
-    // An entry chosen: its value becomes the choice; returns the entry shown, the one whose value it is.
+    // An entry chosen: its value (its position when it has none) becomes the choice; returns the entry shown,
+    // the one whose value it is.
     Q_INVOKABLE int choosePlateOrder(int index);
     // The position of the entry whose value is `value`; -1 for none.
     Q_INVOKABLE int plateOrderIndex(qint64 value) const;

@@ -13,20 +13,16 @@ ColumnLayout {
 
     spacing: 12
 
-    ScrollView {
+    LinesTextArea {
+        id: box
+        objectName: "commentsBox"
         Layout.fillWidth: true
-        Layout.fillHeight: true
-        TextArea {
-            id: field
-            objectName: "commentsField"
-            text: root.comments
-            placeholderText: Lang.order_comments
-            wrapMode: TextEdit.Wrap
-            horizontalAlignment: TextEdit.AlignLeft
-            onPressed: selectAll()
-            onLineCountChanged: if (lineCount > 4) remove(cursorPosition - 1, cursorPosition)
-        }
+        Layout.maximumHeight: implicitHeight
+        text: root.comments
+        placeholderText: Lang.order_comments
+        field.objectName: "commentsField"
     }
+    Item { Layout.fillHeight: true }
     RowLayout {
         Layout.fillWidth: true
         Button { text: StringHelper.sanitizeUppercase(Lang.action_cancel); flat: true; onClicked: root.done() }
@@ -36,7 +32,7 @@ ColumnLayout {
             text: StringHelper.sanitizeUppercase(Lang.action_update)
             highlighted: true
             onClicked: {
-                OrderSettingsViewModel.startUpdateOrderComments(field.text)
+                OrderSettingsViewModel.startUpdateOrderComments(box.text)
                 root.done()
             }
         }

@@ -26,21 +26,15 @@ CustomDialog {
             horizontalAlignment: Text.AlignHCenter
             color: Theme.onSurface
         }
-        ScrollView {
+        LinesTextArea {
+            id: box
+            objectName: "tableNameBox"
             Layout.fillWidth: true
-            Layout.preferredHeight: 150
-            TextArea {
-                id: field
-                objectName: "tableNameField"
-                text: dialog.tableName
-                placeholderText: Lang.action_table_name
-                wrapMode: TextEdit.Wrap
-                horizontalAlignment: TextEdit.AlignLeft
-                onPressed: selectAll()
-                // Four lines at most.
-                onLineCountChanged: if (lineCount > 4) remove(cursorPosition - 1, cursorPosition)
-            }
+            text: dialog.tableName
+            placeholderText: Lang.action_table_name
+            field.objectName: "tableNameField"
         }
+        Item { Layout.fillHeight: true }
         RowLayout {
             Layout.fillWidth: true
             Button { text: StringHelper.sanitizeUppercase(Lang.action_cancel); flat: true; onClicked: dialog.close() }
@@ -50,7 +44,7 @@ CustomDialog {
                 text: StringHelper.sanitizeUppercase(Lang.action_update)
                 highlighted: true
                 onClicked: {
-                    OrderSettingsViewModel.startUpdateTableName(field.text, TableCategoryViewModel.selectedTableIsFree)
+                    OrderSettingsViewModel.startUpdateTableName(box.text, TableCategoryViewModel.selectedTableIsFree)
                     dialog.close()
                 }
             }

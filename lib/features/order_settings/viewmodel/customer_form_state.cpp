@@ -184,11 +184,12 @@ QCoro::Task<bool> CustomerFormState::saveAndWait() {
     const bool saved = co_await s->createCustomer(values, kind, receiptId, update);
     if (!self) co_return saved;
     m_saving = false;
-    // Both views close on success only, so a refusal keeps what was typed.
+    // Both views close on success only, so a failure keeps what was typed; only the server's refusal says
+    // the customer exists.
     if (saved)
         emit closeRequested();
     else if (!m_editing)
-        setUserExists(true);
+        setUserExists(s->customerSaveRefused());
     co_return saved;
 }
 

@@ -111,6 +111,7 @@ QCoro::Task<bool> OrderSettingsViewModel::createCustomer(QVariantMap formValues,
     // A second SAVE before the first answers would save the customer twice.
     if (m_savingCustomer) co_return false;
     m_savingCustomer = true;
+    m_customerSaveRefused = false;
     setIsServiceRequestLoading(true);
 
     CustomerModel customer = customer_rules::buildCustomer(formValues, kind, update);
@@ -125,6 +126,7 @@ QCoro::Task<bool> OrderSettingsViewModel::createCustomer(QVariantMap formValues,
         const int status = response.statusCode.value_or(0);
         // Only the server's refusal says the customer exists; a lost connection or a server fault does not.
         const bool refused = response.error && status >= 400 && status < 500;
+        m_customerSaveRefused = refused;
         notify(refused ? Lang::instance().alert_user_exists() : Lang::instance().error_action());
         setIsServiceRequestLoading(false);
         m_savingCustomer = false;
@@ -157,9 +159,10 @@ QCoro::Task<bool> OrderSettingsViewModel::createCustomer(QVariantMap formValues,
             if (!self) co_return true;
         }
     }
-    // Saved but not linked: the save stands, the cashier learns that the order has no customer.
+    // Saved but not linked: the save stands, and the cashier learns that the order has no customer, so that
+    // nobody saves the customer a second time.
     if (!linked && receiptId.isEmpty() && (currentMode == kTakeaway || currentMode == kDineIn))
-        notify(Lang::instance().error_action());
+        notify(Lang::instance().alert_customer_saved_not_linked());
 
     QTimer pause;
     pause.setSingleShot(true);

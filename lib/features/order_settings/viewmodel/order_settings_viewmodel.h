@@ -69,6 +69,9 @@ public:
     QCoro::Task<bool> createCustomer(QVariantMap formValues, QString kind, QString receiptId = {}, bool update = false);
     QCoro::Task<> assignCustomer(CustomerModel customer, QString receiptId = {});
     bool isSavingCustomer() const { return m_savingCustomer; }
+    // Whether the last save that failed was the server's refusal (the customer exists), not a lost
+    // connection or a server fault.
+    bool customerSaveRefused() const { return m_customerSaveRefused; }
 
     Q_INVOKABLE void startGetCustomer(const QString &searchText);
     Q_INVOKABLE void startGetDataFromAade(const QString &taxNumber);
@@ -142,4 +145,5 @@ private:
     quint64 m_aadeLookup = 0;
     int m_aadePending = 0;
     bool m_savingCustomer = false;
+    bool m_customerSaveRefused = false;
 };

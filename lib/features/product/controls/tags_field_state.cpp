@@ -19,6 +19,12 @@ void TagsFieldState::setTagText(const QString &text) {
     emit tagsChanged();
 }
 
+void TagsFieldState::setHoldsSeveral(bool value) {
+    if (value == m_holdsSeveral) return;
+    m_holdsSeveral = value;
+    emit tagsChanged();
+}
+
 QStringList TagsFieldState::suggestions() const {
     auto *tables = ServiceLocator::get<TableCategoryViewModel>();
     if (!tables || !tables->tableTags()) return {};
@@ -63,7 +69,7 @@ void TagsFieldState::removeTag(int index) {
 }
 
 void TagsFieldState::pickSuggestion(const QString &tag) {
-    if (readOnly()) return;
+    if (readOnly() || m_tags.contains(tag)) return;
     m_tags << tag;
     emit tagsChanged();
 }

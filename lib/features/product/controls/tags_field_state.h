@@ -1,6 +1,7 @@
 #pragma once
 // The state of the tags field: the entered tag chips, the validator's message, the table's tags offered as
-// suggestions, and what SAVE stores. The field keeps one tag: the input is read-only while a tag is entered.
+// suggestions, and what SAVE stores. The editor's field keeps one tag (the input is read-only while a tag is
+// entered); the bulk tag dialog's field holds several.
 
 #include <QObject>
 #include <QQmlEngine>
@@ -15,6 +16,8 @@ class APP_EXPORT TagsFieldState : public QObject {
     // The line's tag when the field opens ("" for none); taken once, the field keeps its own list after.
     Q_PROPERTY(QString tagText READ tagText WRITE setTagText NOTIFY tagTextChanged)
     Q_PROPERTY(QStringList tags READ tags NOTIFY tagsChanged)
+    // Several tags may be entered: the input stays writable and a suggestion adds another chip.
+    Q_PROPERTY(bool holdsSeveral READ holdsSeveral WRITE setHoldsSeveral NOTIFY tagsChanged)
     Q_PROPERTY(bool readOnly READ readOnly NOTIFY tagsChanged)
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
     // The selected table's tags, each once, in their order.
@@ -26,7 +29,9 @@ public:
     QString tagText() const { return m_tagText; }
     void setTagText(const QString &text);
     QStringList tags() const { return m_tags; }
-    bool readOnly() const { return !m_tags.isEmpty(); }
+    bool holdsSeveral() const { return m_holdsSeveral; }
+    void setHoldsSeveral(bool value);
+    bool readOnly() const { return !m_holdsSeveral && !m_tags.isEmpty(); }
     QString message() const { return m_message; }
     QStringList suggestions() const;
 
@@ -36,7 +41,7 @@ public:
     // Enter: the same for the whole text.
     Q_INVOKABLE QString submitted(const QString &text);
     Q_INVOKABLE void removeTag(int index);
-    // A suggestion goes in as it stands, while no tag is entered.
+    // A suggestion goes in as it stands, while no tag is entered (or, holding several, while it is not entered).
     Q_INVOKABLE void pickSuggestion(const QString &tag);
     // What SAVE stores: the first entered tag, else the typed text trimmed (as typed); undefined for nothing.
     Q_INVOKABLE QVariant saveValue(const QString &typedText) const;
@@ -53,6 +58,7 @@ private:
 
     QString m_tagText;
     bool m_initialised = false;
+    bool m_holdsSeveral = false;
     QStringList m_tags;
     QString m_message;
 };

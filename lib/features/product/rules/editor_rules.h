@@ -75,10 +75,11 @@ APP_EXPORT std::optional<int> quantityFromText(const QString &text);
 APP_EXPORT std::optional<int> quantityMinus(int quantity);
 
 // ---- weight keypad
-// The largest amount that can be typed, in thousandths of the unit (99.999 kg): the most a restaurant's
-// scale shows, and far from any overflow.
-inline constexpr qint64 kMaxWeightAmount = 99999;
-inline constexpr int kMaxWeightDigits = 6; // "0" and five digits
+// The largest amount that can be typed, in thousandths of the unit (999 999.999, a thousand tonnes when the
+// unit is the kilogram): far above what any scale weighs, far from any overflow, and still fits the display.
+inline constexpr qint64 kMaxWeightAmount = 999'999'999;
+// Leading zeros are kept as typed ("05"); this bounds how many.
+inline constexpr int kMaxWeightDigits = 12;
 // The amount text after a key: digits and "00" append, "1/4" "1/2" "1" (the quantity keys "q1/4", "q1/2",
 // "q1") set 250, 500 and 1000, "C" clears to "0", "back" drops the last character. A key that would pass the
 // limit leaves the amount as it was.

@@ -12,6 +12,7 @@
 #include "lang.h"
 #include "main_screen_controller.h"
 #include "order_viewmodel.h"
+#include "screen_host.h"
 #include "table_category_viewmodel.h"
 #include "test_support.h"
 #include "theme.h"
@@ -176,6 +177,26 @@ private slots:
         m_window->setWidth(800);
         QTest::qWait(100);
         QVERIFY(!shown("noticeBar"));
+    }
+
+    // A notice posted while a sheet stands over the main screen shows above the sheet and its barrier.
+    void noticeShowsAboveASheet() {
+        m_window->resize(600, 900);
+        QPointer<QObject> sheet =
+            ScreenHost::instance().open(QStringLiteral("PartSheet"), {{QStringLiteral("name"), QStringLiteral("CreateCustomer")}});
+        QVERIFY(sheet);
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        app()->postNotice(QStringLiteral("Not saved"), QStringLiteral("error"), 5000);
+        auto *bar = find("noticeBar");
+        QTRY_VERIFY(bar && bar->isVisible());
+        QTest::qWait(100);
+        const QImage picture = m_window->grabWindow();
+        // The bar's own colour at its left end, beside the text.
+        const QPoint inside = bar->mapToScene(QPointF(8, bar->height() / 2)).toPoint() * m_window->devicePixelRatio();
+        QCOMPARE(picture.pixelColor(inside), Theme::instance()->property("error").value<QColor>());
+        QMetaObject::invokeMethod(sheet, "close");
+        // The host lets a closed sheet go.
+        QTRY_VERIFY(!sheet || !sheet->property("visible").toBool());
     }
 
     void noticeColours_data() {

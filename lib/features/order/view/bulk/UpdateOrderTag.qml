@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import App
 
 // The tag choice of select mode: the tag field (a comma, a period or Enter ends a tag, trimmed and in
-// capitals), the table's tags, CANCEL and ADD. ADD gives the ticked lines the field's first tag, else the
-// text as typed.
+// capitals; it holds several), the table's tags, CANCEL and ADD. ADD gives the ticked lines the field's
+// first tag, else the text as typed.
 ColumnLayout {
     id: root
     objectName: "updateOrderTag"
@@ -16,7 +16,7 @@ ColumnLayout {
 
     spacing: 4
 
-    TagsFieldState { id: tags; tagText: "" }
+    TagsFieldState { id: tags; tagText: ""; holdsSeveral: true }
 
     Rectangle {
         Layout.fillWidth: true
@@ -26,19 +26,22 @@ ColumnLayout {
         border.color: Theme.primary
         TapHandler { onTapped: input.forceActiveFocus() }
         RowLayout {
+            id: fieldRow
             anchors.fill: parent
             anchors.leftMargin: 6
             anchors.rightMargin: 6
             spacing: 4
             ListView {
                 objectName: "orderTagChips"
-                Layout.preferredWidth: Math.min(contentWidth, root.distanceToField * 0.8)
+                // The input keeps room for the next tag however many chips stand before it.
+                Layout.preferredWidth: Math.min(contentWidth, root.distanceToField * 0.8, Math.max(0, fieldRow.width - 80))
                 Layout.fillHeight: true
                 orientation: ListView.Horizontal
                 spacing: 4
                 clip: true
                 interactive: contentWidth > width
                 model: tags.tags
+                onCountChanged: Qt.callLater(positionViewAtEnd)
                 delegate: Rectangle {
                     required property int index
                     required property string modelData

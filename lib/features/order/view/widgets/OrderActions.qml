@@ -32,11 +32,11 @@ Item {
         onClicked: root.step(root.panel.payment())
     }
 
-    // Each question and the payment screen open in the shell's host: the panel may reload under them.
+    // Each question opens in the shell's host: the panel may reload under them.
     function step(name) {
         if (name === "orderForm") ScreenHost.open("OrderFormQuestion", { panel: root.panel })
-        else if (name === "unsent") ScreenHost.open("UnsentNotice")
-        else if (name === "navigate") ScreenHost.open("PaymentDialog")
+        else if (name === "unsent") ScreenHost.open("UnsentNotice", { panel: root.panel })
+        else if (name === "navigate") root.panel.navigateToPayment()
     }
     function askPrinter() {
         const dialog = ScreenHost.open("PrinterSelectAlert")

@@ -7,6 +7,8 @@ import App
 Dialog {
     id: unsent
     objectName: "unsentNotice"
+
+    property OrderPanel panel: null
     anchors.centerIn: parent
     modal: true
     title: "Info"
@@ -25,8 +27,9 @@ Dialog {
             text: StringHelper.sanitizeUppercase(Lang.payment_payment)
             flat: true
             onClicked: {
+                const panel = unsent.panel
                 unsent.close()
-                ScreenHost.open("PaymentDialog")
+                if (panel) panel.navigateToPayment()
             }
         }
     }
