@@ -4,6 +4,7 @@
 // the heap in use (malloc's own count, after giving back what it can) and the resident memory after each cycle,
 // and the growth per cycle over the first and second half past the warm-up.
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QQuickStyle>
 #include <QtTest>
 #include <cstdio>
@@ -58,26 +59,47 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "no takeaway: %s\n", qPrintable(road.error()));
         return 1;
     }
-    if (!road.run(holdNew(QStringLiteral("Bench")))) {
+    // "new": each cycle makes its order first (a cola, held under a name of its own), so the held list grows
+    // by one order a cycle, as in a day's service.
+    const bool freshOrders = argc > 2 && qstrcmp(argv[2], "new") == 0;
+    const auto nameOf = [freshOrders](int i) {
+        QString name = QStringLiteral("Bench");
+        if (freshOrders)
+            for (int n = i; n >= 0; n = n / 26 - 1) name += QChar('a' + n % 26);
+        return name;
+    };
+    if (!freshOrders && !road.run(holdNew(nameOf(0)))) {
         std::fprintf(stderr, "could not hold: %s\n", qPrintable(road.error()));
         return 1;
     }
-    std::vector<double> heap;
-    std::printf("%6s %12s %12s\n", "cycle", "heap KiB", "RSS KiB");
+    std::vector<double> heap, collected, resident;
+    std::printf("%6s %12s %12s %14s %14s\n", "cycle", "heap KiB", "RSS KiB", "heap after gc", "RSS after gc");
     for (int i = 0; i < cycles; ++i) {
-        if (!road.run(recallHoldAgain(QStringLiteral("Bench")))) {
+        if (!road.run((freshOrders ? holdNew(nameOf(i)) : Road{}) + recallHoldAgain(nameOf(i)))) {
             std::fprintf(stderr, "cycle %d stopped: %s\n", i + 1, qPrintable(road.error()));
             return 1;
         }
         road.forgetRequests();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const long rss = residentKiB();
         heap.push_back(heapKiB());
-        std::printf("%6d %12.0f %12ld\n", i + 1, heap.back(), residentKiB());
+        // The script engine's garbage is collected on its own schedule: after a collection, what is left is
+        // what the program keeps.
+        if (QQmlEngine *engine = qmlEngine(road.window())) engine->collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const double heapAfterGc = heapKiB();
+        collected.push_back(heapAfterGc);
+        resident.push_back(double(residentKiB()));
+        std::printf("%6d %12.0f %12ld %14.0f %14.0f\n", i + 1, heap.back(), rss, heapAfterGc, resident.back());
         std::fflush(stdout);
     }
     const int mid = warmUp + (cycles - warmUp) / 2;
-    const auto perCycle = [&](int from, int to) { return (heap[to - 1] - heap[from - 1]) / double(to - from); };
-    std::printf("heap growth per cycle after %d warm-up cycles: %.1f KiB (cycles %d-%d), %.1f KiB (cycles %d-%d)\n",
-                warmUp, perCycle(warmUp, mid), warmUp, mid, perCycle(mid, cycles), mid, cycles);
+    const auto perCycle = [&](const std::vector<double> &v, int from, int to) {
+        return (v[to - 1] - v[from - 1]) / double(to - from);
+    };
+    std::printf("growth per cycle after %d warm-up cycles, cycles %d-%d then %d-%d:\n", warmUp, warmUp, mid, mid, cycles);
+    std::printf("  heap %.1f then %.1f KiB; heap after gc %.1f then %.1f KiB; RSS after gc %.1f then %.1f KiB\n",
+                perCycle(heap, warmUp, mid), perCycle(heap, mid, cycles), perCycle(collected, warmUp, mid),
+                perCycle(collected, mid, cycles), perCycle(resident, warmUp, mid), perCycle(resident, mid, cycles));
     return 0;
 }
