@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QQuickWindow>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <utility>
@@ -67,11 +68,19 @@ inline void installStartupPhaseProbe(QCoreApplication *app) {
 inline void installFirstFrameProbe(QQuickWindow *window) {
     if (!window || qEnvironmentVariableIsEmpty("PELMORA_BENCH_FIRST_FRAME")) return;
     markStartupPhase("engine-loaded");
+    // The moment is taken as the frame is swapped (on the render thread when there is one); what else the
+    // event loop has queued behind the frame does not count. The report and the quit follow on the window's
+    // thread.
+    static std::atomic<long long> frameNs{0};
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
+        long long none = 0;
+        frameNs.compare_exchange_strong(none, wallClockNs());
+    }, Qt::DirectConnection);
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
         static bool done = false;
         if (done) return;
         done = true;
-        std::printf("first-frame-ns %lld rss-kib %ld\n", wallClockNs(), residentKiB());
+        std::printf("first-frame-ns %lld rss-kib %ld\n", frameNs.load(), residentKiB());
         for (const auto &[name, ns] : startupPhases()) std::printf("phase %s %lld\n", name, ns);
         std::fflush(stdout);
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
