@@ -214,7 +214,6 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, ApiOpti
 namespace {
 QCoro::Task<ClientResponseModel> sendRequest(QNetworkRequest request, QByteArray verb, QByteArray body,
                                              bool hasBody, QString path, bool deferBody) {
-
     QPointer<QNetworkReply> reply = sharedNetworkAccessManager()->sendCustomRequest(
         request, verb, hasBody ? body : QByteArray());
     // The body is taken in as it arrives, and a reply is cut off as soon as its declared length or the bytes

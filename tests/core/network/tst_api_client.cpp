@@ -433,6 +433,22 @@ private slots:
         QCOMPARE(int(server.requests().size()), sent + 1);
     }
 
+    // A change sent while a read is in flight: the same read asked after it goes to the server afresh, since
+    // the earlier one may answer with the state before the change.
+    void aChangeMeanwhileStartsReadsAfresh() {
+        // Slow enough that the change is answered while the first read still waits.
+        ScriptedReply slow = ScriptedReply::json({{"Lines", 1}});
+        slow.delayMs = 1000;
+        server.on("GET", "Table/GetById/7", slow);
+        server.on("POST", "DineIn/Order", ScriptedReply::json({{"Id", "o1"}}));
+        auto before = apiClient("get", "Table/GetById/7");
+        QVERIFY(call("post", "DineIn/Order", {.data = nlohmann::ordered_json{{"Id", "o1"}}}).ok());
+        auto after = apiClient("get", "Table/GetById/7");
+        QVERIFY(QCoro::waitFor(std::move(before)).ok());
+        QVERIFY(QCoro::waitFor(std::move(after)).ok());
+        QCOMPARE(server.count("Table/GetById/7"), 2);
+    }
+
     // A shared read that fails fails for every caller, and is reported once.
     void sharedFailureReachesEveryCaller() {
         auto *authView = ServiceLocator::get<AuthViewModel>();

@@ -288,21 +288,7 @@ QCoro::Task<> OrderViewModel::getOrder(std::optional<std::vector<OrderProductMod
         setOrderProducts(std::move(shown));
 
         calculateTableItems();
-        // The table store gets the reply just read, not a second request for the same table; with its own
-        // order and line objects, since the lines shown here are edited in place.
-        if (auto *t = tables()) {
-            if (table) {
-                std::optional<TableModel> copy = table;
-                if (copy->dineInOrder) {
-                    copy->dineInOrder = std::make_shared<OrderModel>(*copy->dineInOrder);
-                    if (auto &products = copy->dineInOrder->orderProducts)
-                        for (auto &line : *products) line = std::make_shared<OrderProductModel>(*line);
-                }
-                t->takeTableReply(tableId, copy);
-            } else {
-                t->getTableById();
-            }
-        }
+        if (auto *t = tables()) t->getTableById();
     }
     setIsLoadingOrder(false);
     setIsLoadingValue(false);
