@@ -10,6 +10,7 @@
 
 int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
+    installStartupPhaseProbe(&app);
     QGuiApplication::setApplicationName(QStringLiteral("pelmorav3"));
     QGuiApplication::setOrganizationName(QStringLiteral("Pelmora"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Pelmora v3"));

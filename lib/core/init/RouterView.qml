@@ -7,16 +7,21 @@ StackView {
     id: view
     objectName: "router"
 
+    // The router's stack is shown once the window has drawn its first frame; changes before that are in it.
+    property bool ready: false
+
     Connections {
         target: AppRouter
+        enabled: view.ready
         function onPushed(url, properties) { view.push(url, properties) }
         function onPopped() { view.pop() }
         function onReplacedAll(url, properties) { view.replace(null, url, properties) }
     }
 
-    Component.onCompleted: {
+    Component.onCompleted: AppRouter.afterFirstFrame(view.Window.window, function() {
         const pages = AppRouter.pages()
         for (let i = 0; i < pages.length; ++i)
             view.push(pages[i].url, pages[i].properties, StackView.Immediate)
-    }
+        view.ready = true
+    })
 }

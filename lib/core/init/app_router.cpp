@@ -1,5 +1,11 @@
 #include "app_router.h"
 
+#include <QPointer>
+#include <QQuickWindow>
+#include <QTimer>
+#include <memory>
+#include <utility>
+
 #include <QFile>
 
 #include "app_viewmodel.h"
@@ -192,6 +198,28 @@ QStringList AppRouter::stackPageNames() const {
 }
 
 QString AppRouter::currentPage() const { return m_stack.empty() ? QString() : m_stack.back().pageName; }
+
+void AppRouter::afterFirstFrame(QObject *window, const QJSValue &callback) {
+    auto *quickWindow = qobject_cast<QQuickWindow *>(window);
+    auto call = std::make_shared<QJSValue>(callback);
+    const auto run = [call] {
+        if (call->isCallable()) call->call();
+        *call = QJSValue();
+    };
+    if (!quickWindow || !quickWindow->isVisible() || quickWindow->property("pelmoraFrameShown").toBool()) {
+        run();
+        return;
+    }
+    // The signal may come from the render thread: the call is made on this object's thread.
+    auto done = std::make_shared<bool>(false);
+    const auto once = [run, done, quickWindow = QPointer<QQuickWindow>(quickWindow)] {
+        if (std::exchange(*done, true)) return;
+        if (quickWindow) quickWindow->setProperty("pelmoraFrameShown", true);
+        run();
+    };
+    connect(quickWindow, &QQuickWindow::frameSwapped, this, once, Qt::QueuedConnection);
+    QTimer::singleShot(500, this, once);
+}
 
 QVariantList AppRouter::pages() const {
     QVariantList list;

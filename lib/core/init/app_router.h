@@ -3,6 +3,7 @@
 // of the main screen's child routes, and the page stack that the QML StackView (AppRouter.qml) shows.
 // Stores ask for navigation through their signals; the router is the only place that changes the stack.
 
+#include <QJSValue>
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
@@ -110,6 +111,11 @@ public:
     // The screen of a page name; a placeholder while a screen does not exist yet.
     static QUrl pageUrl(const QString &pageName);
     static BuiltPage build(const QString &pageName, const QString &path, const RouteArgs &args);
+
+    // Calls `callback` once the window has shown its first frame (at once when it already has, or when no
+    // frame comes within a moment, as for a window never exposed). The start screen is built after it, so
+    // the window shows without waiting for the screen.
+    Q_INVOKABLE void afterFirstFrame(QObject *window, const QJSValue &callback);
 
     // Starts the stack with the initial route "/" (done on first use; tests call it to start over).
     Q_INVOKABLE void reset();

@@ -5,6 +5,11 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QHash>
+#include <QTimer>
+#include <coroutine>
+#include <memory>
+#include <vector>
 
 #include "auth_state_manager.h"
 #include "json_helpers.h"
@@ -64,6 +69,46 @@ bool isCutOff(const QNetworkReply &reply, int status) {
            (error >= QNetworkReply::ProxyConnectionRefusedError && error <= QNetworkReply::ProxyTimeoutError) ||
            error == QNetworkReply::UnknownProxyError || error == QNetworkReply::ProtocolFailure;
 }
+// Reads that several screens and stores start for the same need at once (the table after each change, the
+// takeaway price after each edit). A call identical to one still in flight waits for that one's reply.
+// A GET that changes the server's state and any post other than these reads are always sent.
+bool isSharedRead(const QByteArray &verb, const QString &path) {
+    if (verb == "GET") return !path.startsWith(QLatin1String("DineIn/UpdateStateOfOrderForm/"));
+    if (verb != "POST") return false;
+    return path == QLatin1String("Takeaway/Pricing") || path == QLatin1String("Takeaway/PricingOrderProduct") ||
+           path == QLatin1String("Product/GetById");
+}
+
+struct InFlightRead {
+    bool done = false;
+    ClientResponseModel result;
+    std::vector<std::coroutine_handle<>> waiters;
+};
+
+QHash<QByteArray, std::shared_ptr<InFlightRead>> &inFlightReads() {
+    static QHash<QByteArray, std::shared_ptr<InFlightRead>> reads;
+    return reads;
+}
+
+struct SharedReplyAwaiter {
+    std::shared_ptr<InFlightRead> read;
+    bool await_ready() const noexcept { return read->done; }
+    void await_suspend(std::coroutine_handle<> waiter) { read->waiters.push_back(waiter); }
+    ClientResponseModel await_resume() const { return read->result; }
+};
+
+// The waiters go on from the event loop, after the call that carried the request has handed back its reply.
+void finishRead(const QByteArray &key, const std::shared_ptr<InFlightRead> &read, const ClientResponseModel &result) {
+    auto &reads = inFlightReads();
+    if (const auto it = reads.constFind(key); it != reads.cend() && it.value() == read) reads.erase(it);
+    read->result = result;
+    read->done = true;
+    for (const auto waiter : std::exchange(read->waiters, {}))
+        QTimer::singleShot(0, sharedNetworkAccessManager(), [waiter] { waiter.resume(); });
+}
+
+QCoro::Task<ClientResponseModel> sendRequest(QNetworkRequest request, QByteArray verb, QByteArray body,
+                                             bool hasBody, QString path, bool deferBody, bool ignoreBody);
 } // namespace
 
 const nlohmann::json &ClientResponseModel::body() const { return data ? data->body : kNull; }
@@ -153,8 +198,36 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, ApiOpti
     const QByteArray body = options.data ? QByteArray::fromStdString(options.data->dump()) : QByteArray();
     qCDebug(lcApi).noquote() << verb << url.toString(QUrl::RemoveUserInfo);
 
+    if (!isSharedRead(verb, path)) {
+        // A read started before this change may answer with what it changes: later reads go out afresh.
+        inFlightReads().clear();
+        co_return co_await sendRequest(std::move(request), verb, body, options.data.has_value(), path,
+                                       options.deferBody, options.ignoreBody);
+    }
+
+    QByteArray key = verb + ' ' + url.toEncoded() + '\n' + request.rawHeader("Authorization") + '\n' +
+                     (options.ignoreBody ? "none" : options.deferBody ? "raw" : "parsed") + '\n' + body;
+    if (const auto it = inFlightReads().constFind(key); it != inFlightReads().cend()) {
+        qCDebug(lcApi).noquote() << "Sharing the reply of the same read in flight";
+        // A named awaiter: this compiler destroys a temporary one twice across the suspension.
+        SharedReplyAwaiter shared{it.value()};
+        ClientResponseModel sharedResult = co_await shared;
+        co_return sharedResult;
+    }
+    auto read = std::make_shared<InFlightRead>();
+    inFlightReads().insert(key, read);
+    ClientResponseModel result =
+        co_await sendRequest(std::move(request), verb, body, options.data.has_value(), path, options.deferBody,
+                             options.ignoreBody);
+    finishRead(key, read, result);
+    co_return result;
+}
+
+namespace {
+QCoro::Task<ClientResponseModel> sendRequest(QNetworkRequest request, QByteArray verb, QByteArray body,
+                                             bool hasBody, QString path, bool deferBody, bool ignoreBody) {
     QPointer<QNetworkReply> reply = sharedNetworkAccessManager()->sendCustomRequest(
-        request, verb, options.data ? body : QByteArray());
+        request, verb, hasBody ? body : QByteArray());
     // The body is taken in as it arrives, and a reply is cut off as soon as its declared length or the bytes
     // received pass the limit, so an oversized one is never held whole.
     bool oversized = false;
@@ -228,9 +301,9 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, ApiOpti
         data.status = status;
         for (const auto &pair : reply->rawHeaderPairs()) data.headers.append(pair);
         data.declaredJson = declaredJson;
-        if (!options.ignoreBody) {
+        if (!ignoreBody) {
             data.rawBody = raw;
-            if (!options.deferBody) {
+            if (!deferBody) {
                 if (raw.size() <= kWindowThreadParseBytes) {
                     data.body = parseBody(raw, declaredJson);
                 } else {
@@ -281,3 +354,4 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, ApiOpti
     result.errorMessage = errorCode;
     co_return result;
 }
+} // namespace

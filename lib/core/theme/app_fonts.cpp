@@ -10,7 +10,6 @@ namespace app_fonts {
 namespace {
 
 bool g_loaded = false;
-bool g_hasIcons = false;
 
 const QString kTextFamily = QStringLiteral("Open Sans");
 const QString kThemeFamily = QStringLiteral("OpenSans");
@@ -31,24 +30,43 @@ bool ensureFamily(const QString &family, const QStringList &files) {
 
 QString iconFamily() { return QStringLiteral("Material Icons"); }
 
+// Asking the font database about a family makes it read every system font, and registering a file parses it:
+// neither is done before the first frame. The theme's name for the text family is mapped at once (the system's
+// family, when installed, is found when the first text is drawn); the files are registered only when the system
+// does not have the family, which is asked when an icon or the text font is first needed.
 void load() {
     if (g_loaded) return;
     g_loaded = true;
-    const QString dir = QStringLiteral("/usr/share/fonts/truetype/");
-    g_hasIcons = ensureFamily(iconFamily(),
-                              {dir + QStringLiteral("material-design-icons-iconfont/MaterialIcons-Regular.ttf")});
-    QStringList textFiles;
-    for (const char *face : {"Regular", "Semibold", "Bold", "Light", "Italic", "ExtraBold"})
-        textFiles << dir + QStringLiteral("open-sans/OpenSans-%1.ttf").arg(QLatin1String(face));
-    // Every face registered, so that weights other than regular come from the font, not from synthesis.
-    if (!QFontDatabase::hasFamily(kTextFamily))
-        for (const QString &file : textFiles) QFontDatabase::addApplicationFont(file);
-    if (QFontDatabase::hasFamily(kTextFamily))
-        QFont::insertSubstitution(kThemeFamily, kTextFamily); // the theme names the family without a space
-    else
-        qCWarning(lcApp) << "font not found:" << kTextFamily;
+    QFont::insertSubstitution(kThemeFamily, kTextFamily); // the theme names the family without a space
 }
 
-bool hasIconFont() { return g_hasIcons; }
+namespace {
+const QString kFontDir = QStringLiteral("/usr/share/fonts/truetype/");
+
+bool iconFontAvailable() {
+    static const bool available = ensureFamily(
+        iconFamily(), {kFontDir + QStringLiteral("material-design-icons-iconfont/MaterialIcons-Regular.ttf")});
+    return available;
+}
+} // namespace
+
+void ensureTextFont() {
+    static const bool available = [] {
+        if (QFontDatabase::hasFamily(kTextFamily)) return true;
+        // Every face registered, so that weights other than regular come from the font, not from synthesis.
+        for (const char *face : {"Regular", "Semibold", "Bold", "Light", "Italic", "ExtraBold"})
+            QFontDatabase::addApplicationFont(kFontDir + QStringLiteral("open-sans/OpenSans-%1.ttf").arg(QLatin1String(face)));
+        const bool found = QFontDatabase::hasFamily(kTextFamily);
+        if (!found) qCWarning(lcApp) << "font not found:" << kTextFamily;
+        return found;
+    }();
+    Q_UNUSED(available);
+}
+
+bool hasIconFont() {
+    if (!g_loaded) return false;
+    ensureTextFont();
+    return iconFontAvailable();
+}
 
 } // namespace app_fonts

@@ -13,10 +13,13 @@ namespace app_fonts {
 // The family that draws icons by ligature name.
 APP_EXPORT QString iconFamily();
 
-// Registers the fonts once; later calls do nothing. Needs the GUI application.
+// Maps the theme's text family once; later calls do nothing. Needs the GUI application.
 APP_EXPORT void load();
 
-// Whether the icon font is available (false before load()).
+// Registers the text font's files when the system lacks the family (once).
+APP_EXPORT void ensureTextFont();
+
+// Whether the icon font is available (false before load()); the first call looks the fonts up.
 APP_EXPORT bool hasIconFont();
 
 } // namespace app_fonts

@@ -402,6 +402,106 @@ private slots:
         QCOMPARE(authView->pinError(), QString("Το pin είναι λάθος"));
     }
 
+    // Two calls started before either is answered: an identical read is sent once and both callers get its
+    // reply; a post that changes data, a GET that changes state, or a different body goes out each time.
+    void identicalReadsInFlightShareOneRequest_data() {
+        QTest::addColumn<QString>("verb");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("secondPath");
+        QTest::addColumn<QByteArray>("firstBody");  // empty: no body
+        QTest::addColumn<QByteArray>("secondBody");
+        QTest::addColumn<int>("sent");
+
+        QTest::newRow("same GET") << "get" << "Table/GetById/7" << "Table/GetById/7" << QByteArray() << QByteArray() << 1;
+        QTest::newRow("GET of another table") << "get" << "Table/GetById/7" << "Table/GetById/8" << QByteArray()
+                                              << QByteArray() << 2;
+        QTest::newRow("same pricing") << "post" << "Takeaway/Pricing" << "Takeaway/Pricing"
+                                      << QByteArray(R"({"Id":"t1","Total":10.0})")
+                                      << QByteArray(R"({"Id":"t1","Total":10.0})") << 1;
+        QTest::newRow("pricing of another order")
+            << "post" << "Takeaway/Pricing" << "Takeaway/Pricing" << QByteArray(R"({"Id":"t1","Total":10.0})")
+            << QByteArray(R"({"Id":"t1","Total":12.5})") << 2;
+        QTest::newRow("an order sent twice") << "post" << "DineIn/Order" << "DineIn/Order"
+                                             << QByteArray(R"({"Id":"o1"})") << QByteArray(R"({"Id":"o1"})") << 2;
+        QTest::newRow("a GET that changes state")
+            << "get" << "DineIn/UpdateStateOfOrderForm/o1" << "DineIn/UpdateStateOfOrderForm/o1" << QByteArray()
+            << QByteArray() << 2;
+    }
+
+    void identicalReadsInFlightShareOneRequest() {
+        QFETCH(QString, verb);
+        QFETCH(QString, path);
+        QFETCH(QString, secondPath);
+        QFETCH(QByteArray, firstBody);
+        QFETCH(QByteArray, secondBody);
+        QFETCH(int, sent);
+
+        int answered = 0;
+        const auto handler = [&answered](const RecordedRequest &request) {
+            ScriptedReply reply = ScriptedReply::json({{"Path", request.path.toStdString()}, {"N", ++answered}});
+            reply.delayMs = 150;
+            return reply;
+        };
+        server.onPrefix("*", path.section('/', 0, 0) + '/', handler);
+        const auto options = [](const QByteArray &body) {
+            ApiOptions o;
+            if (!body.isEmpty()) o.data = nlohmann::ordered_json::parse(body.toStdString());
+            return o;
+        };
+        auto first = apiClient(verb, path, options(firstBody));
+        auto second = apiClient(verb, secondPath, options(secondBody));
+        const auto a = QCoro::waitFor(std::move(first));
+        const auto b = QCoro::waitFor(std::move(second));
+        QVERIFY(a.ok());
+        QVERIFY(b.ok());
+        QCOMPARE(int(server.requests().size()), sent);
+        QCOMPARE(a.body().at("Path").get<std::string>(), path.toStdString());
+        QCOMPARE(b.body().at("Path").get<std::string>(), secondPath.toStdString());
+        QCOMPARE(b.body().at("N").get<int>() == a.body().at("N").get<int>(), sent == 1);
+        // Both connections may reach the server in either order.
+        if (!secondBody.isEmpty())
+            QVERIFY(std::any_of(server.requests().begin(), server.requests().end(),
+                                [&](const RecordedRequest &r) { return r.body == secondBody; }));
+
+        // Once answered, the same read goes to the server again: nothing is kept between needs.
+        QVERIFY(call(verb, path, options(firstBody)).ok());
+        QCOMPARE(int(server.requests().size()), sent + 1);
+    }
+
+    // A change sent while a read is in flight: the same read asked after it goes to the server afresh, since
+    // the earlier one may answer with the state before the change.
+    void aChangeMeanwhileStartsReadsAfresh() {
+        // Slow enough that the change is answered while the first read still waits.
+        ScriptedReply slow = ScriptedReply::json({{"Lines", 1}});
+        slow.delayMs = 1000;
+        server.on("GET", "Table/GetById/7", slow);
+        server.on("POST", "DineIn/Order", ScriptedReply::json({{"Id", "o1"}}));
+        auto before = apiClient("get", "Table/GetById/7");
+        QVERIFY(call("post", "DineIn/Order", {.data = nlohmann::ordered_json{{"Id", "o1"}}}).ok());
+        auto after = apiClient("get", "Table/GetById/7");
+        QVERIFY(QCoro::waitFor(std::move(before)).ok());
+        QVERIFY(QCoro::waitFor(std::move(after)).ok());
+        QCOMPARE(server.count("Table/GetById/7"), 2);
+    }
+
+    // A shared read that fails fails for every caller, and is reported once.
+    void sharedFailureReachesEveryCaller() {
+        auto *authView = ServiceLocator::get<AuthViewModel>();
+        QSignalSpy spy(authView, &AuthViewModel::errorReported);
+        ScriptedReply failed = ScriptedReply::json({{"ErrorCode", "Gone"}}, 404);
+        failed.delayMs = 150;
+        server.on("GET", "Table/GetById/9", failed);
+        auto first = apiClient("get", "Table/GetById/9");
+        auto second = apiClient("get", "Table/GetById/9");
+        const auto a = QCoro::waitFor(std::move(first));
+        const auto b = QCoro::waitFor(std::move(second));
+        QCOMPARE(server.requests().size(), size_t(1));
+        QCOMPARE(a.error, std::optional<QString>("404"));
+        QCOMPARE(b.error, std::optional<QString>("404"));
+        QCOMPARE(b.errorMessage, std::optional<QString>("Gone"));
+        QCOMPARE(spy.size(), 1);
+    }
+
     void eitherSides() {
         const auto left = Either<int>::left(5);
         const auto right = Either<int>::right(QStringLiteral("null"));

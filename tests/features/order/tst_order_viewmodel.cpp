@@ -21,10 +21,23 @@ class TestOrderViewModel : public QObject {
     }
 
     // Waits until the reloads that the adds so far started without waiting have come back: each add's
-    // order load fetches the table, then the table store fetches it again.
+    // order load fetches the table (the table store's reload started meanwhile shares that read), then the
+    // table store fetches it again.
     void settle(int adds = 1) {
-        QTRY_VERIFY(tableFetches() >= 2 * adds);
-        QTRY_VERIFY(!tables()->isServiceRequestLoading() && !order()->loadingOrder() && !order()->isLoading());
+        QTRY_VERIFY(tableFetches() >= adds);
+        // Then until the stores have been idle, with no new fetch, for a moment: the last reload has ended.
+        int seen = -1;
+        QElapsedTimer idleFor;
+        const auto quiet = [&] {
+            const bool idle = !tables()->isServiceRequestLoading() && !order()->loadingOrder() && !order()->isLoading();
+            if (!idle || tableFetches() != seen) {
+                seen = tableFetches();
+                idleFor.restart();
+                return false;
+            }
+            return idleFor.elapsed() > 250;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(quiet(), 15000);
     }
 
     OrderModelPtr localOrder(const QString &tableId) {
@@ -619,7 +632,7 @@ private slots:
         QVERIFY(!localOrder("T1"));
         QCOMPARE(tables()->selectedTable(), QStringLiteral("T1"));
         QTRY_COMPARE(cartIds(order()->orderProducts()), QStringList{"c-sent"});
-        QTRY_VERIFY(tableFetches() >= 3 && !tables()->isServiceRequestLoading());
+        QTRY_VERIFY(tableFetches() >= 2 && !tables()->isServiceRequestLoading());
         QTRY_COMPARE(order()->totalTableItems(), 1);
     }
 

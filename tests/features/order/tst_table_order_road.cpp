@@ -105,7 +105,8 @@ private slots:
         settle();
         const QStringList sent = requestsSince(tap);
         QVERIFY2(sent.contains(QStringLiteral("GET Table/GetById/hall-5")), qPrintable(sent.join(QLatin1Char(10))));
-        QCOMPARE(countSince(tap, QStringLiteral("TableCategory/GetById/hall")), 1);
+        // The room's tap fetched the room; the table's tap does not fetch it again.
+        QCOMPARE(countSince(tap, QStringLiteral("TableCategory/GetById/hall")), 0);
         QCOMPARE(countSince(tap, QStringLiteral("Discount/AskDiscountList")), 1);
 
         // A second table straight after: its own lines.

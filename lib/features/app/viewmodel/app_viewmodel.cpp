@@ -166,6 +166,7 @@ QCoro::Task<> AppViewModel::setSelectedIndex(int index) {
     setIsLoadingValue(true);
     setShouldRefresh(true);
     setShowNotAvailable(false);
+    if (auto *c = catalogue()) c->pageSwitchStarted();
 
     int target = index;
     auto single = [this](const QString &name) {

@@ -64,6 +64,16 @@ const PaymentTypeModel *typeById(const std::vector<PaymentTypeModel> &types, con
 }
 } // namespace
 
+namespace {
+// What the user can change of a takeaway order: its lines (the pricing itself writes the totals back).
+std::string pricedLines(const OrderModel &order) {
+    std::string out;
+    if (order.orderProducts)
+        for (const auto &line : *order.orderProducts) out += line->toJson().dump() + '\n';
+    return out;
+}
+} // namespace
+
 PaymentForm::PaymentForm(QObject *parent)
     : QObject(parent), m_types(new PaymentTypeListModel(this)), m_methods(new PaymentMethodsModel(this)),
       m_partialLines(new PartialLinesModel(this)) {
@@ -250,7 +260,13 @@ void PaymentForm::scheduleBuild() {
 void PaymentForm::build() {
     auto *pay = store();
     if (!pay) return;
-    if (!pay->paymentIsLoading() && pay->shouldRefresh() && !m_priceRunning) detach(calculatePrice());
+    if (!pay->paymentIsLoading() && pay->shouldRefresh() && !m_priceRunning) {
+        const OrderModelPtr takeaway = m_openingPricedOrder ? currentTakeawayOrder() : nullptr;
+        const bool answered = takeaway && pricedLines(*takeaway) == *m_openingPricedOrder;
+        m_openingPricedOrder.reset();
+        if (answered) pay->setShouldRefresh();
+        else detach(calculatePrice());
+    }
     if (m_isCard) {
         if (!pay->posDevices()) {
             if (!m_posRequestRunning) {
@@ -333,7 +349,9 @@ void PaymentForm::open() {
     }
     rebuildLists();
     notify();
+    const OrderModelPtr opening = modeIs("dineIn") ? nullptr : currentTakeawayOrder();
     detach(calculatePrice());
+    if (opening) m_openingPricedOrder = pricedLines(*opening);
     if (auto *pay = store()) detach(pay->resetPaymentStatus());
 }
 
@@ -366,9 +384,11 @@ QCoro::Task<> PaymentForm::calculatePrice() {
         }
     } else if (const OrderModelPtr takeaway = currentTakeawayOrder()) {
         notify();
-        const auto reply = co_await m_orderService.calculateTakeawayPrice(*takeaway);
-        if (!self) co_return;
+        // The store's pricing of the same order starts while this one is in flight, so the two share one reply.
+        auto own = m_orderService.calculateTakeawayPrice(*takeaway);
         if (auto *store = orders()) detach(store->reCaclulateTakeawayOrder());
+        const auto reply = co_await std::move(own);
+        if (!self) co_return;
         if (reply && reply->remainingPrice && *reply->remainingPrice != 0) m_totalPrice = *reply->remainingPrice;
     }
     if (auto *pay = store()) {

@@ -181,6 +181,9 @@ private:
     QString m_typesKey;
     bool m_buildQueued = false;
     bool m_priceRunning = false;
+    // The takeaway order as the opening's pricing sent it: the refresh that the opening's own status reset
+    // raises right after is answered by that pricing while the order is unchanged.
+    std::optional<std::string> m_openingPricedOrder;
     bool m_posRequestRunning = false;
     OrderService m_orderService;
     PaymentTypeListModel *m_types;

@@ -1,4 +1,6 @@
 #include "product_category_viewmodel.h"
+
+#include <utility>
 #include "task_helpers.h"
 
 #include <QPointer>
@@ -114,6 +116,20 @@ int ProductCategoryViewModel::requestLangId() const {
 
 QCoro::Task<> ProductCategoryViewModel::getProductCategories() {
     QPointer<ProductCategoryViewModel> self(this);
+    // The page switch and the catalogue's screen both ask as the catalogue opens: the catalogue is read once.
+    const int langId = requestLangId();
+    if (m_catalogueLoad && !m_catalogueLoad->done() && m_catalogueLoadLangId == langId) {
+        auto joined = task_helpers::Joinable::joined(m_catalogueLoad); // named: see Joinable
+        co_await joined;
+        co_return;
+    }
+    const auto load = std::make_shared<task_helpers::Joinable>();
+    m_catalogueLoad = load;
+    m_catalogueLoadLangId = langId;
+    struct Finish {
+        std::shared_ptr<task_helpers::Joinable> load;
+        ~Finish() { load->finish(); }
+    } finish{load};
     setIsServiceRequestLoading(true);
     setLoadFailed(false);
     setIsSearchingValue(false);
@@ -121,7 +137,7 @@ QCoro::Task<> ProductCategoryViewModel::getProductCategories() {
     setSelectedProductCategoryValue(QString());
     setSelectedProductCategoryName(QString());
 
-    auto read = co_await m_service.fetchCatalogue(requestLangId());
+    auto read = co_await m_service.fetchCatalogue(langId);
     if (!self) co_return;
     if (read && !read->categories.empty()) {
         setProductCategories(std::move(read->categories));
@@ -168,6 +184,7 @@ QCoro::Task<> ProductCategoryViewModel::resetCatalogue() {
     setIsLoadingCatalogue(true);
     co_await getProductCategories();
     if (!self) co_return;
+    m_loadedByPageSwitch = true;
     setIsLoadingCatalogue(false);
     setSelectedProductCategoryName(QString());
 }
@@ -207,6 +224,11 @@ void ProductCategoryViewModel::quickAdd(const QString &productId) {
 }
 
 void ProductCategoryViewModel::startGetProductCategories() { detach(getProductCategories()); }
+
+void ProductCategoryViewModel::startGetProductCategoriesForScreen() {
+    if (std::exchange(m_loadedByPageSwitch, false)) return;
+    startGetProductCategories();
+}
 void ProductCategoryViewModel::startSetSelectedProductCategory(const QString &categoryId) {
     detach(setSelectedProductCategory(categoryId));
 }

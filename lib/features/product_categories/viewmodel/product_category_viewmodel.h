@@ -10,6 +10,7 @@
 #include <QQmlEngine>
 
 #include <QCoroTask>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "observable.h"
 #include "product_categories_service.h"
 #include "product_category_model.h"
+#include "task_helpers.h"
 #include "service_locator.h"
 
 class APP_EXPORT ProductCategoryViewModel : public QObject {
@@ -92,6 +94,11 @@ public:
     Q_INVOKABLE void quickAdd(const QString &productId);
 
     Q_INVOKABLE void startGetProductCategories();
+    // The catalogue screen as it opens: loads the catalogue unless the page switch that opened the screen has
+    // just loaded it (or is loading it, which the load joins).
+    Q_INVOKABLE void startGetProductCategoriesForScreen();
+    // A page switch begins: a catalogue an earlier switch loaded no longer counts as this one's.
+    void pageSwitchStarted() { m_loadedByPageSwitch = false; }
     Q_INVOKABLE void startSetSelectedProductCategory(const QString &categoryId);
     Q_INVOKABLE void startResetCatalogue();
 
@@ -124,4 +131,8 @@ private:
     CatalogueProductListModel *m_selectedProductsModel;
     CatalogueProductListModel *m_searchResultsModel;
     ProductCategoriesService m_service;
+    // The catalogue load in progress and its language: a second load of the same catalogue joins it.
+    std::shared_ptr<task_helpers::Joinable> m_catalogueLoad;
+    int m_catalogueLoadLangId = -1;
+    bool m_loadedByPageSwitch = false;
 };

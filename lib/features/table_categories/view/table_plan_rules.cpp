@@ -42,9 +42,13 @@ bool TablePlanRules::personsMandatory() const {
 
 bool TablePlanRules::openTable(const QString &tableId, const QString &tableCategoryId, const QVariant &tableStatus,
                                const QVariant &numberOfPersons, bool personsMandatory) const {
+    auto *tables = ServiceLocator::get<TableCategoryViewModel>();
+    // The plan shows the tapped table's category already (its tap fetched it): it is not fetched again. Asked
+    // before the page switch, which reloads the categories and clears the choice meanwhile.
+    const bool categoryShown = tables && !tableCategoryId.isNull() && tables->selectedTableCategory() == tableCategoryId;
     if (auto *app = ServiceLocator::get<AppViewModel>()) app->startSetSelectedIndex(1);
-    if (auto *tables = ServiceLocator::get<TableCategoryViewModel>()) {
-        tables->startSetSelectedTableCategory(tableCategoryId);
+    if (tables) {
+        if (!categoryShown) tables->startSetSelectedTableCategory(tableCategoryId);
         tables->setSelectedTable(tableId);
     }
     return table_plan::asksForPersons(personsMandatory, tableStatus, numberOfPersons);

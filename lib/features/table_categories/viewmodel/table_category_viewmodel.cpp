@@ -197,19 +197,22 @@ QCoro::Task<> TableCategoryViewModel::getTableById() {
     QPointer<TableCategoryViewModel> self(this);
     setIsServiceRequestLoading(true);
     if (!m_selectedTable.isNull() && signedIn()) {
-        const QString asked = m_selectedTable;
-        auto table = co_await m_service->fetchTableById(asked);
+        const QString tableId = m_selectedTable;
+        auto table = co_await m_service->fetchTableById(tableId);
         if (!self) co_return;
         // The answer for a table left meanwhile (back on the plan after a move) is not the selection's.
-        if (table && signedIn() && m_selectedTable == asked) {
-            QStringList tags;
-            for (const auto &tag : table->tagTexts.value_or(std::vector<QString>{}))
-                if (!tags.contains(tag)) tags << tag;
-            setSelectedTableData(std::move(table));
-            setTableTags(tags);
-        }
+        takeTableReply(tableId, table);
     }
     setIsServiceRequestLoading(false);
+}
+
+void TableCategoryViewModel::takeTableReply(const QString &tableId, const std::optional<TableModel> &table) {
+    if (!table || !signedIn() || tableId != m_selectedTable) return;
+    QStringList tags;
+    for (const auto &tag : table->tagTexts.value_or(std::vector<QString>{}))
+        if (!tags.contains(tag)) tags << tag;
+    setSelectedTableData(table);
+    setTableTags(tags);
 }
 
 void TableCategoryViewModel::setSelectedTable(const QString &tableId) {

@@ -88,6 +88,9 @@ public:
     QCoro::Task<> getTableCategories();
     QCoro::Task<> setSelectedTableCategory(QString categoryId); // a null id chooses none
     QCoro::Task<> getTableById();
+    // The table's reply that another store has just read for the same need (the order store's load): taken as
+    // getTableById takes its own, when it is still the selected table.
+    void takeTableReply(const QString &tableId, const std::optional<TableModel> &table);
     Q_INVOKABLE void setSelectedTable(const QString &tableId);
     Q_INVOKABLE void tableSearch(const QString &query);
     // Kept for the search field, which calls it; searching ends through an empty search.

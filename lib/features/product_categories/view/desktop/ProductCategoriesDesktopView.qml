@@ -17,7 +17,7 @@ Item {
 
     Component.onCompleted: {
         if (mode === "dineIn") TableCategoryViewModel.startGetTableCategories()
-        ProductCategoryViewModel.startGetProductCategories()
+        ProductCategoryViewModel.startGetProductCategoriesForScreen()
     }
 
     // The table's order, for the table selected now and for every table selected while the screen shows.
