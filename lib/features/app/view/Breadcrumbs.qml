@@ -102,6 +102,7 @@ Item {
             Item { Layout.preferredWidth: 10; Layout.fillWidth: !parent.children[0].active }
             InkWellWidget {
                 objectName: "onHoldCard"
+                accessibleName: Lang.takeaway_on_hold
                 Layout.preferredWidth: 44
                 Layout.preferredHeight: 40
                 color: Theme.secondary
@@ -115,6 +116,7 @@ Item {
             Item { Layout.preferredWidth: 10 }
             InkWellWidget {
                 objectName: "newOrderCard"
+                accessibleName: Lang.takeaway_new
                 Layout.preferredWidth: 44
                 Layout.preferredHeight: 40
                 color: Theme.primary
