@@ -57,7 +57,7 @@ bool isTappable(const QQuickItem *item) {
     if (inherits(item, "QQuickMouseArea"))
         return item->property("acceptedButtons").toInt() != 0;
     // A handler on a scrolling area only takes the focus away from a field.
-    return hasTapHandler(item) && !isFlickable(item);
+    return hasTapHandler(item) && !isFlickable(item) && !(item->parentItem() && isFlickable(item->parentItem()));
 }
 
 // Roles a screen reader offers to press or edit.
@@ -112,6 +112,10 @@ struct Walk {
     }
 
     void check(QQuickItem *item, const QRectF &rect, const QRectF &bound, const QRectF &seen, bool scrolled) {
+        // A text squeezed to nothing shows nothing of itself.
+        if ((rect.width() <= 0 || rect.height() <= 0) && inherits(item, "QQuickText") &&
+            !item->property("text").toString().trimmed().isEmpty() && seen.contains(rect.topLeft()))
+            faults << QStringLiteral("text in a box of no size: %1").arg(describe(item));
         if (rect.width() <= 0 || rect.height() <= 0) return;
         const QRectF shown = rect.intersected(seen);
         if (shown.isEmpty()) return;
@@ -300,13 +304,18 @@ QStringList audit(QQuickWindow *window) {
 
 QHash<QString, QPointF> tappablePlaces(QQuickWindow *window) {
     QHash<QString, QPointF> places;
+    // A name several items share does not say which one moved.
+    QSet<QString> shared;
     std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
         if (!item->isVisible() || item->opacity() <= 0.01) return;
-        if (!item->objectName().isEmpty() && isTappable(item) && !places.contains(item->objectName()))
-            places.insert(item->objectName(), item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+        if (!item->objectName().isEmpty() && isTappable(item)) {
+            if (places.contains(item->objectName())) shared.insert(item->objectName());
+            else places.insert(item->objectName(), item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+        }
         for (QQuickItem *child : item->childItems()) visit(child);
     };
     for (QQuickItem *layer : layers(window)) visit(layer);
+    for (const QString &name : shared) places.remove(name);
     return places;
 }
 

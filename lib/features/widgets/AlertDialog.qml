@@ -28,7 +28,8 @@ Dialog {
     anchors.centerIn: parent
     modal: true
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-    width: AppViewModel.isMobile && parent ? parent.width - 2 * narrowMargin : implicitWidth
+    // The toolkit's own width on a wide window (its implicit width), the window's less a margin on a narrow one.
+    width: AppViewModel.isMobile && parent ? parent.width - 2 * narrowMargin : undefined
 
     header: Label {
         text: dialog.title
@@ -41,16 +42,22 @@ Dialog {
         bottomPadding: 0
     }
 
-    Label {
-        id: messageLabel
-        width: AppViewModel.isMobile ? dialog.availableWidth : 300
+    // The box gives the dialog its size, so that the wrapped message never feeds back into it.
+    Item {
+        implicitWidth: AppViewModel.isMobile ? 0 : 300
+        implicitHeight: 50
+        width: dialog.availableWidth
         height: 50
-        text: dialog.message.replace(/\r\n/g, "\n")
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.Wrap
-        maximumLineCount: 2
-        elide: Text.ElideRight
+        Label {
+            id: messageLabel
+            anchors.fill: parent
+            text: dialog.message.replace(/\r\n/g, "\n")
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
     }
 
     footer: RowLayout {

@@ -94,6 +94,8 @@ Item {
             Loader {
                 objectName: "takeawayOrderHeader"
                 Layout.fillWidth: true
+                // It takes what the cards leave and never pushes them from the bar's end.
+                Layout.preferredWidth: 0
                 active: ShellRules.showTakeawayHeader(root.mode, OrderViewModel.loadingOrder,
                                                       OrderSettingsViewModel.isServiceRequestLoading,
                                                       OrderViewModel.isLoading, root.takeawayCount)

@@ -29,7 +29,7 @@ ColumnLayout {
     }
     RowLayout {
         Layout.fillWidth: true
-        Button { text: StringHelper.sanitizeUppercase(Lang.action_cancel); flat: true; onClicked: root.done() }
+        Button { objectName: "commentsCancel"; text: StringHelper.sanitizeUppercase(Lang.action_cancel); flat: true; onClicked: root.done() }
         Item { Layout.fillWidth: true }
         Button {
             objectName: "commentsUpdate"

@@ -29,6 +29,11 @@ Item {
         Button {
             objectName: "takeawayNew"
             Layout.preferredHeight: 35
+            // Low paddings leave the label its height in the low button.
+            topPadding: 4
+            bottomPadding: 4
+            topInset: 0
+            bottomInset: 0
             text: " " + Lang.takeaway_new + " "
             highlighted: true
             Material.accent: Theme.primary

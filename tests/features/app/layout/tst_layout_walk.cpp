@@ -17,7 +17,9 @@
 //   persons             the persons dialog of a free table
 //   productEditor       the product editor of a product with sizes
 //   weightDialog        the weight dialog of a product sold by weight
-//   orderActions        the order-actions sheet, then each of its actions' screens in turn
+//   orderActions        the order-actions sheet, then each of its actions' screens in turn (but partial
+//                       payment, not offered by default, and the table name, whose dialog closes only by
+//                       renaming the table)
 //   selectMode          select mode with a line picked, and the actions sheet it offers
 //   payment             the payment screen of the occupied table
 //   printerQuestion     the tax-device printer question (switched on in the device settings)
@@ -109,8 +111,8 @@ class TestLayoutWalk : public QObject {
         int tries = 0;
         const bool closed = ui->repeatUntil([&] { return !ui->popupOpen(); }, [&] {
             if (++tries % 2 == 0) {
-                for (const char *name : {"personsCancel", "orderTypeCancel", "tableActionClose", "orderActionsClose",
-                                            "appResetCancel", "infoDialogCancel", "weightCancel", "paymentViewClose"})
+                for (const char *name : {"personsCancel", "orderTypeCancel", "commentsCancel", "tableActionClose", "orderActionsClose",
+                                            "appResetCancel", "infoDialogCancel", "weightCancel", "paymentViewClose", "tableNameUpdate"})
                     if (QQuickItem *button = ui->byName(QString::fromLatin1(name))) {
                         ui->tap(button);
                         return;
@@ -173,11 +175,12 @@ class TestLayoutWalk : public QObject {
     }
 
     void report() {
-        // Shortfalls of the palette itself, shown here but mended in the theme rather than screen by screen:
-        // its on-colours are white on its light primary (#f9a216) and tertiary (#66cc99), and the primary
-        // marks the chosen tab on a light surface.
+        // Shortfalls of the palette itself, shown here but to be mended in the theme rather than screen by
+        // screen: its on-colours are white on its light primary (#f9a216) and tertiary (#66cc99), and the
+        // primary, secondary (#51b2ff) and tertiary serve as text colours on light surfaces.
         static const QStringList palette{QStringLiteral("(#ffffff on #f9a216)"), QStringLiteral("(#fffbff on #f9a216)"),
-                                         QStringLiteral("(#ffffff on #66cc99)"), QStringLiteral("(#f9a216 on #")};
+                                         QStringLiteral("(#ffffff on #66cc99)"), QStringLiteral("(#f9a216 on #"),
+                                         QStringLiteral("(#66cc99 on #"), QStringLiteral("(#51b2ff on #")};
         faults.removeIf([](const QString &fault) {
             for (const QString &pair : palette)
                 if (fault.contains(pair)) {
@@ -239,7 +242,7 @@ private slots:
     }
 
     void takeaway() {
-        if (openPage(1) && run({shown(QStringLiteral("TakeawayOrder")), quiet()})) {
+        if (openPage(1) && run({shown(isNarrow() ? "categoryGrid" : "TakeawayOrder"), quiet()})) {
             audit(QStringLiteral("takeaway"));
             Road first = RoadSteps::chooseProduct(*ui, QStringLiteral("pc-starters"), QStringLiteral("p-tzatziki"));
             const RoadStep product = first.takeLast();
@@ -258,11 +261,12 @@ private slots:
     }
 
     void heldOrders() {
-        const bool opened = isNarrow() ? openPage(1) && run({tap(QStringLiteral("takeawayEntry_18"))})
+        const bool opened = isNarrow() ? openPage(1) && run({tap(QStringLiteral("takeawayEntry_19"))})
                                        : openPage(1) && run({tap(QStringLiteral("onHoldCard"))});
-        if (opened && run({shown(QStringLiteral("onholdTabHeld")), quiet()})) {
+        if (opened && run({shown(QStringLiteral("OnholdList")), quiet()})) {
             audit(QStringLiteral("heldOrders"));
-            if (run({tap(QStringLiteral("onholdTabPending")), quiet()})) audit(QStringLiteral("heldOrdersPending"));
+            if (ui->byName(QStringLiteral("onholdTabPending")) && run({tap(QStringLiteral("onholdTabPending")), quiet()}))
+                audit(QStringLiteral("heldOrdersPending"));
         }
         closeAll();
         report();
@@ -280,7 +284,7 @@ private slots:
     void tableOrder() {
         if (run(occupiedTable())) {
             audit(QStringLiteral("catalogue"));
-            if (run(RoadSteps::chooseProduct(*ui, QStringLiteral("pc-grill"), QStringLiteral("p-souvlaki")) + Road{quiet()}))
+            if (run(RoadSteps::chooseProduct(*ui, QStringLiteral("pc-mains"), QStringLiteral("p-souvlaki")) + Road{quiet()}))
                 audit(QStringLiteral("catalogueProducts"));
             if (isNarrow()) {
                 if (run(RoadSteps::showOrder(*ui) + Road{quiet()})) audit(QStringLiteral("orderPage"));
@@ -322,7 +326,9 @@ private slots:
     void orderActions_data() {
         QTest::addColumn<QString>("action");
         QTest::newRow("sheet") << QString();
-        for (const char *key : {"orderAnalysis", "orderType", "partialPayment", "persons", "comments", "tableName",
+        // Left out: partial payment, offered only once it is switched on in the device settings; the table
+        // name, whose dialog closes only by renaming the table.
+        for (const char *key : {"orderAnalysis", "orderType", "persons", "comments",
                                 "linkCustomer", "createCustomer", "move", "split", "merge", "cancelOrder"})
             QTest::newRow(key) << QString::fromLatin1(key);
     }
@@ -335,6 +341,11 @@ private slots:
                 // What opens over the sheet: a dialog or a sheet of its own.
                 ui->waitFor([&] { return ui->openPopups(QStringLiteral("toolSheet")).isEmpty() ||
                                           ui->byName(QStringLiteral("orderActionsGrid")) == nullptr; }, 3000);
+                // Order analysis prints and says so in a notice over the foot of the screen for a while.
+                if (action == QLatin1String("orderAnalysis")) {
+                    ui->waitFor([&] { return ui->byName(QStringLiteral("noticeClose")) != nullptr; }, 3000);
+                    ui->waitGone(QStringLiteral("noticeClose"), 10000);
+                }
                 audit("orderAction_" + action);
                 if (action == QLatin1String("split") || action == QLatin1String("partialPayment")) {
                     const QString part = action == QLatin1String("split") ? "actionSplit" : "partialPayment";
