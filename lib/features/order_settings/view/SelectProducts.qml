@@ -65,6 +65,9 @@ ListView {
                     color: "transparent"
                     selected: !list.selection.fullyChosen(entry.index, list.rev)
                 }
+                Accessible.role: Accessible.Button
+                Accessible.name: entry.model.name + entry.model.sizeText
+                Accessible.onPressAction: list.selection.tapLine(entry.index)
                 TapHandler { onTapped: list.selection.tapLine(entry.index) }
             }
             CheckBox {

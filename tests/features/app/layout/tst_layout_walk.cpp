@@ -111,7 +111,7 @@ class TestLayoutWalk : public QObject {
         int tries = 0;
         const bool closed = ui->repeatUntil([&] { return !ui->popupOpen(); }, [&] {
             if (++tries % 2 == 0) {
-                for (const char *name : {"personsCancel", "orderTypeCancel", "commentsCancel", "tableActionClose", "orderActionsClose",
+                for (const char *name : {"personsCancel", "orderTypeCancel", "commentsCancel", "cancelOrderCancel", "tableActionClose", "orderActionsClose",
                                             "appResetCancel", "infoDialogCancel", "weightCancel", "paymentViewClose", "tableNameUpdate"})
                     if (QQuickItem *button = ui->byName(QString::fromLatin1(name))) {
                         ui->tap(button);
