@@ -52,6 +52,7 @@ Dialog {
                         required property var modelData
                         readonly property bool chosen: modelData.id === choice.selectedId
                         objectName: "printer_" + modelData.id
+                        text: modelData.text
                         implicitWidth: chipText.implicitWidth + 24
                         implicitHeight: 32
                         onClicked: choice.select(modelData.id)
