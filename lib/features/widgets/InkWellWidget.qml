@@ -11,6 +11,8 @@ Item {
 
     property string colorText: "#3E96B6"
     property string title: ""
+    // What a screen reader says for the tile: its title, or a name for a tile that shows only an icon.
+    property string accessibleName: title
     // Overrides the tile's colour when set.
     property var color: undefined
     // An icon by its Material name.
@@ -32,7 +34,7 @@ Item {
         anchors.fill: parent
         anchors.margins: 2
         padding: 8
-        Accessible.name: root.title
+        Accessible.name: root.accessibleName
         onClicked: root.tapped()
 
         background: Rectangle {

@@ -79,7 +79,8 @@ Road openHeldList() {
 
 RoadStep noCurrentOrder() {
     return check("no takeaway order is current", [](RoadDriver &d) {
-        return !d.byName(QStringLiteral("takeawayMobileHeader")) && !d.byName(QStringLiteral("TakeawayOrderHeader"));
+        // The narrow header keeps its room; with no order it shows nothing to press.
+        return !d.byName(QStringLiteral("takeawayNew")) && !d.byName(QStringLiteral("TakeawayOrderHeader"));
     });
 }
 } // namespace

@@ -17,13 +17,16 @@ Item {
     signal done()
 
     implicitWidth: 320
-    implicitHeight: Math.min(column.implicitHeight, 560)
+    // The column scrolls when the window is short; the buttons stay below it, always in reach.
+    implicitHeight: Math.min(column.implicitHeight, 470) + actions.implicitHeight + 10
 
     Flickable {
-        anchors.fill: parent
+        id: scroller
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: actions.top; bottomMargin: 10 }
         contentHeight: column.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        ScrollIndicator.vertical: ScrollIndicator { active: scroller.contentHeight > scroller.height }
 
         ColumnLayout {
             id: column
@@ -54,27 +57,29 @@ Item {
                 length: String(root.authCode).length
                 onSetValue: (text) => root.value = text
             }
-            RowLayout {
-                Layout.fillWidth: true
-                Button {
-                    objectName: "appResetCancel"
-                    flat: true
-                    text: StringHelper.sanitizeUppercase(Lang.action_cancel)
-                    onClicked: root.done()
-                }
-                Item { Layout.fillWidth: true }
-                Button {
-                    objectName: "appResetAction"
-                    visible: SettingsRules.resetMatches(root.value, root.authCode)
-                    Layout.preferredWidth: 140
-                    highlighted: true
-                    Material.accent: Theme.tertiary
-                    text: StringHelper.sanitizeUppercase(Lang.drawer_reset_action)
-                    onClicked: {
-                        root.done()
-                        AppViewModel.deleteStorage()
-                    }
-                }
+        }
+    }
+
+    RowLayout {
+        id: actions
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        Button {
+            objectName: "appResetCancel"
+            flat: true
+            text: StringHelper.sanitizeUppercase(Lang.action_cancel)
+            onClicked: root.done()
+        }
+        Item { Layout.fillWidth: true }
+        Button {
+            objectName: "appResetAction"
+            visible: SettingsRules.resetMatches(root.value, root.authCode)
+            Layout.preferredWidth: 140
+            Material.background: Theme.tertiary
+            Material.foreground: Theme.onTertiary
+            text: StringHelper.sanitizeUppercase(Lang.drawer_reset_action)
+            onClicked: {
+                root.done()
+                AppViewModel.deleteStorage()
             }
         }
     }

@@ -55,6 +55,8 @@ Item {
                     }
                     Switch {
                         objectName: "deviceSetting_" + card.modelData.field
+                        // The card's label names the switch for a screen reader.
+                        Accessible.name: card.modelData.label
                         Material.accent: Theme.tertiary
                         checked: SettingsRules.effective(AppViewModel.appSettings, card.modelData.field)
                         onToggled: {

@@ -73,6 +73,7 @@ Item {
                         }
                         Switch {
                             objectName: "viewSetting_" + card.modelData.field
+                            Accessible.name: Lang.localeName && Lang[card.modelData.labelKey]
                             visible: card.modelData.isSwitch
                             Material.accent: Theme.tertiary
                             checked: card.modelData.isSwitch && SettingsRules.fieldValue(root.prefs, card.modelData.field) === true

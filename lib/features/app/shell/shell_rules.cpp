@@ -195,8 +195,12 @@ QString summaryKind(const QString &page, const QString &mode, bool hasSelectedTa
 }
 
 int appBarHeight(const QString &mode, bool hasSelectedTable, bool orderIsLoading, int currentTakeawayOrders) {
+    Q_UNUSED(orderIsLoading);
+    Q_UNUSED(currentTakeawayOrders);
     if (mode == kDineIn && hasSelectedTable) return 90;
-    if (mode == kTakeaway && currentTakeawayOrders > 0 && !orderIsLoading) return 90;
+    // Takeaway keeps the summary row's room from the start: the first product must not push the page down
+    // under the finger, nor a reload pull it up.
+    if (mode == kTakeaway) return 90;
     return 70;
 }
 

@@ -93,6 +93,7 @@ ToolBar {
             Layout.bottomMargin: 2
             AbstractButton {
                 objectName: "appBarTableBadge"
+                Accessible.name: ShellState.tableRowText
                 Layout.preferredHeight: 20
                 Layout.maximumHeight: 20
                 padding: 0
@@ -139,16 +140,19 @@ ToolBar {
             }
         }
 
-        // Takeaway row.
+        // Takeaway row: its room is kept on the takeaway page, empty until the order has a product.
         RowLayout {
             objectName: "appBarTakeawayRow"
-            visible: root.summary === "takeaway"
+            visible: root.summary === "takeaway" || (root.isMain && AppViewModel.mode === "Takeaway")
+            opacity: root.summary === "takeaway" ? 1 : 0
+            enabled: root.summary === "takeaway"
             Layout.fillWidth: true
             Layout.preferredHeight: 40
             Layout.leftMargin: 10
             Layout.rightMargin: 10
             AbstractButton {
                 objectName: "appBarTakeawayBadge"
+                Accessible.name: Lang.takeaway_order
                 visible: OrderViewModel.totalTakeawayItems > 0
                 Layout.preferredHeight: 22
                 leftPadding: 6

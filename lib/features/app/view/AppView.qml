@@ -113,7 +113,8 @@ Page {
 
         Loader {
             objectName: "takeawayMobileHeader"
-            active: appView.narrow && appView.mode === "Takeaway" && ShellState.takeawayCount > 0
+            // Its room is kept on the takeaway page from the start, so that the first product moves nothing.
+            active: appView.narrow && appView.mode === "Takeaway"
             visible: active
             Layout.fillWidth: true
             Layout.margins: active ? 10 : 0

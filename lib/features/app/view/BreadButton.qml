@@ -27,11 +27,13 @@ AbstractButton {
         id: canvas
         objectName: "breadButtonShape"
         readonly property var outline: ShellRules.crumbOutline(width, height, button.isFirstButton)
+        // The face's colour, painted below and readable by whoever checks the label against it.
+        readonly property color color: button.down ? "#616161" : "#757575"
         onOutlineChanged: requestPaint()
         onPaint: {
             const ctx = getContext("2d")
             ctx.reset()
-            ctx.fillStyle = button.down ? "#616161" : "#757575"
+            ctx.fillStyle = canvas.color
             ctx.beginPath()
             for (let i = 0; i < outline.length; ++i) {
                 if (i === 0) ctx.moveTo(outline[i].x, outline[i].y)

@@ -94,6 +94,8 @@ Item {
             Loader {
                 objectName: "takeawayOrderHeader"
                 Layout.fillWidth: true
+                // It takes what the cards leave and never pushes them from the bar's end.
+                Layout.preferredWidth: 0
                 active: ShellRules.showTakeawayHeader(root.mode, OrderViewModel.loadingOrder,
                                                       OrderSettingsViewModel.isServiceRequestLoading,
                                                       OrderViewModel.isLoading, root.takeawayCount)
@@ -102,6 +104,7 @@ Item {
             Item { Layout.preferredWidth: 10; Layout.fillWidth: !parent.children[0].active }
             InkWellWidget {
                 objectName: "onHoldCard"
+                accessibleName: Lang.takeaway_on_hold
                 Layout.preferredWidth: 44
                 Layout.preferredHeight: 40
                 color: Theme.secondary
@@ -115,6 +118,7 @@ Item {
             Item { Layout.preferredWidth: 10 }
             InkWellWidget {
                 objectName: "newOrderCard"
+                accessibleName: Lang.takeaway_new
                 Layout.preferredWidth: 44
                 Layout.preferredHeight: 40
                 color: Theme.primary

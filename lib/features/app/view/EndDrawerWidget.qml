@@ -55,8 +55,11 @@ Drawer {
                 size: 22
                 color: Theme.onSurface
             }
+            // The longest entries wrap onto a second line rather than run past the drawer.
             Label {
                 anchors.verticalCenter: parent.verticalCenter
+                width: line.availableWidth - 34
+                wrapMode: Text.Wrap
                 text: line.text
                 font.pixelSize: 16
                 font.weight: Font.Medium

@@ -82,9 +82,9 @@ Rectangle {
             Row {
                 id: connection
                 anchors.verticalCenter: parent.verticalCenter
-                height: parent.height
                 x: 10
                 ShellIcon {
+                    anchors.verticalCenter: parent.verticalCenter
                     name: root.isOffline ? "wifi_off" : "wifi"
                     size: 18
                     color: Theme.onTertiary

@@ -139,35 +139,15 @@ QtObject {
 
     // The end-of-shift question; confirming ends the shift, which signs out when the server accepts.
     property Component endOfShiftComponent: Component {
-        Dialog {
+        AlertDialog {
             id: endOfShift
             objectName: "endOfShiftDialog"
-            parent: T.Overlay.overlay
-            anchors.centerIn: parent
-            modal: true
-            closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
             title: Lang.tool_endofshift_title
-            Label {
-                width: 300
-                text: Lang.tool_endofshift_body
-                wrapMode: Text.Wrap
-            }
-            footer: DialogButtonBox {
-                Button {
-                    flat: true
-                    text: StringHelper.sanitizeUppercase(Lang.tool_endofshift_no)
-                    onClicked: endOfShift.close()
-                }
-                Button {
-                    objectName: "endOfShiftYes"
-                    text: StringHelper.sanitizeUppercase(Lang.tool_endofshift_yes)
-                    highlighted: true
-                    onClicked: {
-                        endOfShift.close()
-                        AppViewModel.startEndShift()
-                    }
-                }
-            }
+            message: Lang.tool_endofshift_body
+            cancelText: StringHelper.sanitizeUppercase(" " + Lang.tool_endofshift_no + " ")
+            confirmText: StringHelper.sanitizeUppercase(Lang.tool_endofshift_yes)
+            confirmButton.objectName: "endOfShiftYes"
+            onAccepted: AppViewModel.startEndShift()
         }
     }
 

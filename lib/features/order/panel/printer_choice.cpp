@@ -25,7 +25,8 @@ QVariantList PrinterChoice::printers() const {
     QVariantList list;
     for (const auto &printer : m_printers)
         list.append(QVariantMap{{QStringLiteral("id"), printer.id.value_or(QString())},
-                                {QStringLiteral("text"), printer.text.value_or(QString())}});
+                                {QStringLiteral("text"), printer.text.value_or(QString())},
+                                {QStringLiteral("fiscalText"), printer.fiscalText.value_or(QString())}});
     return list;
 }
 

@@ -20,7 +20,7 @@ class APP_EXPORT PrinterChoice : public QObject, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
 
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    // {id, text} per printer, in the server's order.
+    // {id, text, fiscalText} per printer, in the server's order.
     Q_PROPERTY(QVariantList printers READ printers NOTIFY changed)
     Q_PROPERTY(QString selectedId READ selectedId NOTIFY changed)
     Q_PROPERTY(QString selectedFiscalText READ selectedFiscalText NOTIFY changed)

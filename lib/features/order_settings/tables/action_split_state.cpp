@@ -1,7 +1,6 @@
 #include "action_split_state.h"
 
 #include "lang.h"
-#include "logger.h"
 #include "order_settings_viewmodel.h"
 #include "order_viewmodel.h"
 #include "service_locator.h"
@@ -57,7 +56,6 @@ void ActionSplitState::split() {
     const QStringList ids = m_selection->splitIds();
     auto *orders = ServiceLocator::get<OrderViewModel>();
     const bool whole = split_rules::wholeTable(int(ids.size()), orders ? orders->totalTableItems() : 0);
-    qCDebug(lcApp).noquote() << ids.size() << "" << m_selection->sentUnits();
     if (auto *store = ServiceLocator::get<OrderSettingsViewModel>())
         store->startSplitTable(ids, whole, m_picker->currentTableId(), m_picker->targetId());
 }

@@ -74,7 +74,7 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: visible ? implicitHeight : 0
             selection: state.selection
-            maximumHeight: screen.windowHeight - 300
+            maximumHeight: Math.min(400, screen.windowHeight - 300)
         }
         ScrollView {
             visible: screen.tableStep
@@ -93,7 +93,10 @@ Item {
             Button {
                 objectName: "splitSelectTable"
                 Layout.fillWidth: true
-                visible: !screen.tableStep && state.selection.selectedCount > 0
+                // Its room is kept before the first pick.
+                visible: !screen.tableStep
+                opacity: state.selection.selectedCount > 0 ? 1 : 0
+                enabled: state.selection.selectedCount > 0
                 text: StringHelper.sanitizeUppercase(Lang.split_select_table)
                 highlighted: true
                 onClicked: state.selectTable()

@@ -25,7 +25,7 @@ ColumnLayout {
     Item { Layout.fillHeight: true }
     RowLayout {
         Layout.fillWidth: true
-        Button { text: StringHelper.sanitizeUppercase(Lang.action_cancel); flat: true; onClicked: root.done() }
+        Button { objectName: "commentsCancel"; text: StringHelper.sanitizeUppercase(Lang.action_cancel); flat: true; onClicked: root.done() }
         Item { Layout.fillWidth: true }
         Button {
             objectName: "commentsUpdate"

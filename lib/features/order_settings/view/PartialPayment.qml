@@ -50,12 +50,14 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
             selection: selection
-            maximumHeight: screen.windowHeight - 260
+            maximumHeight: Math.min(400, screen.windowHeight - 260)
         }
+        // Its room is kept before the first pick.
         Button {
             objectName: "partialSubmit"
             Layout.fillWidth: true
-            visible: selection.selectedCount > 0
+            opacity: selection.selectedCount > 0 ? 1 : 0
+            enabled: selection.selectedCount > 0
             text: StringHelper.sanitizeUppercase(Lang.payment_partial_payment)
             highlighted: true
             onClicked: {

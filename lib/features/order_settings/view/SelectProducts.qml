@@ -14,7 +14,10 @@ ListView {
     readonly property int rev: selection.revision
     property real maximumHeight: 400
 
-    implicitHeight: Math.min(contentHeight, maximumHeight)
+    // As high as it may grow from the start: a line that opens into its units scrolls inside the list
+    // rather than pushing the sheet up under the finger.
+    implicitHeight: maximumHeight
+    ScrollIndicator.vertical: ScrollIndicator { active: list.contentHeight > list.height }
     clip: true
     spacing: 6
     boundsBehavior: Flickable.StopAtBounds
@@ -62,6 +65,9 @@ ListView {
                     color: "transparent"
                     selected: !list.selection.fullyChosen(entry.index, list.rev)
                 }
+                Accessible.role: Accessible.Button
+                Accessible.name: entry.model.name + entry.model.sizeText
+                Accessible.onPressAction: list.selection.tapLine(entry.index)
                 TapHandler { onTapped: list.selection.tapLine(entry.index) }
             }
             CheckBox {

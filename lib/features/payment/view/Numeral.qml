@@ -36,6 +36,8 @@ Item {
         id: key
         objectName: "numeralKey"
         visible: !root.disable
+        // A blank key has nothing to press.
+        enabled: root.val !== "" || root.unit !== ""
         anchors.fill: parent
         anchors.margins: 2
         padding: 0
@@ -49,24 +51,24 @@ Item {
             border.width: 1
             border.color: Theme.outlineVariant
         }
-        contentItem: Row {
-            spacing: 2
-            Item { width: (key.width - label.implicitWidth - unitLabel.width - 2) / 2; height: 1 }
-            Label {
-                id: label
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.val
-                color: root.labelColor
-                font.pixelSize: WidgetRules.numeralFontSize(root.val, root.isNumber)
-            }
-            Label {
-                id: unitLabel
-                anchors.verticalCenter: parent.verticalCenter
-                visible: root.unit.length > 0
-                width: visible ? implicitWidth : 0
-                text: root.unit
-                color: root.labelColor
-                font.pixelSize: 12
+        contentItem: Item {
+            Row {
+                anchors.centerIn: parent
+                spacing: 2
+                Label {
+                    id: label
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.val
+                    color: root.labelColor
+                    font.pixelSize: WidgetRules.numeralFontSize(root.val, root.isNumber)
+                }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: root.unit.length > 0
+                    text: root.unit
+                    color: root.labelColor
+                    font.pixelSize: 12
+                }
             }
         }
     }

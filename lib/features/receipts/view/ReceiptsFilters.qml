@@ -10,6 +10,8 @@ ScrollView {
     objectName: "receiptsFilters"
     clip: true
     contentWidth: availableWidth
+    // The column fits its width: a sideways bar would only lie over the last check boxes and take their taps.
+    ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
 
     function openPicker() {
         const today = DatePickerRules.today()

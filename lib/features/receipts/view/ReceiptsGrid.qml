@@ -21,6 +21,11 @@ Item {
         if (kind === "secondary") return Theme.secondary
         return "#9E9E9E"
     }
+    // Dark text on the light faces (the secondary blue, the grey), white on the dark ones: the amounts and
+    // names must read at 4.5:1 on every card.
+    function cardTextColor(kind) {
+        return kind === "error" || kind === "invoice" ? "white" : "#1F1B16"
+    }
 
     LoaderWidget {
         anchors.centerIn: parent
@@ -95,13 +100,13 @@ Item {
                         Label {
                             id: dayLabel
                             text: StringHelper.formatDate(cell.dtStamp, "dayOnly", grid.langCode)
-                            color: Theme.onSecondary
+                            color: grid.cardTextColor(cell.cardColor)
                             font.pixelSize: 12
                         }
                         Label {
                             anchors.right: parent.right
                             text: StringHelper.formatDate(cell.dtStamp, "time", grid.langCode)
-                            color: Theme.onSecondary
+                            color: grid.cardTextColor(cell.cardColor)
                             font.pixelSize: 12
                         }
                     }
@@ -111,7 +116,7 @@ Item {
                         text: "#" + cell.receiptNumber
                         font.bold: true
                         font.pixelSize: 17
-                        color: Theme.onSecondary
+                        color: grid.cardTextColor(cell.cardColor)
                     }
                     component CardLine: Label {
                         width: parent.width
@@ -119,7 +124,7 @@ Item {
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         font.pixelSize: 13
-                        color: Theme.onSecondary
+                        color: grid.cardTextColor(cell.cardColor)
                     }
                     CardLine { visible: cell.customerName !== undefined && cell.customerName !== null; text: cell.customerName || "" }
                     CardLine { visible: cell.tableText !== ""; text: Lang.order_table + ": " + cell.tableText }
@@ -129,8 +134,7 @@ Item {
                 Label {
                     anchors { left: parent.left; bottom: parent.bottom; margins: 6 }
                     text: " " + StringHelper.formatCurrency(cell.totalPrice)
-                    font.weight: Font.Light
-                    color: Theme.onSecondary
+                    color: grid.cardTextColor(cell.cardColor)
                 }
                 Rectangle {
                     anchors { right: parent.right; bottom: parent.bottom; margins: 6 }

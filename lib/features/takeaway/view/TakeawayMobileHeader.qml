@@ -10,14 +10,15 @@ Item {
     id: root
     objectName: "TakeawayMobileHeader"
 
-    implicitHeight: facts.headerBusy ? 0 : 45
+    // The same height whether or not an order is open or loading: the page under it keeps its place.
+    implicitHeight: 45
 
     TakeawayOrderFacts { id: facts }
 
     RowLayout {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 44
-        visible: !facts.headerBusy
+        visible: !facts.headerBusy && facts.hasOrder
         spacing: 0
 
         TakeawayHeaderCards {
@@ -28,6 +29,11 @@ Item {
         Button {
             objectName: "takeawayNew"
             Layout.preferredHeight: 35
+            // Low paddings leave the label its height in the low button.
+            topPadding: 4
+            bottomPadding: 4
+            topInset: 0
+            bottomInset: 0
             text: " " + Lang.takeaway_new + " "
             highlighted: true
             Material.accent: Theme.primary

@@ -243,8 +243,9 @@ private slots:
         QTest::newRow("table") << "dineIn" << true << true << false << 0 << "table" << 90;
         QTest::newRow("table loading its data") << "dineIn" << true << false << false << 0 << "" << 90;
         QTest::newRow("takeaway order") << "Takeaway" << false << false << false << 1 << "takeaway" << 90;
-        QTest::newRow("takeaway loading") << "Takeaway" << false << false << true << 1 << "" << 70;
-        QTest::newRow("no takeaway order") << "Takeaway" << false << false << false << 0 << "" << 70;
+        // Takeaway keeps the row's room while it loads and before its first product.
+        QTest::newRow("takeaway loading") << "Takeaway" << false << false << true << 1 << "" << 90;
+        QTest::newRow("no takeaway order") << "Takeaway" << false << false << false << 0 << "" << 90;
         QTest::newRow("receipts") << QString::fromUtf8("Αποδείξεις") << true << true << false << 1 << "" << 70;
     }
     void summaryAndHeight() {

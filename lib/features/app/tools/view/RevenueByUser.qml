@@ -99,12 +99,23 @@ Item {
         Flickable {
             objectName: "revenueTable"
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(table.implicitHeight, 360)
+            // Room for the bar under the rows, so that it covers none of them.
+            readonly property real barRoom: contentWidth > width ? tableBar.implicitHeight + 4 : 0
+            Layout.preferredHeight: Math.min(table.implicitHeight, 360) + barRoom
             visible: !report.isLoading && report.hasRows
             contentWidth: table.implicitWidth
-            contentHeight: table.implicitHeight
+            contentHeight: table.implicitHeight + barRoom
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            flickableDirection: Flickable.AutoFlickIfNeeded
+            // Ten columns are wider than a narrow window or the sheet: a bar shows there is more and takes a finger.
+            ScrollBar.horizontal: ScrollBar {
+                id: tableBar
+                objectName: "revenueTableBar"
+                policy: ScrollBar.AlwaysOn
+                visible: size < 1
+            }
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
             Column {
                 id: table

@@ -30,33 +30,37 @@ Item {
         visible: !panel.isLoading
         spacing: 0
 
+        // The select-mode bar lies over the header's sorting choice, beside the switch: entering select mode
+        // moves no line under the finger.
         OrderHeader {
+            id: header
             Layout.fillWidth: true
             visible: panel.showHeader
             panel: panel
-        }
 
-        // The select-mode bar.
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.leftMargin: 10
-            Layout.rightMargin: 6
-            visible: panel.isSelectMode
-            Label {
-                objectName: "selectModeTitle"
-                Layout.fillWidth: true
-                font.bold: true
-                color: Theme.onSurface
-                text: Lang.localeName && (panel.selectedCount === 0 ? Lang.select_products
-                                                                         : Lang.selected_products_title(panel.selectedCount))
-            }
-            Button {
-                objectName: "selectedActionsButton"
-                text: StringHelper.sanitizeUppercase("▦ " + Lang.dinein_actions_cap)
-                flat: true
-                Material.foreground: panel.selectedCount > 0 ? Theme.secondary
-                                                              : Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.4)
-                onClicked: if (panel.selectedCount > 0) ScreenHost.open("SelectedActionsSheet", { panel: panel })
+            // The select-mode bar.
+            RowLayout {
+                anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+                anchors.leftMargin: 10
+                // The switch's room at the right end.
+                anchors.rightMargin: 56
+                visible: panel.isSelectMode
+                Label {
+                    objectName: "selectModeTitle"
+                    Layout.fillWidth: true
+                    font.bold: true
+                    color: Theme.onSurface
+                    text: Lang.localeName && (panel.selectedCount === 0 ? Lang.select_products
+                                                                             : Lang.selected_products_title(panel.selectedCount))
+                }
+                Button {
+                    objectName: "selectedActionsButton"
+                    text: StringHelper.sanitizeUppercase("▦ " + Lang.dinein_actions_cap)
+                    flat: true
+                    Material.foreground: panel.selectedCount > 0 ? Theme.secondary
+                                                                  : Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.4)
+                    onClicked: if (panel.selectedCount > 0) ScreenHost.open("SelectedActionsSheet", { panel: panel })
+                }
             }
         }
 

@@ -21,6 +21,8 @@ SwipeDelegate {
     signal tapped()
 
     objectName: "line_" + row.cartId
+    // The tile's title is rich text: a screen reader gets the plain name and size.
+    Accessible.name: row.name + row.sizeText
     padding: 0
     topInset: 0
     bottomInset: 0

@@ -30,6 +30,9 @@ Item {
             id: sorting
             objectName: "sortingChoice"
             Layout.fillWidth: true
+            // In select mode the select-mode bar takes its place; the switch stays where it is.
+            opacity: root.panel.isSelectMode ? 0 : 1
+            enabled: !root.panel.isSelectMode
             model: root.entries
             textRole: "text"
             valueRole: "key"

@@ -25,6 +25,7 @@ Dialog {
         sourceComponent: ColumnLayout {
             property alias choice: choice
             width: 400
+            implicitWidth: 400
             spacing: 16
             PrinterChoice { id: choice }
 
@@ -51,6 +52,7 @@ Dialog {
                         required property var modelData
                         readonly property bool chosen: modelData.id === choice.selectedId
                         objectName: "printer_" + modelData.id
+                        text: modelData.text
                         implicitWidth: chipText.implicitWidth + 24
                         implicitHeight: 32
                         onClicked: choice.select(modelData.id)
@@ -71,13 +73,30 @@ Dialog {
                     }
                 }
             }
+            // The box keeps the room of the longest fiscal text while any printer has one, so that choosing
+            // another printer moves nothing under the finger.
             Rectangle {
-                visible: choice.selectedFiscalText !== ""
+                id: fiscalBox
+                readonly property var texts: choice.printers.map(p => p.fiscalText).filter(t => t !== "")
+                property real tallest: 0
+                visible: !choice.loading && texts.length > 0
+                opacity: choice.selectedFiscalText !== "" ? 1 : 0
                 Layout.fillWidth: true
-                implicitHeight: fiscal.implicitHeight + 16
+                implicitHeight: tallest + 16
                 border.width: 1
                 border.color: Theme.outline
                 color: "transparent"
+                Repeater {
+                    model: fiscalBox.texts
+                    Label {
+                        width: fiscalBox.width - 16
+                        visible: false
+                        text: modelData
+                        wrapMode: Text.Wrap
+                        onImplicitHeightChanged: fiscalBox.tallest = Math.max(fiscalBox.tallest, implicitHeight)
+                        Component.onCompleted: fiscalBox.tallest = Math.max(fiscalBox.tallest, implicitHeight)
+                    }
+                }
                 Label {
                     id: fiscal
                     objectName: "fiscalText"
@@ -90,19 +109,23 @@ Dialog {
         }
     }
 
-    footer: DialogButtonBox {
+    // The two answers at the two ends of the row.
+    footer: RowLayout {
         Button {
+            Layout.leftMargin: 16
+            Layout.bottomMargin: 8
             text: "ΑΚΥΡΟ"
             flat: true
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
             onClicked: root.close()
         }
+        Item { Layout.fillWidth: true }
         Button {
             objectName: "confirmPrinter"
+            Layout.rightMargin: 16
+            Layout.bottomMargin: 8
             text: "ΕΠΙΛΟΓΗ"
             flat: true
             enabled: body.item !== null && body.item.choice.canConfirm
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
             onClicked: {
                 if (!body.item.choice.confirm()) return
                 root.close()

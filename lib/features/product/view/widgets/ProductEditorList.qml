@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import App
 
 // The body both editors share: heading, sizes, extras, the line's extras, plate order and order type, the
-// TAG and COMMENTS buttons, and SAVE floating at the bottom right. `desktop` selects the wide editor's
+// TAG and COMMENTS buttons, and SAVE at the bottom right (floating over the narrow editor). `desktop` selects the wide editor's
 // variants; `closeRequested` asks the host (page or sheet) to close after SAVE.
 Item {
     id: root
@@ -21,11 +21,13 @@ Item {
     readonly property var comments: ProductViewModel.lineComments
     readonly property bool hasTag: tag !== undefined && tag !== ""
     readonly property bool hasComments: comments !== undefined
-    readonly property real contentHeight: column.implicitHeight + 20
+    // The wide editor keeps SAVE in a row of its own under the body: floating, it would lie over COMMENTS.
+    readonly property real contentHeight: column.implicitHeight + 20 + (desktop ? save.height + 20 : 0)
 
     Flickable {
         id: flick
-        anchors.fill: parent
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: root.desktop ? save.top : parent.bottom }
+        anchors.bottomMargin: root.desktop ? 10 : 0
         contentHeight: column.implicitHeight + 20
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -164,11 +166,13 @@ Item {
                 Item { visible: !root.dineIn; Layout.fillWidth: true; Layout.preferredWidth: 1 }
             }
 
-            Item { implicitHeight: root.desktop ? 60 : 120 }
+            // Room to scroll the last buttons clear of the floating SAVE.
+            Item { implicitHeight: root.desktop ? 0 : 120 }
         }
     }
 
     Button {
+        id: save
         objectName: "editorSave"
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -24,10 +24,11 @@ ColumnLayout {
                 required property string name
                 readonly property bool chosen: root.selectedQualifierId === qualifierId
                 objectName: "qualifierButton"
+                text: StringHelper.sanitizeUppercase(name)
                 flat: true
                 onClicked: root.selectedQualifierId = chosen ? "" : qualifierId
                 contentItem: Label {
-                    text: StringHelper.sanitizeUppercase(name)
+                    text: parent.text
                     horizontalAlignment: Text.AlignHCenter
                     color: chosen ? Theme.onPrimary : Theme.onSurface
                 }
@@ -51,6 +52,7 @@ ColumnLayout {
                 required property string name
                 required property string priceText
                 objectName: "modifierButton"
+                text: name
                 width: 110
                 height: 62
                 padding: 6

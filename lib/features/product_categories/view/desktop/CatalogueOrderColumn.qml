@@ -51,9 +51,9 @@ Item {
         TabBar {
             id: tabs
             Layout.fillWidth: true
-            TabButton { objectName: "panelProductsTab"; height: 30; text: StringHelper.sanitizeUppercase(" " + Lang.products); font.pixelSize: 12 }
-            TabButton { objectName: "panelOrderTab"; height: 30; text: StringHelper.sanitizeUppercase(" " + Lang.order_cap); font.pixelSize: 12 }
-            TabButton { objectName: "panelCustomerTab"; height: 30; text: StringHelper.sanitizeUppercase(" " + Lang.order_customer); font.pixelSize: 12 }
+            PanelTab { objectName: "panelProductsTab"; text: StringHelper.sanitizeUppercase(" " + Lang.products) }
+            PanelTab { objectName: "panelOrderTab"; text: StringHelper.sanitizeUppercase(" " + Lang.order_cap) }
+            PanelTab { objectName: "panelCustomerTab"; text: StringHelper.sanitizeUppercase(" " + Lang.order_customer) }
         }
 
         StackLayout {
@@ -93,6 +93,9 @@ Item {
             }
         }
     }
+
+    // Low tabs: the paddings leave the label its own height above the selected tab's underline.
+    component PanelTab: TabButton { implicitHeight: 36; topPadding: 6; bottomPadding: 8; font.pixelSize: 12 }
 
     Component { id: panel; OrderMobileView {} }
     Component { id: takeawayOrder; PartLoader { name: "TakeawayOrder" } }

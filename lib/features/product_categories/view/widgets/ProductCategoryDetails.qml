@@ -107,8 +107,12 @@ Item {
             height: root.layout.tileExtent
             color: card.colorText !== "" ? StringHelper.colorFromHex(card.colorText) : Theme.surfaceContainerHigh
 
+            // The press area carries the card's role and name, so that a screen reader can name and press it.
             MouseArea {
                 anchors.fill: parent
+                Accessible.role: Accessible.Button
+                Accessible.name: card.name
+                Accessible.onPressAction: root.tapProduct(card.productId)
                 onClicked: root.tapProduct(card.productId)
             }
             Text {

@@ -65,6 +65,7 @@ Item {
 
                 AbstractButton {
                     anchors.fill: parent
+                    Accessible.name: card.name
                     anchors.margins: card.chosen ? 1 : 0
                     Behavior on anchors.margins { NumberAnimation { duration: 400 } }
                     padding: card.chosen ? 5 : 2
