@@ -27,7 +27,7 @@ Dialog {
         width: AppViewModel.isMobile && dialog.parent ? dialog.parent.width - 48 : 300
         height: 50
         objectName: "infoDialogMessage"
-        text: dialog.message.replace(/\r\n/g, "\n")
+        text: StringHelper.lineBreaks(dialog.message)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
