@@ -168,9 +168,10 @@ QString OrderPanel::orderFormWarning() const {
 // ---- header and select mode ---------------------------------------------------------------------------------
 
 void OrderPanel::toggleSelected() {
-    // Flipped before the store's, which the panel follows when it leaves select mode.
+    // Flipped before the store's, which the panel follows when it leaves select mode; the store is brought
+    // to the panel's mode rather than flipped, should the two have parted.
     m_isSelectMode = !m_isSelectMode;
-    if (auto *o = orders()) o->toggleSelectMode();
+    if (auto *o = orders(); o && o->isSelectMode() != m_isSelectMode) o->toggleSelectMode();
     emit isSelectModeChanged();
     if (!m_isSelectMode) {
         if (auto *c = cart()) c->emptySelectedCartItems();
