@@ -200,6 +200,13 @@ QString sanitizeUppercase(const QString &text) {
     return out.toUpper();
 }
 
+QString lineBreaks(const QString &text) {
+    QString out = text;
+    out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return out;
+}
+
 qint64 getLangId(const std::optional<LanguageListModel> &defaultLanguage,
                  const std::optional<InitialDataModel> &initialData) {
     auto decimal = [](const std::optional<QString> &text) -> std::optional<qint64> {

@@ -49,6 +49,10 @@ APP_EXPORT bool isDarkColor(const QColor &color);
 // Greek accents and final sigma replaced, then upper case.
 APP_EXPORT QString sanitizeUppercase(const QString &text);
 
+// A message with its CR LF and lone CR breaks as line feeds: a label breaks its line only at a line feed, and
+// some translated texts break with a lone CR.
+APP_EXPORT QString lineBreaks(const QString &text);
+
 // The current language id: the machine's chosen language when it has a decimal id, else the "Language"
 // setting of the first branch-settings group of the initial data; 0 when neither is known.
 APP_EXPORT qint64 getLangId(const std::optional<LanguageListModel> &defaultLanguage,

@@ -31,6 +31,7 @@ public:
     Q_INVOKABLE bool isDark(const QString &text) const { return string_helper::isDark(text); }
     Q_INVOKABLE bool isBackgroundDark(const QString &text) const { return string_helper::isBackgroundDark(text); }
     Q_INVOKABLE QString sanitizeUppercase(const QString &text) const { return string_helper::sanitizeUppercase(text); }
+    Q_INVOKABLE QString lineBreaks(const QString &text) const { return string_helper::lineBreaks(text); }
     Q_INVOKABLE QColor productStatusColor(int status) const { return string_helper::productStatusColor(status); }
     Q_INVOKABLE int resetCode() const { return string_helper::resetCode(); }
 };

@@ -51,7 +51,7 @@ Dialog {
         Label {
             id: messageLabel
             anchors.fill: parent
-            text: dialog.message.replace(/\r\n/g, "\n")
+            text: StringHelper.lineBreaks(dialog.message)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.Wrap

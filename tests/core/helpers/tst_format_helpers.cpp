@@ -272,6 +272,21 @@ private slots:
         QCOMPARE(string_helper::sanitizeUppercase(text), expected);
     }
 
+    void lineBreaks_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("lone CR") << "yet.\rIf you continue" << "yet.\nIf you continue";
+        QTest::newRow("CR LF is one break") << "settings\r\nand restore" << "settings\nand restore";
+        QTest::newRow("LF kept") << "yet.\nIf" << "yet.\nIf";
+        QTest::newRow("LF CR is two breaks") << "a\n\rb" << "a\n\nb";
+        QTest::newRow("no break") << "Use MOVE" << "Use MOVE";
+    }
+    void lineBreaks() {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(string_helper::lineBreaks(text), expected);
+    }
+
     void productStatusColor_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<quint32>("argb");

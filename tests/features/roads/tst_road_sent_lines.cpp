@@ -92,8 +92,7 @@ private slots:
                        d.textOf(QStringLiteral("amountDue")).contains("26.00");
             }),
             picture("edited"),
-            // The panel stays in select mode until its switch is pressed.
-            tap("selectModeSwitch"),
+            // The bulk edit ends select mode: the panel no longer asks to select products.
             gone("selectModeTitle"),
             tap("placeItemsButton"),
             check("one order went out with both lines, their ids and the new plate order", [](RoadDriver &d) {

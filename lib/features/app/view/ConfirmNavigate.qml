@@ -30,11 +30,12 @@ CustomDialog {
         }
         Item { Layout.preferredHeight: 10 }
         Label {
+            objectName: "confirmNavigateText"
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.maximumWidth: 290
             Layout.alignment: Qt.AlignHCenter
-            text: Lang.alert_unsent_text
+            text: StringHelper.lineBreaks(Lang.alert_unsent_text)
             font.pixelSize: 16
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

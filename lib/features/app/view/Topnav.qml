@@ -84,6 +84,15 @@ Item {
                             id: toolsMenu
                             objectName: "topnavToolsMenu"
                             y: entry.height
+                            // As wide as its longest entry, so a long tool name is not cut.
+                            width: {
+                                let widest = 0
+                                for (let i = 0; i < count; ++i) {
+                                    const item = itemAt(i)
+                                    if (item) widest = Math.max(widest, item.implicitWidth)
+                                }
+                                return Math.max(implicitWidth, widest + leftPadding + rightPadding)
+                            }
                             Instantiator {
                                 model: entry.modelData.tools
                                 delegate: MenuItem {

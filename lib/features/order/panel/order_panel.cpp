@@ -81,6 +81,14 @@ const OrderModel *selectedServerOrder() {
 
 OrderPanel::OrderPanel(QObject *parent) : QObject(parent), m_rows(new OrderLineListModel(this)) {
     followInputs(this, [this] { rebuild(); });
+    // A bulk edit, a move or a new table ends the store's select mode; the header and the title leave it too.
+    if (auto *o = orders()) {
+        connect(o, &OrderViewModel::isSelectModeChanged, this, [this] {
+            if (!m_isSelectMode || orders()->isSelectMode()) return;
+            m_isSelectMode = false;
+            emit isSelectModeChanged();
+        });
+    }
 }
 
 void OrderPanel::componentComplete() {
@@ -162,8 +170,10 @@ QString OrderPanel::orderFormWarning() const {
 // ---- header and select mode ---------------------------------------------------------------------------------
 
 void OrderPanel::toggleSelected() {
-    if (auto *o = orders()) o->toggleSelectMode();
+    // Flipped before the store's, which the panel follows when it leaves select mode; the store is brought
+    // to the panel's mode rather than flipped, should the two have parted.
     m_isSelectMode = !m_isSelectMode;
+    if (auto *o = orders(); o && o->isSelectMode() != m_isSelectMode) o->toggleSelectMode();
     emit isSelectModeChanged();
     if (!m_isSelectMode) {
         if (auto *c = cart()) c->emptySelectedCartItems();

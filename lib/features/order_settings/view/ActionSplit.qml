@@ -62,7 +62,7 @@ Item {
                 id: errorText
                 anchors.centerIn: parent
                 width: parent.width - 12
-                text: state.error
+                text: StringHelper.lineBreaks(state.error)
                 color: Theme.onError
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap

@@ -128,6 +128,32 @@ Item {
             drawer.close()
         }
 
+        // Every tool's name shows whole in the Tools menu, in each language.
+        function test_tool_names_whole_data() {
+            return [ { tag: "en", language: "en" }, { tag: "el", language: "el" }, { tag: "es", language: "es" } ]
+        }
+        function test_tool_names_whole(data) {
+            AppViewModel.setShowEndOfShift(true)
+            AppViewModel.setShowCashierDeposit(true)
+            AuthStateManager.setUserRights(["ShowRevenueByUser"])
+            Lang.load(data.language)
+            const bar = createTemporaryObject(topnavComponent, root, { width: root.width })
+            const tools = findNamed(bar, "topnavEntry_9")
+            mouseClick(tools)
+            const menu = tools.menu
+            tryVerify(() => menu.opened)
+            let names = 0
+            for (let i = 0; i < menu.count; ++i) {
+                const item = menu.itemAt(i)
+                if (!item.objectName.startsWith("topnavTool_")) continue
+                ++names
+                verify(item.implicitWidth <= item.width, item.text + " is cut")
+            }
+            menu.close()
+            Lang.load("en")
+            compare(names, 4)
+        }
+
         function test_drawer_signed_out() {
             const drawer = createTemporaryObject(drawerComponent, root)
             drawer.open()

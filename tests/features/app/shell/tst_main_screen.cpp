@@ -265,6 +265,31 @@ private slots:
         QTRY_VERIFY(!app()->isLoading());
     }
 
+    // The Greek and Spanish question breaks its line with a lone CR, which a label would not show as a break.
+    void unsentQuestionBreaksItsLine_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("secondLine");
+        QTest::newRow("el") << "el" << QString::fromUtf8("Αν συνεχίσετε, θα χαθούν!");
+        QTest::newRow("es") << "es" << "If you continue, they will be lost";
+        QTest::newRow("en") << "en" << "If you continue, they will be lost";
+    }
+    void unsentQuestionBreaksItsLine() {
+        QFETCH(QString, language);
+        QFETCH(QString, secondLine);
+        Lang::instance().load(language);
+        app()->setSelectedIndexValue(4);
+        tableWithUnsentLines();
+        click(find("crumb_dineIn"));
+        QTRY_VERIFY(openDialog());
+        auto *text = find("confirmNavigateText");
+        QVERIFY(text);
+        const QStringList lines = text->property("text").toString().split(QLatin1Char('\n'));
+        Lang::instance().load(QStringLiteral("en"));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.last(), secondLine);
+        QVERIFY(!lines.first().contains(QLatin1Char('\r')));
+    }
+
     void tapOutsideKeepsTheLines() {
         app()->setSelectedIndexValue(4);
         const OrderModelPtr order = tableWithUnsentLines();

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "catalogue_rules.h"
+#include "dine_in_order_state.h"
 #include "order_line_list_model.h"
 #include "order_panel.h"
 #include "product_category_viewmodel.h"
@@ -26,6 +27,27 @@ private slots:
         table.dineInOrder->remainingPrice = 12.0;
         tables->setSelectedTableValue(QStringLiteral("T1"));
         tables->setSelectedTableData(table);
+    }
+
+    // When the store ends select mode on its own (after a bulk edit, a move), the panel shows it ended: its
+    // header and title no longer ask to select products.
+    void selectModeEndsWithTheStore() {
+        OrderPanel panel;
+        QSignalSpy changed(&panel, &OrderPanel::isSelectModeChanged);
+        panel.toggleSelected();
+        QVERIFY(panel.isSelectMode());
+        auto *dineIn = ServiceLocator::get<DineInOrderState>();
+        QVERIFY(dineIn->isSelectMode());
+        dineIn->setIsSelectMode(false);
+        QVERIFY(!panel.isSelectMode());
+        QCOMPARE(changed.size(), 2);
+        // Selecting again works from the state left.
+        panel.toggleSelected();
+        QVERIFY(panel.isSelectMode());
+        QVERIFY(dineIn->isSelectMode());
+        panel.toggleSelected();
+        QVERIFY(!panel.isSelectMode());
+        QVERIFY(!dineIn->isSelectMode());
     }
 
     // A new catalogue tells the screens of every row value it changed (a product renamed, a size renamed, a
