@@ -50,12 +50,15 @@ private slots:
         QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &engine, [&](QObject *root) {
             auto *window = qobject_cast<QQuickWindow *>(root);
             if (!window) return;
-            // On the window's thread, before each frame is drawn.
+            // On the window's thread, before each frame is drawn. The very first frame may show the theme's
+            // background alone (the start screen is built just after it): the first frame that shows the start
+            // screen is the one that must read Greek.
             QObject::connect(window, &QQuickWindow::afterAnimating, window, [&, window] {
                 if (!firstFrameLocale.isNull()) return;
+                auto *label = window->findChild<QObject *>(QStringLiteral("initPreparing"));
+                if (!label) return;
                 firstFrameLocale = Lang::instance().localeName();
-                if (auto *label = window->findChild<QObject *>(QStringLiteral("initPreparing")))
-                    firstFrameText = label->property("text").toString();
+                firstFrameText = label->property("text").toString();
             });
         });
         prepareEngine(engine);
