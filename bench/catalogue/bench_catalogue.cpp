@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "../common/catalogue_samples.h"
+#include "../common/threaded_server.h"
 #include "app_main.h"
 #include "app_viewmodel.h"
 #include "auth_state_manager.h"
@@ -201,16 +202,11 @@ int main(int argc, char **argv) {
 
     // The server answers from its own thread, as a real one does from another machine: sending megabytes of
     // reply is not work of the window's thread, whose frames are measured here.
-    QThread serverThread;
-    serverThread.start();
-    auto *server = new TestServer;
-    server->moveToThread(&serverThread);
-    const auto onServer = [server](auto &&work) {
-        QMetaObject::invokeMethod(server, std::forward<decltype(work)>(work), Qt::BlockingQueuedConnection);
-    };
+    ThreadedServer threaded;
+    TestServer *server = threaded.server();
+    const auto onServer = [&threaded](auto &&work) { threaded.run(std::forward<decltype(work)>(work)); };
     const QByteArray body = QByteArray::fromStdString(bench_samples::serverCatalogue(30, 100).dump());
     onServer([&] {
-        server->start();
         server->on("GET", "ProductCategory/GetAll", ScriptedReply::text(body, 200, "application/json"));
         server->on("POST", "Takeaway/PricingOrderProduct", ScriptedReply::json(4.5));
     });
@@ -331,8 +327,5 @@ int main(int argc, char **argv) {
     std::printf("stress sample of %lld KB: load with the screens up %.1f ms (including 300 ms of frames around it)\n",
                 (long long)(stress.size() / 1024), msSince(clock));
     report("frames while the stress sample loads", stressFrames);
-    onServer([server] { delete server; });
-    serverThread.quit();
-    serverThread.wait();
     return 0;
 }

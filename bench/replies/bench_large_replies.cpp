@@ -20,6 +20,8 @@
 #include "test_server.h"
 #include "test_support.h"
 
+#include "../common/threaded_server.h"
+
 namespace {
 double threadMs() {
     timespec now{};
@@ -47,14 +49,8 @@ int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     TestSupport::initApp();
 
-    QThread serverThread;
-    serverThread.start();
-    auto *server = new TestServer;
-    server->moveToThread(&serverThread);
-    const auto onServer = [server](auto &&work) {
-        QMetaObject::invokeMethod(server, std::forward<decltype(work)>(work), Qt::BlockingQueuedConnection);
-    };
-    onServer([&] { server->start(); });
+    ThreadedServer threaded;
+    TestServer *server = threaded.server();
     ServiceLocator::get<AuthStateManager>()->setApiUrl(server->baseUrl());
     ServiceLocator::get<AuthStateManager>()->setToken(QStringLiteral("tok"));
     auto *receipts = ServiceLocator::get<ReceiptsViewModel>();
@@ -85,7 +81,7 @@ int main(int argc, char **argv) {
     for (const auto &[shape, body] : shapes)
         for (const auto &request : requests) {
             const QByteArray &payload = body;
-            onServer([&] {
+            threaded.run([&] {
                 server->clearRoutes();
                 server->onPrefix(QString::fromLatin1(request.method), QString::fromLatin1(request.path),
                                  [&payload](const RecordedRequest &) {
@@ -99,8 +95,5 @@ int main(int argc, char **argv) {
             std::printf("%-18s %-17s %10lld %11.1f ms\n", request.name, shape, qint64(clock.elapsed()), threadMs() - busy);
         }
 
-    onServer([&] { delete server; });
-    serverThread.quit();
-    serverThread.wait();
     return 0;
 }
