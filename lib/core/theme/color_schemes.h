@@ -7,6 +7,8 @@
 #include "app_export.h"
 
 // Colour roles in a fixed order; roles without a value of their own take the surface colour.
+// The four ...Text roles are the brand and error colours in a tone that reads on the scheme's surfaces: the
+// brand fills are light, so on a light surface a text in them would be too faint.
 #define THEME_COLOR_ROLES(X)                                                                         \
     X(primary) X(onPrimary) X(primaryContainer) X(onPrimaryContainer)                               \
     X(secondary) X(onSecondary) X(secondaryContainer) X(onSecondaryContainer)                       \
@@ -15,7 +17,8 @@
     X(surface) X(onSurface) X(surfaceBright) X(surfaceDim) X(surfaceContainerLowest)                \
     X(surfaceContainerLow) X(surfaceContainer) X(surfaceContainerHigh) X(surfaceContainerHighest)   \
     X(onSurfaceVariant) X(outline) X(outlineVariant) X(shadow) X(scrim)                             \
-    X(inverseSurface) X(onInverseSurface) X(inversePrimary) X(surfaceTint)
+    X(inverseSurface) X(onInverseSurface) X(inversePrimary) X(surfaceTint)                          \
+    X(primaryText) X(secondaryText) X(tertiaryText) X(errorText)
 
 enum class ColorRole {
 #define THEME_ROLE_ENUM(name) name,

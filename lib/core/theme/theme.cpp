@@ -1,5 +1,7 @@
 #include "theme.h"
 
+#include <cmath>
+
 namespace {
 
 int lerpChannel(int a, int b, double t) { return qBound(0, int(std::lround(a + (b - a) * t)), 255); }
@@ -7,6 +9,11 @@ int lerpChannel(int a, int b, double t) { return qBound(0, int(std::lround(a + (
 QRgb lerp(QRgb a, QRgb b, double t) {
     return qRgba(lerpChannel(qRed(a), qRed(b), t), lerpChannel(qGreen(a), qGreen(b), t),
                  lerpChannel(qBlue(a), qBlue(b), t), lerpChannel(qAlpha(a), qAlpha(b), t));
+}
+
+double luminance(const QColor &c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
 QColor withOpacity(QColor c, double opacity) {
@@ -72,6 +79,13 @@ QColor Theme::color(ColorRole role) const {
     const QRgb target = scheme().colors[size_t(role)];
     if (m_progress >= 1.0) return QColor::fromRgba(target);
     return QColor::fromRgba(lerp(m_from[size_t(role)], target, m_progress));
+}
+
+QColor Theme::textOn(const QColor &fill) const {
+    static const QColor white(Qt::white), dark = QColor::fromRgba(0xFF1F1B16);
+    const double l = luminance(fill);
+    const double onWhite = 1.05 / (l + 0.05), onDark = (l + 0.05) / (luminance(dark) + 0.05);
+    return onWhite >= onDark ? white : dark;
 }
 
 QColor Theme::navigationBarSurfaceTint() const { return withOpacity(surface(), 0.4); }

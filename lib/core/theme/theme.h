@@ -92,6 +92,11 @@ class APP_EXPORT Theme : public QObject {
     Q_PROPERTY(QColor onInverseSurface READ onInverseSurface NOTIFY colorsChanged)
     Q_PROPERTY(QColor inversePrimary READ inversePrimary NOTIFY colorsChanged)
     Q_PROPERTY(QColor surfaceTint READ surfaceTint NOTIFY colorsChanged)
+    // Texts and icons in the brand or error colour drawn on a surface take these; the fills keep primary, ...
+    Q_PROPERTY(QColor primaryText READ primaryText NOTIFY colorsChanged)
+    Q_PROPERTY(QColor secondaryText READ secondaryText NOTIFY colorsChanged)
+    Q_PROPERTY(QColor tertiaryText READ tertiaryText NOTIFY colorsChanged)
+    Q_PROPERTY(QColor errorText READ errorText NOTIFY colorsChanged)
 
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
     // The icon font and whether it could be loaded; without it icons are drawn with symbols of the text font.
@@ -110,7 +115,7 @@ class APP_EXPORT Theme : public QObject {
     Q_PROPERTY(QColor navigationBarIndicator READ navigationBarIndicator NOTIFY colorsChanged)
     Q_PROPERTY(double navigationBarIconSize READ navigationBarIconSize CONSTANT)
     Q_PROPERTY(double navigationBarLabelSize READ navigationBarLabelSize CONSTANT)
-    Q_PROPERTY(QColor navigationBarLabelSelected READ primary NOTIFY colorsChanged)
+    Q_PROPERTY(QColor navigationBarLabelSelected READ primaryText NOTIFY colorsChanged)
     Q_PROPERTY(QColor navigationBarLabelDisabled READ navigationBarLabelDisabled CONSTANT)
     Q_PROPERTY(QColor navigationBarLabel READ onSurface NOTIFY colorsChanged)
     Q_PROPERTY(double navigationBarLabelSelectedSpacing READ navigationBarLabelSelectedSpacing CONSTANT)
@@ -125,7 +130,7 @@ class APP_EXPORT Theme : public QObject {
     Q_PROPERTY(int listTileDensity READ listTileDensity CONSTANT)
 
     // App bar: title centred.
-    Q_PROPERTY(QColor appBarTitle READ primary NOTIFY colorsChanged)
+    Q_PROPERTY(QColor appBarTitle READ primaryText NOTIFY colorsChanged)
     Q_PROPERTY(double appBarTitleSize READ appBarTitleSize CONSTANT)
     Q_PROPERTY(int appBarTitleWeight READ appBarTitleWeight CONSTANT)
     Q_PROPERTY(QColor statusBarColor READ onPrimary NOTIFY colorsChanged)
@@ -189,6 +194,10 @@ public:
     QColor onInverseSurface() const { return color(ColorRole::onInverseSurface); }
     QColor inversePrimary() const { return color(ColorRole::inversePrimary); }
     QColor surfaceTint() const { return color(ColorRole::surfaceTint); }
+    QColor primaryText() const { return color(ColorRole::primaryText); }
+    QColor secondaryText() const { return color(ColorRole::secondaryText); }
+    QColor tertiaryText() const { return color(ColorRole::tertiaryText); }
+    QColor errorText() const { return color(ColorRole::errorText); }
 
     QString fontFamily() const { return QStringLiteral("OpenSans"); }
     QString iconFontFamily() const { return app_fonts::iconFamily(); }
@@ -207,6 +216,10 @@ public:
     int listTileDensity() const { return 3; }
     double appBarTitleSize() const { return 20; }
     int appBarTitleWeight() const { return 400; }
+
+    // What a text on a fill that is not one of the scheme's own (a grey, a server's colour, a fill that
+    // changes with a state) is drawn in: white or a near-black, whichever reads better on it.
+    Q_INVOKABLE QColor textOn(const QColor &fill) const;
 
     static ButtonStyleModel buttonStyle(const QColor &color, const ButtonStyleOptions &options = {});
     // QML: Theme.buttonStyle(color, { isSmall: true, borderColor: "red", pad: { horizontal: 8, vertical: 4 } }).

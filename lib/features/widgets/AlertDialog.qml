@@ -34,7 +34,7 @@ Dialog {
     header: Label {
         text: dialog.title
         visible: text.length > 0
-        color: Theme.secondary
+        color: Theme.secondaryText
         font.pixelSize: 22
         font.bold: true
         elide: Label.ElideRight

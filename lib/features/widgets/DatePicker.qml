@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import App
 
@@ -160,6 +161,7 @@ CustomDialog {
                 objectName: "datePickerOk"
                 text: " OK "
                 highlighted: true
+                Material.foreground: Theme.onPrimary
                 enabled: picker.selectedDay !== ""
                 onClicked: {
                     const day = picker.selectedDay

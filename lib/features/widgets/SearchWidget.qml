@@ -70,7 +70,7 @@ Item {
             y: up ? 2 : (field.height - height) / 2
             text: Lang.search
             font.pixelSize: up ? 11 : 15
-            color: up ? Theme.primary : Theme.onSurfaceVariant
+            color: up ? Theme.primaryText : Theme.onSurfaceVariant
             Behavior on y { NumberAnimation { duration: 120 } }
         }
 
@@ -81,7 +81,7 @@ Item {
             height: 30
             focusPolicy: Qt.NoFocus
             Accessible.name: Lang.search
-            contentItem: SearchIcon { size: 22; color: Theme.primary }
+            contentItem: SearchIcon { size: 22; color: Theme.primaryText }
         }
 
         AbstractButton {
@@ -101,7 +101,7 @@ Item {
                 // Drawn only during a search; otherwise size 0 and transparent.
                 font.pixelSize: root.isSearching ? 20 : 1
                 visible: root.isSearching
-                color: root.isSearching ? Theme.error : "transparent"
+                color: root.isSearching ? Theme.errorText : "transparent"
             }
         }
     }

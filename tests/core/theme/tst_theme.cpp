@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "app_viewmodel.h"
+#include "layout_rules.h"
 #include "theme.h"
 
 namespace {
@@ -42,9 +43,11 @@ private slots:
             QTest::newRow(name) << int(role) << light << dark;
         };
         row("primary", ColorRole::primary, 0xFFF9A216, 0xFFF9A216);
+        row("secondary", ColorRole::secondary, 0xFF51B2FF, 0xFF51B2FF);
+        row("tertiary", ColorRole::tertiary, 0xFF66CC99, 0xFF66CC99);
         row("primaryContainer", ColorRole::primaryContainer, 0xFFFFDDB7, 0xFF653E00);
         row("secondaryContainer", ColorRole::secondaryContainer, 0xFFFCDDBC, 0xFF005234);
-        row("onError", ColorRole::onError, 0xFFFFFFFF, 0xFF690005);
+        row("onError", ColorRole::onError, 0xFFFFFFFF, 0xFFFFFFFF);
         row("surface", ColorRole::surface, 0xFFFFFBFF, 0xFF050505);
         row("onSurface", ColorRole::onSurface, 0xFF1F1B16, 0xFFEBE1D9);
         row("surfaceContainerLowest", ColorRole::surfaceContainerLowest, 0xFFFFFFFF, 0xFF050505);
@@ -65,6 +68,76 @@ private slots:
         QCOMPARE(rgba(Theme::instance()->color(ColorRole(role))), QRgb(dark));
         showScheme(false);
         QCOMPARE(rgba(Theme::instance()->color(ColorRole(role))), QRgb(light));
+    }
+
+    // Every text colour the theme offers, on every background it offers that text for, in both schemes.
+    void textsReadOnTheirBackgrounds_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("text");
+        QTest::addColumn<int>("background");
+        using R = ColorRole;
+        struct Pair { const char *name; R text; R background; };
+        const Pair pairs[] = {
+            {"onPrimary on primary", R::onPrimary, R::primary},
+            {"onSecondary on secondary", R::onSecondary, R::secondary},
+            {"onTertiary on tertiary", R::onTertiary, R::tertiary},
+            {"onError on error", R::onError, R::error},
+            {"onPrimaryContainer on primaryContainer", R::onPrimaryContainer, R::primaryContainer},
+            {"onSecondaryContainer on secondaryContainer", R::onSecondaryContainer, R::secondaryContainer},
+            {"onTertiaryContainer on tertiaryContainer", R::onTertiaryContainer, R::tertiaryContainer},
+            {"onErrorContainer on errorContainer", R::onErrorContainer, R::errorContainer},
+            {"onInverseSurface on inverseSurface", R::onInverseSurface, R::inverseSurface},
+        };
+        const std::pair<const char *, R> texts[] = {{"onSurface", R::onSurface},     {"onSurfaceVariant", R::onSurfaceVariant},
+                                                    {"primaryText", R::primaryText}, {"secondaryText", R::secondaryText},
+                                                    {"tertiaryText", R::tertiaryText}, {"errorText", R::errorText}};
+        const std::pair<const char *, R> surfaces[] = {
+            {"surface", R::surface},
+            {"surfaceBright", R::surfaceBright},
+            {"surfaceDim", R::surfaceDim},
+            {"surfaceContainerLowest", R::surfaceContainerLowest},
+            {"surfaceContainerLow", R::surfaceContainerLow},
+            {"surfaceContainer", R::surfaceContainer},
+            {"surfaceContainerHigh", R::surfaceContainerHigh},
+            {"surfaceContainerHighest", R::surfaceContainerHighest},
+        };
+        for (const bool dark : {false, true}) {
+            const char *scheme = dark ? "dark" : "light";
+            for (const Pair &p : pairs) QTest::addRow("%s %s", scheme, p.name) << dark << int(p.text) << int(p.background);
+            for (const auto &[textName, text] : texts)
+                for (const auto &[surfaceName, surface] : surfaces)
+                    QTest::addRow("%s %s on %s", scheme, textName, surfaceName) << dark << int(text) << int(surface);
+        }
+    }
+    void textsReadOnTheirBackgrounds() {
+        QFETCH(bool, dark);
+        QFETCH(int, text);
+        QFETCH(int, background);
+        const ColorScheme &scheme = dark ? ColorScheme::darkScheme() : ColorScheme::light();
+        const QColor fg = scheme.color(ColorRole(text)), bg = scheme.color(ColorRole(background));
+        const double ratio = LayoutRules::contrastRatio(fg, bg);
+        QVERIFY2(ratio >= LayoutRules::minimumContrast,
+                 qPrintable(QStringLiteral("%1 on %2: %3:1").arg(fg.name(), bg.name()).arg(ratio, 0, 'f', 2)));
+    }
+
+    void textOnAFill_data() {
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<bool>("white");
+        QTest::newRow("black") << QColor(Qt::black) << true;
+        QTest::newRow("error red") << QColor(0xBA1A1A) << true;
+        QTest::newRow("mid grey") << QColor(0x808080) << false;
+        QTest::newRow("light grey") << QColor(0x9E9E9E) << false;
+        QTest::newRow("brand orange") << QColor(0xF9A216) << false;
+        QTest::newRow("dark blue") << QColor(0x0D47A1) << true;
+    }
+    // The ink chosen for a fill is the one of the two that reads better on it.
+    void textOnAFill() {
+        QFETCH(QColor, fill);
+        QFETCH(bool, white);
+        const QColor ink = Theme::instance()->textOn(fill);
+        QCOMPARE(ink == QColor(Qt::white), white);
+        const QColor other = white ? QColor(0x1F1B16) : QColor(Qt::white);
+        QVERIFY(LayoutRules::contrastRatio(ink, fill) > LayoutRules::contrastRatio(other, fill));
     }
 
     void changeIsInterpolated() {

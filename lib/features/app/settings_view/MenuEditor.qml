@@ -47,6 +47,7 @@ Item {
                     implicitHeight: 45
                     highlighted: root.defaultMode === modelData.mode
                     Material.accent: Theme.primary
+                    Material.foreground: highlighted ? Theme.onPrimary : Theme.onSurface
                     checkable: false
                     contentItem: Row {
                         spacing: 2

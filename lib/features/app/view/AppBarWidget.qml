@@ -54,7 +54,7 @@ ToolBar {
                 Accessible.name: root.leading.tooltip
                 ToolTip.text: root.leading.tooltip
                 ToolTip.visible: hovered
-                contentItem: ShellIcon { name: root.leading.icon; size: 30; color: Theme.primary }
+                contentItem: ShellIcon { name: root.leading.icon; size: 30; color: Theme.primaryText }
                 onClicked: root.pressLeading()
             }
             Label {
@@ -71,7 +71,7 @@ ToolBar {
                 objectName: "appBarSettings"
                 visible: root.isMain
                 Accessible.name: "Settings"
-                contentItem: ShellIcon { name: "settings"; size: 26; color: Theme.primary }
+                contentItem: ShellIcon { name: "settings"; size: 26; color: Theme.primaryText }
                 onClicked: {
                     if (!root.endDrawer) return
                     if (root.endDrawer.opened || root.endDrawer.position > 0) root.endDrawer.close()

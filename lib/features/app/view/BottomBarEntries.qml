@@ -33,7 +33,7 @@ Rectangle {
                 required property var modelData
                 required property int index
                 readonly property bool selected: index === bar.current
-                readonly property color tint: selected ? Theme.primary : "grey"
+                readonly property color tint: selected ? Theme.primaryText : "grey"
                 objectName: bar.namePrefix + modelData.id
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -62,7 +62,7 @@ Rectangle {
                         text: entry.modelData.label
                         font.pixelSize: 12
                         font.weight: entry.selected ? Font.Bold : Font.Medium
-                        color: entry.selected ? Theme.primary : Theme.onSurface
+                        color: entry.selected ? Theme.primaryText : Theme.onSurface
                     }
                 }
                 background: Item {}

@@ -62,7 +62,7 @@ Item {
             text: StringHelper.sanitizeUppercase(Lang.action_back)
             highlighted: true
             Material.accent: Theme.tertiary
-            Material.foreground: Theme.onPrimary
+            Material.foreground: Theme.onTertiary
             // Back from the order actions to the table's catalogue and order, as the narrow Back does.
             onClicked: AppViewModel.startSetSelectedIndex(1)
         }
@@ -109,7 +109,7 @@ Item {
                 Layout.preferredHeight: 40
                 color: Theme.secondary
                 colorText: "#000000"
-                widget: Component { ShellIcon { name: "update"; size: 20; color: "white" } }
+                widget: Component { ShellIcon { name: "update"; size: 20; color: Theme.onSecondary } }
                 onTapped: {
                     ShellActions.reloadOnHold()
                     root.dialogs.openOnHoldSheet()
@@ -123,7 +123,7 @@ Item {
                 Layout.preferredHeight: 40
                 color: Theme.primary
                 colorText: "#000000"
-                widget: Component { ShellIcon { name: "add"; size: 20; color: "white" } }
+                widget: Component { ShellIcon { name: "add"; size: 20; color: Theme.onPrimary } }
                 onTapped: {
                     if (root.takeawayCount === 0) return
                     const dialog = ScreenHost.open("InfoDialog")

@@ -10,6 +10,8 @@ Rectangle {
     objectName: "footer"
 
     property bool isOffline: false
+    // The bar is black in both schemes, so its texts are white in both.
+    readonly property color ink: "white"
 
     color: Theme.shadow
     implicitHeight: 30
@@ -30,25 +32,25 @@ Rectangle {
 
         TimeWidget {
             lang: AppViewModel.defaultLanguage.code
-            color: Theme.onPrimary
+            color: root.ink
         }
         Separator {}
-        ShellIcon { name: "restaurant"; size: 17; color: Theme.onPrimary }
+        ShellIcon { name: "restaurant"; size: 17; color: root.ink }
         Label {
             objectName: "footerBranch"
             text: " " + AppViewModel.branchName
             font.pixelSize: 14
             font.weight: Font.Medium
-            color: Theme.onPrimary
+            color: root.ink
         }
         Separator {}
-        ShellIcon { name: "person"; size: 18; color: Theme.onPrimary }
+        ShellIcon { name: "person"; size: 18; color: root.ink }
         Label {
             objectName: "footerUser"
             text: " " + AppViewModel.fullName
             font.pixelSize: 14
             font.weight: Font.Medium
-            color: Theme.onPrimary
+            color: root.ink
         }
 
         Item { Layout.fillWidth: true }
@@ -58,20 +60,20 @@ Rectangle {
             objectName: "footerLanguage"
             text: ShellRules.languageLabelForCode(AppViewModel.defaultLanguage.code)
             font.pixelSize: 12
-            color: Theme.onPrimary
+            color: root.ink
         }
         Separator {}
         Label {
             objectName: "footerApi"
             text: "API: " + AppViewModel.apiUrl
             font.pixelSize: 12
-            color: Theme.onPrimary
+            color: root.ink
         }
         Separator {}
         Label {
             text: "v" + AppViewModel.version
             font.pixelSize: 12
-            color: Theme.onPrimary
+            color: root.ink
         }
         Rectangle {
             objectName: "footerConnection"
@@ -87,14 +89,14 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     name: root.isOffline ? "wifi_off" : "wifi"
                     size: 18
-                    color: Theme.onTertiary
+                    color: root.isOffline ? Theme.onError : Theme.onTertiary
                 }
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     objectName: "footerConnectionText"
                     text: root.isOffline ? " Offline" : " Online"
                     font.pixelSize: 12
-                    color: Theme.onTertiary
+                    color: root.isOffline ? Theme.onError : Theme.onTertiary
                 }
             }
         }

@@ -19,6 +19,7 @@ Rectangle {
     z: 100
     radius: 4
     color: role === "tertiary" ? Theme.tertiary : role === "error" ? Theme.error : Theme.primary
+    readonly property color ink: role === "tertiary" ? Theme.onTertiary : role === "error" ? Theme.onError : Theme.onPrimary
 
     Label {
         id: message
@@ -32,7 +33,7 @@ Rectangle {
         wrapMode: Text.Wrap
         font.pixelSize: 14
         font.weight: Font.Medium
-        color: Theme.onTertiary
+        color: bar.ink
     }
 
     ToolButton {
@@ -41,7 +42,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         Accessible.name: "Close"
-        contentItem: ShellIcon { name: "close"; size: 16; color: Theme.onTertiary }
+        contentItem: ShellIcon { name: "close"; size: 16; color: bar.ink }
         onClicked: bar.controller.closeNotice()
     }
 

@@ -52,7 +52,7 @@ Item {
                         readonly property bool current: ShellRules.isEntryCurrent(modelData.id, modelData.isGroup,
                                                                                   AppViewModel.mode,
                                                                                   AppViewModel.selectedIndex)
-                        readonly property color tint: current ? Theme.primary : Theme.onSurface
+                        readonly property color tint: current ? Theme.primaryText : Theme.onSurface
                         objectName: "topnavEntry_" + modelData.id
                         property alias menu: toolsMenu
                         height: parent.height
@@ -123,7 +123,7 @@ Item {
         ToolButton {
             objectName: "topnavSettings"
             Accessible.name: "Settings"
-            contentItem: ShellIcon { name: "settings"; size: 24; color: Theme.primary }
+            contentItem: ShellIcon { name: "settings"; size: 24; color: Theme.primaryText }
             onClicked: {
                 if (!root.endDrawer) return
                 if (root.endDrawer.opened || root.endDrawer.position > 0) root.endDrawer.close()

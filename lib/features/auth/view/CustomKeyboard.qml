@@ -37,14 +37,14 @@ Item {
                         anchors.centerIn: parent
                         visible: modelData !== "backspace"
                         text: modelData
-                        color: "white"
+                        color: Theme.onPrimary
                         font.pixelSize: 26
                     }
                     BackspaceIcon {
                         anchors.centerIn: parent
                         visible: modelData === "backspace"
                         size: 28
-                        color: "white"
+                        color: Theme.onPrimary
                     }
                 }
             }

@@ -70,7 +70,7 @@ GuestScaffold {
                     text: screenState.title
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    color: "white"
+                    color: Theme.onPrimary
                     font.pixelSize: 14
                     font.weight: Font.Black
                     font.letterSpacing: 1.3

@@ -49,7 +49,7 @@ FocusScope {
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                color: Theme.primary
+                color: Theme.primaryText
             }
         }
 

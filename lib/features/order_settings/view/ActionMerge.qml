@@ -68,6 +68,7 @@ Item {
             enabled: !picker.locked && !OrderSettingsViewModel.isLoading
             text: StringHelper.sanitizeUppercase(Lang.action_merge_order)
             highlighted: true
+            Material.foreground: Theme.onTertiary
             Material.background: Theme.tertiary
             onClicked: {
                 const a = picker.currentTableId

@@ -79,6 +79,7 @@ Item {
             visible: picker.hasTarget
             text: StringHelper.sanitizeUppercase(Lang.transfer_title)
             highlighted: true
+            Material.foreground: Theme.onTertiary
             Material.background: Theme.tertiary
             onClicked: {
                 const available = screen.markAsAvailable

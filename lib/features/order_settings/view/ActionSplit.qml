@@ -99,6 +99,7 @@ Item {
                 enabled: state.selection.selectedCount > 0
                 text: StringHelper.sanitizeUppercase(Lang.split_select_table)
                 highlighted: true
+                Material.foreground: Theme.onPrimary
                 onClicked: state.selectTable()
             }
             Button {
@@ -115,6 +116,7 @@ Item {
                 visible: screen.tableStep && state.picker.hasTarget
                 text: StringHelper.sanitizeUppercase(Lang.split_title)
                 highlighted: true
+                Material.foreground: Theme.onTertiary
                 Material.background: Theme.tertiary
                 onClicked: {
                     state.split()

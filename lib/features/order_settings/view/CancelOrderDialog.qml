@@ -47,6 +47,7 @@ CustomDialog {
                 objectName: "cancelOrderDelete"
                 text: StringHelper.sanitizeUppercase(Lang.action_delete)
                 highlighted: true
+                Material.foreground: Theme.onError
                 Material.accent: Theme.error
                 onClicked: {
                     dialog.close()

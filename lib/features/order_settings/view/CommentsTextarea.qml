@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import App
 
@@ -31,6 +32,7 @@ ColumnLayout {
             objectName: "commentsUpdate"
             text: StringHelper.sanitizeUppercase(Lang.action_update)
             highlighted: true
+            Material.foreground: Theme.onPrimary
             onClicked: {
                 OrderSettingsViewModel.startUpdateOrderComments(box.text)
                 root.done()

@@ -72,6 +72,7 @@ Item {
             Layout.fillWidth: true
             text: Lang.discount_apply
             highlighted: true
+            Material.foreground: Theme.onTertiary
             Material.accent: Theme.tertiary
             onClicked: {
                 root.done()

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import App
 
@@ -49,6 +50,7 @@ CustomDialog {
                 objectName: "orderTypeUpdate"
                 text: StringHelper.sanitizeUppercase(Lang.action_update)
                 highlighted: true
+                Material.foreground: Theme.onPrimary
                 onClicked: {
                     if (!dialog.choice.update()) return
                     dialog.close()

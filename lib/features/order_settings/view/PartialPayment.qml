@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import App
 
@@ -60,6 +61,7 @@ Item {
             enabled: selection.selectedCount > 0
             text: StringHelper.sanitizeUppercase(Lang.payment_partial_payment)
             highlighted: true
+            Material.foreground: Theme.onPrimary
             onClicked: {
                 selection.payPartially(!AppViewModel.isMobile)
                 screen.done()

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import App
 
@@ -62,6 +63,7 @@ CustomDialog {
                 objectName: "personsUpdate"
                 text: StringHelper.sanitizeUppercase(Lang.action_update)
                 highlighted: true
+                Material.foreground: Theme.onPrimary
                 onClicked: dialog.update()
             }
         }

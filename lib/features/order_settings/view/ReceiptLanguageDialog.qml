@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import App
 
@@ -46,6 +47,7 @@ CustomDialog {
                 objectName: "receiptLanguageUpdate"
                 text: StringHelper.sanitizeUppercase(Lang.action_update)
                 highlighted: true
+                Material.foreground: Theme.onPrimary
                 enabled: dialog.languages.length > 0
                 onClicked: {
                     OrderSettingsViewModel.startUpdateReceiptLanguage(dialog.languages[dialog.selectedIndex].value)

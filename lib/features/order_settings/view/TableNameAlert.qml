@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import App
 
@@ -43,6 +44,7 @@ CustomDialog {
                 objectName: "tableNameUpdate"
                 text: StringHelper.sanitizeUppercase(Lang.action_update)
                 highlighted: true
+                Material.foreground: Theme.onPrimary
                 onClicked: {
                     OrderSettingsViewModel.startUpdateTableName(box.text, TableCategoryViewModel.selectedTableIsFree)
                     dialog.close()

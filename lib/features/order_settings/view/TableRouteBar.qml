@@ -27,12 +27,12 @@ RowLayout {
         RowLayout {
             anchors.centerIn: parent
             width: parent.width - 16
-            ShellIcon { name: bar.sourceIcon; font.pixelSize: 22; color: "white" }
+            ShellIcon { name: bar.sourceIcon; font.pixelSize: 22; color: Theme.textOn(bar.sourceColor) }
             Label {
                 objectName: "routeSource"
                 Layout.fillWidth: true
                 text: bar.sourceText
-                color: "white"
+                color: Theme.textOn(bar.sourceColor)
                 font.bold: true
                 elide: Text.ElideRight
             }
@@ -43,17 +43,18 @@ RowLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: 48
         radius: 8
+        id: targetBox
         color: bar.hasTarget ? Theme.secondary : "grey"
         RowLayout {
             anchors.centerIn: parent
             width: parent.width - 16
-            ShellIcon { name: "table_restaurant"; font.pixelSize: bar.hasTarget ? 26 : 22; color: "white" }
+            ShellIcon { name: "table_restaurant"; font.pixelSize: bar.hasTarget ? 26 : 22; color: Theme.textOn(targetBox.color) }
             Label {
                 objectName: "routeTarget"
                 Layout.fillWidth: true
                 visible: bar.hasTarget
                 text: bar.targetText
-                color: "white"
+                color: Theme.textOn(targetBox.color)
                 font.bold: true
                 elide: Text.ElideRight
             }

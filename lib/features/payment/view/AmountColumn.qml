@@ -77,7 +77,9 @@ ColumnLayout {
             Material.background: !root.form ? Theme.secondary
                 : root.form.amountButtonTone === "neutral" ? Theme.surfaceContainerHigh
                 : root.form.amountButtonTone === "error" ? Theme.error : Theme.secondary
-            Material.foreground: root.form && root.form.amountButtonTone === "neutral" ? Theme.onSurface : Theme.onSecondary
+            Material.foreground: !root.form ? Theme.onSecondary
+                : root.form.amountButtonTone === "neutral" ? Theme.onSurface
+                : root.form.amountButtonTone === "error" ? Theme.onError : Theme.onSecondary
             onClicked: root.form.isTipSelected = false
         }
         Button {
@@ -135,7 +137,7 @@ ColumnLayout {
         text: StringHelper.sanitizeUppercase(Lang.payment_payment)
         font.pixelSize: 18
         Material.background: root.form && root.form.canPay ? Theme.primary : root.offColor
-        Material.foreground: "white"
+        Material.foreground: root.form && root.form.canPay ? Theme.onPrimary : "white"
         onClicked: root.form.pay()
     }
 
@@ -147,7 +149,7 @@ ColumnLayout {
         text: StringHelper.sanitizeUppercase(Lang.payment_payment)
         font.pixelSize: 18
         Material.background: root.form && root.form.canPayPartial ? Theme.primary : root.offColor
-        Material.foreground: "white"
+        Material.foreground: root.form && root.form.canPayPartial ? Theme.onPrimary : "white"
         onClicked: root.form.payPartial()
     }
 

@@ -68,7 +68,7 @@ ColumnLayout {
                                 visible: !isPlaceholder
                                 flat: true
                                 text: (chosen ? "\u2714 " : "") + friendlyText
-                                Material.foreground: chosen ? Theme.primary : Theme.onSurfaceVariant
+                                Material.foreground: chosen ? Theme.primaryText : Theme.onSurfaceVariant
                                 background: Rectangle {
                                     radius: 4
                                     color: "transparent"

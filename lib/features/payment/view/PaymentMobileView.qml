@@ -78,6 +78,7 @@ Item {
                     text: StringHelper.sanitizeUppercase("  " + Lang.payment_manually + "  ")
                     font.pixelSize: 18
                     highlighted: true
+                    Material.foreground: Theme.onPrimary
                     onClicked: confirmDialog.open()
                 }
             }
@@ -93,7 +94,7 @@ Item {
                     Layout.alignment: Qt.AlignHCenter
                     name: "check_circle"
                     font.pixelSize: 80
-                    color: Theme.tertiary
+                    color: Theme.tertiaryText
                 }
                 Label {
                     Layout.alignment: Qt.AlignHCenter
@@ -112,6 +113,7 @@ Item {
                         objectName: "paymentContinueButton"
                         visible: form.showContinue
                         highlighted: true
+                        Material.foreground: Theme.onPrimary
                         text: StringHelper.sanitizeUppercase("  " + Lang.payment_continue + "  ")
                         onClicked: form.continuePayment()
                     }
@@ -129,7 +131,7 @@ Item {
                     Layout.alignment: Qt.AlignHCenter
                     name: "warning"
                     font.pixelSize: 80
-                    color: Theme.error
+                    color: Theme.errorText
                 }
                 Label {
                     Layout.alignment: Qt.AlignHCenter
@@ -214,7 +216,7 @@ Item {
                     text: StringHelper.sanitizeUppercase(Lang.payment_now + " " + form.payNowAmountText)
                     font.pixelSize: 18
                     Material.background: form.canPayNow ? Theme.primary : Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.6)
-                    Material.foreground: "white"
+                    Material.foreground: form.canPayNow ? Theme.onPrimary : "white"
                     onClicked: form.payNow()
                 }
                 Item { Layout.fillHeight: true }
@@ -298,6 +300,7 @@ Item {
                 Button {
                     objectName: "confirmPaymentConfirm"
                     highlighted: true
+                    Material.foreground: Theme.onPrimary
                     text: "CONFIRM"
                     onClicked: {
                         confirmDialog.close()

@@ -71,6 +71,8 @@ Page {
         // HISTORY only once the order has payments; the bar shares its width out between the tabs it has.
         TabBar {
             id: tabs
+            // The chosen tab's label is drawn in the accent: the darker tone reads on the surface.
+            Material.accent: Theme.primaryText
             Layout.fillWidth: true
             Layout.preferredHeight: 50
             Repeater {

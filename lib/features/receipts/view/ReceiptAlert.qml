@@ -24,7 +24,7 @@ CustomDialog {
             Layout.fillWidth: true
             text: alert.title
             font.pixelSize: 22
-            color: Theme.secondary
+            color: Theme.secondaryText
             wrapMode: Text.Wrap
         }
         Label {

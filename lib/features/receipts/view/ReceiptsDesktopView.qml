@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import App
 
@@ -78,6 +79,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.margins: 6
                 highlighted: true
+                Material.foreground: Theme.onPrimary
                 text: StringHelper.sanitizeUppercase(Lang.receipts_search)
                 onClicked: {
                     view.receiptId = ""

@@ -59,6 +59,7 @@ Item {
                 Layout.preferredWidth: 1
                 text: Lang.action_save
                 highlighted: true
+                Material.foreground: Theme.onPrimary
                 Material.background: Theme.primary
                 onClicked: root.save(root.callname)
             }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import App
 
@@ -51,6 +52,8 @@ Item {
 
         TabBar {
             id: tabs
+            // The chosen tab's label is drawn in the accent: the darker tone reads on the surface.
+            Material.accent: Theme.primaryText
             Layout.fillWidth: true
             TabButton {
                 id: heldTab

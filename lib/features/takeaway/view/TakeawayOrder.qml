@@ -92,6 +92,7 @@ Item {
                 text: Lang.payment_payment
                 enabled: panel.paymentEnabled
                 highlighted: true
+                Material.foreground: Theme.onPrimary
                 Material.background: Theme.primary
                 onClicked: ScreenHost.open(AppViewModel.isMobile ? "TakeawayPaymentSheet" : "TakeawayPaymentDialog")
             }

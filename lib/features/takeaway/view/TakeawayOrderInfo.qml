@@ -123,7 +123,8 @@ Item {
                 contentItem: Label {
                     text: destroyButton.text
                     font: destroyButton.font
-                    color: "white"
+                    // The deep orange fill is light: the dark ink of the orange fills reads on it.
+                    color: Theme.onPrimary
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }
@@ -141,7 +142,7 @@ Item {
                 contentItem: Label {
                     text: abandonButton.text
                     font: abandonButton.font
-                    color: "white"
+                    color: Theme.onError
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }

@@ -13,7 +13,7 @@ Button {
     highlighted: !outlined
     flat: outlined
     Material.background: outlined ? "transparent" : fill
-    Material.foreground: outlined ? Theme.onSurface : "white"
+    Material.foreground: outlined ? Theme.onSurface : Theme.textOn(fill)
     contentItem: Row {
         spacing: 6
         ShellIcon {

@@ -63,11 +63,11 @@ Pane {
         RowLayout {
             visible: details.order.prepTimeMinutes !== undefined && details.order.prepTimeMinutes !== null
             spacing: 4
-            ShellIcon { name: "timer"; size: 14; color: Theme.primary }
+            ShellIcon { name: "timer"; size: 14; color: Theme.primaryText }
             Label {
                 objectName: "webOrderPrepTime"
                 text: "Prep time: " + details.order.prepTimeMinutes + " min"
-                color: Theme.primary
+                color: Theme.primaryText
                 font.pixelSize: 13
             }
         }

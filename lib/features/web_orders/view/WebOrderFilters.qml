@@ -29,7 +29,7 @@ Pane {
                 objectName: "webOrdersClearAll"
                 visible: filters.webState.hasActiveFilters
                 text: "Clear all"
-                color: Theme.primary
+                color: Theme.primaryText
                 font.underline: true
                 TapHandler { onTapped: filters.webState.clearAll() }
             }

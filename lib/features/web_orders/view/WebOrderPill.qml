@@ -30,7 +30,7 @@ AbstractButton {
             Label {
                 anchors.verticalCenter: parent.verticalCenter
                 text: pill.text
-                color: pill.selected ? "white" : Theme.onSurface
+                color: pill.selected ? Theme.textOn(pill.pillColor) : Theme.onSurface
                 font.pixelSize: 13
             }
             Rectangle {
@@ -46,7 +46,7 @@ AbstractButton {
                     text: pill.count
                     font.pixelSize: 11
                     font.bold: true
-                    color: pill.selected ? "white" : pill.pillColor
+                    color: pill.selected ? Theme.textOn(pill.pillColor) : pill.pillColor
                 }
             }
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import App
 
@@ -63,6 +64,7 @@ Item {
                 objectName: "depositAction"
                 Layout.fillWidth: true
                 highlighted: true
+                Material.foreground: Theme.onPrimary
                 text: StringHelper.sanitizeUppercase(Lang.tool_cashier_deposit_action)
                 onClicked: {
                     const euros = ShiftTools.depositEuros(root.amount)

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import App
 
@@ -70,6 +71,7 @@ Item {
                 objectName: "fiscalReportPrint"
                 Layout.fillWidth: true
                 highlighted: true
+                Material.foreground: Theme.onPrimary
                 text: StringHelper.sanitizeUppercase(Lang.tool_friscal_report_print)
                 onClicked: {
                     const day = root.selectedDate

@@ -127,7 +127,7 @@ Item {
                         Label {
                             width: root.widths[index]
                             text: modelData
-                            color: Theme.secondary
+                            color: Theme.secondaryText
                             font.bold: true
                         }
                     }
@@ -157,7 +157,7 @@ Item {
                         model: 10
                         Label {
                             width: root.widths[index]
-                            color: Theme.secondary
+                            color: Theme.secondaryText
                             font.bold: true
                             text: index < 2 ? "" : index === 2 ? "Totals" : (report.totals[index - 3] || "")
                         }

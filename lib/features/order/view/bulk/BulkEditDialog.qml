@@ -24,7 +24,7 @@ CustomDialog {
             text: dialog.kind === "plateOrder" ? Lang.action_plate_order : Lang.product_order_type
             font.bold: true
             font.pixelSize: 18
-            color: Theme.primary
+            color: Theme.primaryText
         }
         Loader {
             id: part

@@ -19,7 +19,7 @@ CustomDialog {
             text: Lang.tag_update
             font.bold: true
             font.pixelSize: 18
-            color: Theme.primary
+            color: Theme.primaryText
         }
         UpdateOrderTag {
             Layout.fillWidth: true

@@ -25,7 +25,7 @@ BottomSheet {
                 onClicked: sheet.close()
             }
         }
-        Label { Layout.leftMargin: 10; text: sheet.label; color: Theme.primary; font.bold: true }
+        Label { Layout.leftMargin: 10; text: sheet.label; color: Theme.primaryText; font.bold: true }
         Label {
             objectName: "productSheetText"
             Layout.fillWidth: true

@@ -15,7 +15,7 @@ BottomSheet {
     ColumnLayout {
         width: parent.width
         spacing: 6
-        Label { Layout.margins: 10; text: sheet.tagText; font.bold: true; font.pixelSize: 18; color: Theme.primary }
+        Label { Layout.margins: 10; text: sheet.tagText; font.bold: true; font.pixelSize: 18; color: Theme.primaryText }
         Label {
             visible: state.lines.count === 0
             Layout.leftMargin: 10

@@ -85,7 +85,7 @@ ColumnLayout {
         objectName: "orderTagError"
         visible: tags.message.length > 0
         text: tags.message
-        color: Theme.error
+        color: Theme.errorText
         font.pixelSize: 12
     }
     Label { text: Lang.tag_help_text; color: Theme.onSurfaceVariant; font.pixelSize: 12 }
@@ -103,7 +103,7 @@ ColumnLayout {
             flat: true
             enabled: !tags.readOnly
             onClicked: tags.pickSuggestion(modelData)
-            contentItem: Label { text: modelData; color: Theme.tertiary; opacity: enabled ? 1 : 0.4 }
+            contentItem: Label { text: modelData; color: Theme.tertiaryText; opacity: enabled ? 1 : 0.4 }
             background: Rectangle { radius: 4; color: "transparent"; border.color: Theme.tertiary; implicitHeight: 36 }
         }
     }
@@ -120,7 +120,7 @@ ColumnLayout {
         Button {
             objectName: "orderTagAdd"
             text: StringHelper.sanitizeUppercase(Lang.action_add)
-            contentItem: Label { text: StringHelper.sanitizeUppercase(Lang.action_add); color: "white"; horizontalAlignment: Text.AlignHCenter }
+            contentItem: Label { text: StringHelper.sanitizeUppercase(Lang.action_add); color: Theme.onPrimary; horizontalAlignment: Text.AlignHCenter }
             background: Rectangle { radius: 4; implicitWidth: 100; implicitHeight: 40; color: Theme.primary }
             onClicked: {
                 OrderViewModel.setNewTag(tags.tags.length > 0 ? tags.tags[0] : input.text)

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import App
 
@@ -59,6 +60,7 @@ Item {
             Layout.fillWidth: true
             text: Lang.customer_edit
             highlighted: true
+            Material.foreground: Theme.onPrimary
             onClicked: ScreenHost.open("PartSheet", {
                 name: "EditCustomer", enableDrag: false,
                 properties: { customerType: panel.customerType, customer: panel.customer, customerId: panel.editCustomerId }

@@ -57,7 +57,7 @@ Rectangle {
                     Layout.fillWidth: true
                     text: card.struck
                     font.strikeout: true
-                    color: Theme.error
+                    color: Theme.errorText
                 }
                 // Lets the card's text column take the room up to the button, whatever shows.
                 Item { Layout.fillWidth: true }
@@ -89,7 +89,7 @@ Rectangle {
             contentItem: ShellIcon {
                 name: card.button === "delete" ? "delete" : card.button === "refresh" ? "refresh" : "add"
                 size: 22
-                color: card.button === "delete" ? Theme.error : Theme.primary
+                color: card.button === "delete" ? Theme.errorText : Theme.primaryText
             }
             onClicked: card.buttonClicked()
         }

@@ -19,6 +19,7 @@ AbstractButton {
     Accessible.name: label !== "" ? label : iconName
 
     background: Rectangle {
+        id: face
         radius: 6
         color: chip.isSet ? Theme.tertiary : "#9E9E9E"
         opacity: chip.down ? 0.8 : 1
@@ -33,7 +34,7 @@ AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
                 name: chip.iconName
                 size: chip.iconSize
-                color: "white"
+                color: Theme.textOn(face.color)
             }
             Item {
                 visible: chip.label !== ""
@@ -47,7 +48,7 @@ AbstractButton {
                     anchors.verticalCenter: parent.verticalCenter
                     text: chip.label
                     font.pixelSize: chip.labelSize
-                    color: "white"
+                    color: Theme.textOn(face.color)
                 }
             }
         }

@@ -74,6 +74,8 @@ Item {
         TabBar {
             id: tabs
             objectName: "orderViewTabs"
+            // The chosen tab's label is drawn in the accent: the darker tone reads on the surface.
+            Material.accent: Theme.primaryText
             Layout.fillWidth: true
             Layout.topMargin: 30
             Layout.preferredHeight: 50
@@ -85,7 +87,7 @@ Item {
                 contentItem: Row {
                     spacing: 6
                     Item { width: Math.max(0, (parent.width - productsIcon.width - productsText.implicitWidth - 6) / 2); height: 1 }
-                    ShellIcon { id: productsIcon; anchors.verticalCenter: parent.verticalCenter; name: "dining"; size: 20; color: tabs.currentIndex === 0 ? Theme.primary : Theme.onSurfaceVariant }
+                    ShellIcon { id: productsIcon; anchors.verticalCenter: parent.verticalCenter; name: "dining"; size: 20; color: tabs.currentIndex === 0 ? Theme.primaryText : Theme.onSurfaceVariant }
                     Label { id: productsText; anchors.verticalCenter: parent.verticalCenter; text: Lang.products; color: productsIcon.color; font.weight: Font.Medium }
                 }
             }
@@ -97,7 +99,7 @@ Item {
                 contentItem: Row {
                     spacing: 6
                     Item { width: Math.max(0, (parent.width - orderIcon.width - orderText.implicitWidth - 6) / 2); height: 1 }
-                    ShellIcon { id: orderIcon; anchors.verticalCenter: parent.verticalCenter; name: "info"; size: 20; color: tabs.currentIndex === 1 ? Theme.primary : Theme.onSurfaceVariant }
+                    ShellIcon { id: orderIcon; anchors.verticalCenter: parent.verticalCenter; name: "info"; size: 20; color: tabs.currentIndex === 1 ? Theme.primaryText : Theme.onSurfaceVariant }
                     Label { id: orderText; anchors.verticalCenter: parent.verticalCenter; text: Lang.order_cap; color: orderIcon.color; font.weight: Font.Medium }
                 }
             }

@@ -18,7 +18,7 @@ Item {
         padding: 0
         contentItem: ShellIcon { name: "notes"; size: 22 }
         font.pixelSize: 22
-        Material.foreground: Theme.primary
+        Material.foreground: Theme.primaryText
         Accessible.name: Lang.product_comments
         onClicked: ScreenHost.open("ProductBottomSheet",
                                    { title: root.productName, label: Lang.product_comments, text: root.comments })

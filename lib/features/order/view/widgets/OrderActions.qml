@@ -19,6 +19,7 @@ Item {
         visible: root.panel.barButton === "place"
         text: StringHelper.sanitizeUppercase(Lang.order_place_items)
         highlighted: true
+        Material.foreground: Theme.onPrimary
         Material.background: Theme.primary
         onClicked: if (root.panel.placeItems() === "printer") root.askPrinter()
     }
@@ -28,6 +29,7 @@ Item {
         visible: root.panel.barButton === "payment"
         text: StringHelper.sanitizeUppercase(Lang.payment_payment)
         highlighted: true
+        Material.foreground: Theme.onPrimary
         Material.background: Theme.primary
         onClicked: root.step(root.panel.payment())
     }

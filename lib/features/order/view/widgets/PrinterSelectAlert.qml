@@ -68,7 +68,7 @@ Dialog {
                             font.bold: true
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
-                            color: chip.chosen ? Theme.primary : Theme.onSurface
+                            color: chip.chosen ? Theme.primaryText : Theme.onSurface
                         }
                     }
                 }

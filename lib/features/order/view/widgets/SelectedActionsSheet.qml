@@ -32,7 +32,7 @@ BottomSheet {
         Label {
             Layout.alignment: Qt.AlignHCenter
             font.bold: true
-            color: Theme.primary
+            color: Theme.primaryText
             text: Lang.localeName && Lang.selected_products_modal_title(root.panel ? root.panel.selectedCount : 0)
         }
         Rectangle { Layout.fillWidth: true; height: 1; color: Theme.outlineVariant }

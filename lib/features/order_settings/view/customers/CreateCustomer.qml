@@ -81,10 +81,10 @@ Item {
             RoundButton {
                 id: lookupButton
                 objectName: "vatSearchButton"
-                contentItem: ShellIcon { name: "chevron_right"; size: 20; color: "white" }
+                contentItem: ShellIcon { name: "chevron_right"; size: 20; color: lookupButton.Material.foreground }
                 Accessible.name: Lang.vat_search
                 Material.background: customerState.keywordComplete ? Theme.primary : "grey"
-                Material.foreground: "white"
+                Material.foreground: Theme.textOn(Material.background)
                 onClicked: {
                     vatField.focus = false
                     customerState.lookup()
@@ -177,6 +177,7 @@ Item {
                 objectName: "createCustomerSave"
                 visible: customerState.customerType !== ""
                 highlighted: true
+                Material.foreground: Theme.onPrimary
                 text: StringHelper.sanitizeUppercase(Lang.action_save)
                 onClicked: customerState.save()
             }

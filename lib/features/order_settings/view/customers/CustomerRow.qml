@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import App
 
@@ -53,6 +54,7 @@ ItemDelegate {
             text: StringHelper.sanitizeUppercase(Lang.action_customer_link)
             font.pixelSize: 12
             highlighted: true
+            Material.foreground: Theme.onPrimary
             onClicked: row.link()
         }
     }

@@ -21,7 +21,7 @@ ColumnLayout {
     Label {
         text: root.label
         font.pixelSize: 11
-        color: root.inError ? Theme.error : Theme.onSurfaceVariant
+        color: root.inError ? Theme.errorText : Theme.onSurfaceVariant
     }
     TextField {
         id: field

@@ -102,6 +102,7 @@ Item {
             Button {
                 objectName: "editCustomerSave"
                 highlighted: true
+                Material.foreground: Theme.onPrimary
                 text: StringHelper.sanitizeUppercase(Lang.action_save)
                 onClicked: customerState.save()
             }

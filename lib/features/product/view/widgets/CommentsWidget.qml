@@ -21,7 +21,7 @@ ColumnLayout {
 
     RowLayout {
         Layout.fillWidth: true
-        Label { text: root.title; color: Theme.primary; font.pixelSize: 18; Layout.fillWidth: true }
+        Label { text: root.title; color: Theme.primaryText; font.pixelSize: 18; Layout.fillWidth: true }
         ToolButton {
             objectName: "commentsClose"
             Accessible.name: "close"
@@ -54,7 +54,7 @@ ColumnLayout {
         objectName: "commentsSave"
         Layout.alignment: Qt.AlignRight
         text: Lang.action_save
-        contentItem: Label { text: Lang.action_save; color: "white"; horizontalAlignment: Text.AlignHCenter }
+        contentItem: Label { text: Lang.action_save; color: Theme.onPrimary; horizontalAlignment: Text.AlignHCenter }
         background: Rectangle { radius: 4; implicitWidth: 100; implicitHeight: 40; color: Theme.primary }
         onClicked: {
             root.setComments(root.comments)

@@ -34,14 +34,14 @@ ComboBox {
         text: root.displayText
         elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
-        color: Theme.primary
+        color: Theme.primaryText
     }
     indicator: ShellIcon {
         x: root.width - width
         anchors.verticalCenter: parent.verticalCenter
         name: "arrow_drop_down"
         font.pixelSize: 30
-        color: Theme.primary
+        color: Theme.primaryText
     }
     background: Item {
         implicitHeight: 40

@@ -148,8 +148,15 @@ Item {
                     Layout.preferredWidth: 1
                     readonly property bool filled: root.dineIn ? root.hasTag : root.hasComments
                     readonly property color tint: root.dineIn ? Theme.tertiary : Theme.secondary
+                    readonly property color ink: root.dineIn ? Theme.onTertiary : Theme.onSecondary
+                    readonly property color tone: root.dineIn ? Theme.tertiaryText : Theme.secondaryText
                     text: root.dineIn ? Lang.product_tag : Lang.product_comments
-                    contentItem: Label { text: parent.text; horizontalAlignment: Text.AlignHCenter; color: parent.filled ? "white" : parent.tint }
+                    contentItem: Label {
+                        text: parent.text
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        color: parent.filled ? parent.ink : parent.tone
+                    }
                     background: Rectangle { radius: 4; implicitHeight: 44; color: parent.filled ? parent.tint : "transparent"; border.color: parent.tint }
                     onClicked: root.dineIn ? tagSheet.open() : commentsSheet.open()
                 }
@@ -159,7 +166,12 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     text: Lang.product_comments
-                    contentItem: Label { text: parent.text; horizontalAlignment: Text.AlignHCenter; color: root.hasComments ? "white" : Theme.secondary }
+                    contentItem: Label {
+                        text: parent.text
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        color: root.hasComments ? Theme.onSecondary : Theme.secondaryText
+                    }
                     background: Rectangle { radius: 4; implicitHeight: 44; color: root.hasComments ? Theme.secondary : "transparent"; border.color: Theme.secondary }
                     onClicked: commentsSheet.open()
                 }
@@ -182,7 +194,7 @@ Item {
         rightPadding: 30
         topPadding: 10
         bottomPadding: 10
-        contentItem: Label { text: parent.text; color: "white"; font.bold: true; horizontalAlignment: Text.AlignHCenter }
+        contentItem: Label { text: parent.text; color: Theme.onTertiary; font.bold: true; horizontalAlignment: Text.AlignHCenter }
         background: Rectangle { radius: 4; color: Theme.tertiary }
         onClicked: {
             ProductViewModel.save(root.mode)

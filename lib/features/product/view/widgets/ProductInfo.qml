@@ -18,7 +18,7 @@ ColumnLayout {
     RowLayout {
         visible: root.hasInfo
         Layout.fillWidth: true
-        Label { text: root.hasInfo ? root.info.text : ""; color: Theme.primary; font.pixelSize: 20; Layout.fillWidth: true; wrapMode: Text.Wrap }
+        Label { text: root.hasInfo ? root.info.text : ""; color: Theme.primaryText; font.pixelSize: 20; Layout.fillWidth: true; wrapMode: Text.Wrap }
         ToolButton {
             objectName: "productInfoClose"
             Accessible.name: "close"

@@ -76,7 +76,7 @@ ColumnLayout {
                         font.pixelSize: root.extrasFontSize
                         color: Theme.onSurface
                     }
-                    Label { text: extra.priceText; color: Theme.secondary; font.pixelSize: root.extrasFontSize }
+                    Label { text: extra.priceText; color: Theme.secondaryText; font.pixelSize: root.extrasFontSize }
                 }
             }
         }

@@ -21,7 +21,7 @@ RowLayout {
             name: "remove"
             font.pixelSize: 30
             horizontalAlignment: Text.AlignHCenter
-            color: root.lineQuantity <= 1 ? "grey" : Theme.primary
+            color: root.lineQuantity <= 1 ? "grey" : Theme.primaryText
         }
         onClicked: {
             const next = ProductEditorRules.quantityMinus(root.lineQuantity)
@@ -57,7 +57,7 @@ RowLayout {
             text: "+"
             font.pixelSize: 30
             horizontalAlignment: Text.AlignHCenter
-            color: root.lineQuantity > 1000 ? "grey" : Theme.primary
+            color: root.lineQuantity > 1000 ? "grey" : Theme.primaryText
         }
         onClicked: {
             const next = root.lineQuantity + 1

@@ -18,7 +18,7 @@ ToolButton {
             border.width: 2
             border.color: Theme.primary
         }
-        Label { anchors.centerIn: parent; text: "i"; font.bold: true; font.pixelSize: 18; color: Theme.primary }
+        Label { anchors.centerIn: parent; text: "i"; font.bold: true; font.pixelSize: 18; color: Theme.primaryText }
     }
     onClicked: sheet.open()
 

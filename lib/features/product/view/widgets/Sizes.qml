@@ -52,7 +52,7 @@ Flow {
                 contentItem: Label {
                     text: entry.name
                     horizontalAlignment: Text.AlignHCenter
-                    color: entry.marked ? Theme.surfaceContainer : Theme.primary
+                    color: entry.marked ? Theme.onPrimary : Theme.primaryText
                 }
                 background: Rectangle {
                     implicitWidth: 90

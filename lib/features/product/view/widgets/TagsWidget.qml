@@ -24,7 +24,7 @@ ColumnLayout {
 
     RowLayout {
         Layout.fillWidth: true
-        Label { text: root.title; color: Theme.primary; font.pixelSize: 18; Layout.fillWidth: true }
+        Label { text: root.title; color: Theme.primaryText; font.pixelSize: 18; Layout.fillWidth: true }
         ToolButton {
             objectName: "tagsClose"
             Accessible.name: "close"
@@ -99,7 +99,7 @@ ColumnLayout {
         objectName: "tagError"
         visible: tagsState.message.length > 0
         text: tagsState.message
-        color: Theme.error
+        color: Theme.errorText
         font.pixelSize: 12
     }
     Label { text: Lang.tag_help_text; color: Theme.onSurfaceVariant; font.pixelSize: 12 }
@@ -121,7 +121,7 @@ ColumnLayout {
             flat: true
             enabled: !tagsState.readOnly
             onClicked: tagsState.pickSuggestion(modelData)
-            contentItem: Label { text: modelData; color: Theme.tertiary; opacity: enabled ? 1 : 0.4 }
+            contentItem: Label { text: modelData; color: Theme.tertiaryText; opacity: enabled ? 1 : 0.4 }
             background: Rectangle { radius: 4; color: "transparent"; border.color: Theme.tertiary; implicitHeight: 36 }
         }
     }
@@ -132,7 +132,7 @@ ColumnLayout {
         objectName: "tagsSave"
         Layout.alignment: Qt.AlignRight
         text: Lang.action_save
-        contentItem: Label { text: Lang.action_save; color: "white"; horizontalAlignment: Text.AlignHCenter }
+        contentItem: Label { text: Lang.action_save; color: Theme.onPrimary; horizontalAlignment: Text.AlignHCenter }
         background: Rectangle { radius: 4; implicitWidth: 100; implicitHeight: 40; color: Theme.primary; border.color: Theme.primary }
         onClicked: {
             const tag = tagsState.saveValue(input.text)

@@ -27,7 +27,7 @@ Flow {
                 contentItem: Label {
                     text: entry.name
                     horizontalAlignment: Text.AlignHCenter
-                    color: entry.marked ? Theme.onPrimary : Theme.primary
+                    color: entry.marked ? Theme.onPrimary : Theme.primaryText
                 }
                 background: Rectangle {
                     implicitWidth: 90

@@ -15,6 +15,6 @@ Rectangle {
         anchors.centerIn: parent
         text: ProductViewModel.weightBadgeText
         font.bold: true
-        color: Theme.onTertiary
+        color: Theme.onSecondary
     }
 }

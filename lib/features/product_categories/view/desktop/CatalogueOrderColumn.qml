@@ -42,7 +42,7 @@ Item {
                     width: Math.min(implicitWidth, root.width - 100)
                     text: OrderPanelRules.takeawayTitle
                     font.pixelSize: 16
-                    color: Theme.secondary
+                    color: Theme.secondaryText
                     elide: Text.ElideRight
                 }
             }
@@ -51,6 +51,8 @@ Item {
         TabBar {
             id: tabs
             Layout.fillWidth: true
+            // The chosen tab's label is drawn in the accent: the darker tone reads on the surface.
+            Material.accent: Theme.primaryText
             PanelTab { objectName: "panelProductsTab"; text: StringHelper.sanitizeUppercase(" " + Lang.products) }
             PanelTab { objectName: "panelOrderTab"; text: StringHelper.sanitizeUppercase(" " + Lang.order_cap) }
             PanelTab { objectName: "panelCustomerTab"; text: StringHelper.sanitizeUppercase(" " + Lang.order_customer) }
