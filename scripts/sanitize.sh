@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds with AddressSanitizer and UndefinedBehaviorSanitizer into build-sanitize/ (BUILD_DIR chooses another
-# folder, JOBS the number of compilers) and runs the whole test suite there, headless. Any memory error, undefined
-# behaviour or leak fails the test it happens in; LeakSanitizer's reports of what Qt and fontconfig keep to the
-# end of the process are suppressed (scripts/lsan.supp). Not part of CI: the build takes a while.
-# Arguments go to ctest (for example -R road).
+# folder, JOBS the number of compilers, TEST_JOBS the tests run at once) and runs the whole test suite there,
+# headless. Any memory error, undefined behaviour or leak fails the test it happens in; LeakSanitizer's reports of
+# what Qt and fontconfig keep to the end of the process are suppressed (scripts/lsan.supp). Not part of CI: the
+# build takes a while. Arguments go to ctest (for example -R road).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -20,5 +20,6 @@ export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:strict_init_order=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-# The instrumented tests run about three times slower: a failed one runs once more before it counts.
-(cd "$dir" && ctest -j"${TEST_JOBS:-$(nproc)}" --output-on-failure --timeout 900 --repeat until-pass:2 "$@")
+# The instrumented tests run about three times slower: a failed one runs once more before it counts. The layout
+# walk (label "layout") is left out, as in the suite's own run.
+(cd "$dir" && ctest -j"${TEST_JOBS:-$(nproc)}" -LE layout --output-on-failure --timeout 900 --repeat until-pass:2 "$@")

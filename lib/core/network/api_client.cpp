@@ -109,7 +109,11 @@ void finishRead(const QByteArray &key, const std::shared_ptr<InFlightRead> &read
 
 QCoro::Task<ClientResponseModel> sendRequest(QNetworkRequest request, QByteArray verb, QByteArray body,
                                              bool hasBody, QString path, bool deferBody, bool ignoreBody);
+
+quint64 g_changesSent = 0;
 } // namespace
+
+quint64 changesSent() { return g_changesSent; }
 
 const nlohmann::json &ClientResponseModel::body() const { return data ? data->body : kNull; }
 
@@ -201,6 +205,7 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, ApiOpti
     if (!isSharedRead(verb, path)) {
         // A read started before this change may answer with what it changes: later reads go out afresh.
         inFlightReads().clear();
+        ++g_changesSent;
         co_return co_await sendRequest(std::move(request), verb, body, options.data.has_value(), path,
                                        options.deferBody, options.ignoreBody);
     }

@@ -31,6 +31,10 @@ inline constexpr qint64 kMaxReplyBytes = qint64(64) * 1024 * 1024;
 // method: the verb in any case; path: relative to the server address, without a leading "/".
 APP_EXPORT QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, ApiOptions options = {});
 
+// How many requests that may change the server's state have been sent so far. A caller that wants to hand a
+// read's reply on to another need compares it before and after the read: when it moved, the reply may predate
+// the change.
+APP_EXPORT quint64 changesSent();
 // The one HTTP client of the process, made at first use.
 APP_EXPORT QNetworkAccessManager *sharedNetworkAccessManager();
 

@@ -2,6 +2,7 @@
 // A scripted back end for the order store's stories: tables with their server orders, the line pricing
 // request and the order post, all on the real local test server; plus a small catalogue and initial data.
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 #include <map>
@@ -162,10 +163,28 @@ inline void reset(OrderBackend &backend) {
     TestSupport::await(app()->setAppSettings(settings));
 }
 
-// The reload that an action starts without waiting has finished.
-inline bool settled(OrderBackend &backend, int tableFetches) {
-    return int(backend.requestsTo(QStringLiteral("Table/GetById//T1")).size()) >= tableFetches &&
-           !order()->isLoading() && !order()->loadingOrder();
+// Waits until the reloads that the actions so far started without waiting have ended: the table has been
+// read at least once, and the order and table stores have then stayed idle, with no further read of the
+// table, for a moment. How many reads that took (reads in flight are shared, and the table store takes the
+// order load's reply) is not what is waited for.
+inline void settle(OrderBackend &backend) {
+    const auto tableReads = [&backend] {
+        return int(std::count_if(backend.server.requests().begin(), backend.server.requests().end(),
+                                 [](const RecordedRequest &r) { return r.path.startsWith("Table/GetById"); }));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(tableReads() >= 1, 10000);
+    int seen = -1;
+    QElapsedTimer idleFor;
+    const auto quiet = [&] {
+        const bool idle = !tables()->isServiceRequestLoading() && !order()->loadingOrder() && !order()->isLoading();
+        if (!idle || tableReads() != seen) {
+            seen = tableReads();
+            idleFor.restart();
+            return false;
+        }
+        return idleFor.elapsed() > 250;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(quiet(), 15000);
 }
 
 inline QStringList cartIds(const std::vector<OrderProductModelPtr> &lines) {

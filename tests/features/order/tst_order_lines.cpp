@@ -20,10 +20,7 @@ class TestOrderLines : public QObject {
         return int(std::count_if(backend.server.requests().begin(), backend.server.requests().end(),
                                  [](const RecordedRequest &r) { return r.path.startsWith("Table/GetById"); }));
     }
-    void settle(int fetches = 1) {
-        QTRY_VERIFY(tableFetches() >= fetches);
-        QTRY_VERIFY(!tables()->isServiceRequestLoading() && !order()->loadingOrder() && !order()->isLoading());
-    }
+    void settle() { OrderFixture::settle(backend); }
 
     OrderModelPtr localOrder() {
         for (const auto &o : order()->currentOrders())
@@ -52,7 +49,7 @@ class TestOrderLines : public QObject {
                                                              sentLine("srv-c", "c-c", "p-soup", 2)}));
         selectTable(backend, "T1");
         TestSupport::await(order()->getOrder());
-        settle(2);
+        settle();
         backend.server.clearRequests();
     }
 
@@ -60,7 +57,7 @@ class TestOrderLines : public QObject {
         const auto before = localOrder() ? localOrder()->orderProducts->size() : 0;
         TestSupport::await(order()->quickAddToCart(QString::fromLatin1(productId)));
         [&] { QTRY_VERIFY(localOrder() && localOrder()->orderProducts->size() == before + 1); }();
-        settle(2);
+        settle();
         return *localOrder()->orderProducts->back()->cartId;
     }
 
@@ -85,7 +82,7 @@ private slots:
 
         TestSupport::await(order()->removeSelectedFromCart({u1, "c-b", u2, "c-c"}));
         QTRY_COMPARE(backend.requestsTo("DineIn/Order").size(), size_t(1));
-        settle(2);
+        settle();
 
         const json body = backend.requestsTo("DineIn/Order").front().json();
         QCOMPARE(body["Id"], "srv-T1");
@@ -121,7 +118,7 @@ private slots:
                                                              sentLine("srv-b", "c-b", "p-water")}));
         selectTable(backend, "T1");
         TestSupport::await(order()->getOrder());
-        settle(2);
+        settle();
         order()->setSelectedCartItems("c-a");
         order()->setSelectedCartItems("c-b");
         backend.placeReply = [answer](const RecordedRequest &r) {
@@ -145,7 +142,7 @@ private slots:
         TestSupport::await(order()->removeSelectedFromCart({"c-a", "c-b"}));
         QVERIFY(!backend.requestsTo("DineIn/Order").empty());
         if (answer != "drop") QCOMPARE(backend.requestsTo("DineIn/Order").size(), size_t(1));
-        if (reloads) settle(1);
+        if (reloads) settle();
         else QTest::qWait(100);
 
         QCOMPARE(order()->needAccess(), needAccess);
@@ -173,7 +170,7 @@ private slots:
         backend.tables["T1"] = tableReply("T1", json::array({sentLine("srv-a", "c-a", "p-soup")}));
         selectTable(backend, "T1");
         TestSupport::await(order()->getOrder());
-        settle(2);
+        settle();
         backend.placeReply = [](const RecordedRequest &) { return ScriptedReply::json({{"Id", ""}}); };
         backend.server.clearRequests();
         TestSupport::await(order()->removeSelectedFromCart({"c-a"}));
@@ -260,7 +257,7 @@ private slots:
 
         // After a reload every edited line shows once, as a line to be sent.
         TestSupport::await(order()->getOrder());
-        settle(1);
+        settle();
         QCOMPARE(cartIds(order()->orderProducts()), (QStringList{unsent, "c-a", "c-b", "c-c"}));
         QVERIFY(panelShows("c-a", 0));
         QCOMPARE(panel.shownLines().size(), size_t(4));
@@ -395,7 +392,7 @@ private slots:
 
         TestSupport::await(order()->removeSelectedFromCart({"c-a"}));
         QTRY_COMPARE(backend.requestsTo("DineIn/Order").size(), size_t(1));
-        settle(1);
+        settle();
         const json body = backend.requestsTo("DineIn/Order").front().json();
         QCOMPARE(body["OrderProducts"].size(), size_t(1));
         QCOMPARE(body["OrderProducts"][0]["Id"], "srv-a");
@@ -422,7 +419,7 @@ private slots:
         } else {
             TestSupport::await(order()->removeFromCart("c-a", true));
         }
-        settle(1);
+        settle();
         QTRY_VERIFY(shown("c-a"));
         QCOMPARE(shown("c-a")->orderProductStatus, std::optional<qint64>(3));
         QCOMPARE(shown("c-a")->dineInOrderProductData->plateOrder, std::optional<qint64>(1));
@@ -435,7 +432,7 @@ private slots:
         backend.tables["T1"] = tableReply("T1", json::array({bare}));
         selectTable(backend, "T1");
         TestSupport::await(order()->getOrder());
-        settle(2);
+        settle();
         order()->toggleSelectMode();
         order()->setSelectedCartItems("c-a");
         order()->setNewPlateOrder(qint64(1));
@@ -457,7 +454,7 @@ private slots:
         TestSupport::await(order()->getOrder());
         QVERIFY(!change.isReady());
         TestSupport::await(std::move(change));
-        settle(1);
+        settle();
         OrderPanel panel;
         const auto lines = panel.shownLines();
         QCOMPARE(cartIds(lines).size(), 3);
@@ -483,7 +480,7 @@ private slots:
 
         // The sent lines' new type is in the local order and survives a reload.
         TestSupport::await(order()->getOrder());
-        settle(1);
+        settle();
         QCOMPARE(order()->orderProducts().size(), size_t(4));
         for (const auto &line : order()->orderProducts())
             QCOMPARE(line->orderTypeId, std::optional<QString>("ot-new"));

@@ -15,30 +15,7 @@ class TestOrderViewModel : public QObject {
 
     OrderBackend backend;
 
-    int tableFetches() const {
-        return int(std::count_if(backend.server.requests().begin(), backend.server.requests().end(),
-                                 [](const RecordedRequest &r) { return r.path.startsWith("Table/GetById"); }));
-    }
-
-    // Waits until the reloads that the adds so far started without waiting have come back: each add's
-    // order load fetches the table (the table store's reload started meanwhile shares that read), then the
-    // table store fetches it again.
-    void settle(int adds = 1) {
-        QTRY_VERIFY(tableFetches() >= adds);
-        // Then until the stores have been idle, with no new fetch, for a moment: the last reload has ended.
-        int seen = -1;
-        QElapsedTimer idleFor;
-        const auto quiet = [&] {
-            const bool idle = !tables()->isServiceRequestLoading() && !order()->loadingOrder() && !order()->isLoading();
-            if (!idle || tableFetches() != seen) {
-                seen = tableFetches();
-                idleFor.restart();
-                return false;
-            }
-            return idleFor.elapsed() > 250;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(quiet(), 15000);
-    }
+    void settle() { OrderFixture::settle(backend); }
 
     OrderModelPtr localOrder(const QString &tableId) {
         for (const auto &o : order()->currentOrders())
@@ -189,7 +166,7 @@ private slots:
         TestSupport::await(order()->quickAddToCart(
             QStringLiteral("p-salad"), size.isValid() ? std::optional(size.toString()) : std::nullopt,
             weight.isValid() ? std::optional(weight.toDouble()) : std::nullopt));
-        settle(2);
+        settle();
 
         const auto &lines = *localOrder("T1")->orderProducts;
         QCOMPARE(lines.size(), raised ? size_t(1) : size_t(2));
@@ -219,7 +196,7 @@ private slots:
         TestSupport::await(order()->quickAddToCart(QStringLiteral("p-salad"), QStringLiteral("s-small"), 0.5));
         settle();
         TestSupport::await(order()->quickAddToCart(QStringLiteral("p-salad"), QStringLiteral("s-small"), 1.0));
-        settle(2);
+        settle();
         const auto &lines = *localOrder("T1")->orderProducts;
         QCOMPARE(lines.size(), size_t(2));
         QCOMPARE(lines[0]->weight, std::optional(0.5));
@@ -251,7 +228,7 @@ private slots:
         TestSupport::await(order()->quickAddToCart(QStringLiteral("p-salad")));
         settle();
         TestSupport::await(order()->quickAddToCart(QStringLiteral("p-water")));
-        settle(2);
+        settle();
         const QStringList added = cartIds(*localOrder("T1")->orderProducts);
         QCOMPARE(added.size(), 2);
         backend.server.clearRequests();
@@ -292,7 +269,7 @@ private slots:
         auto second = order()->quickAddToCart(QStringLiteral("p-water"));
         TestSupport::await(std::move(first));
         TestSupport::await(std::move(second));
-        settle(2);
+        settle();
 
         QCOMPARE(order()->currentOrders().size(), size_t(1));
         QCOMPARE(productIds(*localOrder("T1")->orderProducts), (QStringList{"p-salad", "p-water"}));
@@ -323,7 +300,7 @@ private slots:
             editor()->setProduct(sampleCatalogue().front());
             editor()->setCartProduct(editorLine("p-salad"));
             TestSupport::await(order()->addEditedProductToCart());
-            settle(i + 1);
+            settle();
             QVERIFY(!editor()->cartProduct());
             QVERIFY(!editor()->product());
         }
@@ -427,7 +404,7 @@ private slots:
         TestSupport::await(order()->quickAddToCart(QStringLiteral("p-salad")));
         settle();
         TestSupport::await(order()->quickAddToCart(QStringLiteral("p-water")));
-        settle(2);
+        settle();
         const auto salad = localOrder("T1")->orderProducts->front();
         const QString oldCartId = *salad->cartId;
 
@@ -632,7 +609,9 @@ private slots:
         QVERIFY(!localOrder("T1"));
         QCOMPARE(tables()->selectedTable(), QStringLiteral("T1"));
         QTRY_COMPARE(cartIds(order()->orderProducts()), QStringList{"c-sent"});
-        QTRY_VERIFY(tableFetches() >= 2 && !tables()->isServiceRequestLoading());
+        // The table store holds the table as the server now has it, with the line sent.
+        QTRY_VERIFY(tables()->selectedTableData() && tables()->selectedTableData()->dineInOrder &&
+                    cartIds(*tables()->selectedTableData()->dineInOrder->orderProducts) == QStringList{"c-sent"});
         QTRY_COMPARE(order()->totalTableItems(), 1);
     }
 
@@ -781,7 +760,7 @@ private slots:
         TestSupport::await(order()->quickAddToCart(QStringLiteral("p-salad")));
         settle();
         TestSupport::await(order()->quickAddToCart(QStringLiteral("p-salad")));
-        settle(2);
+        settle();
 
         auto *model = order()->orderProductsModel();
         QCOMPARE(model->rowCount(), 2);

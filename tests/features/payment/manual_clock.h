@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <algorithm>
 #include <coroutine>
+#include <utility>
 #include <vector>
 
 #include "payment_clock.h"
@@ -23,6 +24,10 @@ public:
         ready.assign(it, m_waiting.end());
         m_waiting.erase(it, m_waiting.end());
         for (auto &w : ready) w.handle.resume();
+    }
+
+    void endPauses() override {
+        for (auto &w : std::exchange(m_waiting, {})) w.handle.resume();
     }
 
     // Pauses under way.

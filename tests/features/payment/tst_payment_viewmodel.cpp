@@ -114,6 +114,16 @@ private slots:
         orders->setPartialPaymentProductsValue({});
     }
 
+    // A test that ends while the polling runs leaves it paused on its clock, which the next test replaces, and
+    // its coroutines would never end: the terminal declines here, so that the polling ends.
+    void cleanup() {
+        answers = {"3"};
+        QVERIFY(QTest::qWaitFor([&] {
+            if (clock->waiting() > 0) clock->advance(1000);
+            return clock->waiting() == 0 && !pay->paymentIsLoading();
+        }));
+    }
+
     // ---- the card-payment state machine ---------------------------------------------------------------
 
     void polling_data() {
@@ -370,6 +380,36 @@ private slots:
         clock->advance(1000);
         QVERIFY(settle(task, 5));
         QCOMPARE(statusName(pay), QString("payManually"));
+    }
+
+    // The window may close while a card payment is followed: the store that goes ends the polling, whether it
+    // pauses between two polls or waits for an answer, and nothing of it runs or asks again afterwards.
+    void storeThatGoesEndsThePolling_data() {
+        QTest::addColumn<bool>("whileAsking");
+        QTest::newRow("between two polls") << false;
+        QTest::newRow("while a status request is out") << true;
+    }
+
+    void storeThatGoesEndsThePolling() {
+        QFETCH(bool, whileAsking);
+        server.on("POST", "Payment/OrderPayment", ScriptedReply::json(cardReply()));
+        ScriptedReply late = ScriptedReply::text("2", 200, "application/json");
+        late.delayMs = whileAsking ? 300 : 0;
+        server.on("POST", "Payment/CardPaymentStatus", late);
+        auto store = std::make_unique<PaymentViewModel>();
+        store->setClock(clock);
+        auto task = store->dineInOrderPayment("pt-card", QString("T-9"), 42.3, 0);
+        if (whileAsking)
+            QVERIFY(QTest::qWaitFor([&] { return server.count("Payment/CardPaymentStatus") == 1; }));
+        else
+            QVERIFY(settle(task, 1));
+
+        store.reset();
+        QVERIFY(QTest::qWaitFor([&] { return task.isReady(); }));
+        QCOMPARE(clock->waiting(), 0);
+        clock->advance(5000);
+        QTest::qWait(100);
+        QCOMPARE(server.count("Payment/CardPaymentStatus"), 1);
     }
 
     // ---- completed payments ----------------------------------------------------------------------------

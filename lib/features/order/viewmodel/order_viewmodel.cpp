@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "settings_rules.h"
+#include "api_client.h"
 #include "app_viewmodel.h"
 #include "cart_state.h"
 #include "dine_in_order_state.h"
@@ -256,6 +257,7 @@ QCoro::Task<> OrderViewModel::getOrder(std::optional<std::vector<OrderProductMod
     if (!tableId.isNull()) {
         // The local order is taken from the list as it stood when the load began.
         const auto ordersAtStart = m_currentOrders;
+        const quint64 changesBefore = changesSent();
         const auto table = co_await m_tableService->fetchTableById(tableId);
         if (!self) co_return;
         const OrderModelPtr serverOrder = table ? table->dineInOrder : nullptr;
@@ -268,7 +270,22 @@ QCoro::Task<> OrderViewModel::getOrder(std::optional<std::vector<OrderProductMod
         setOrderProducts(tableLines(local, serverOrder));
 
         calculateTableItems();
-        if (auto *t = tables()) t->getTableById();
+        // The table store's reload of the table is the read just made: it takes that reply rather than asking
+        // again, with order and line objects of its own, since the lines shown here are edited in place. A
+        // failed read, or a change sent while it was on its way, leaves the store to read the table itself.
+        if (auto *t = tables()) {
+            if (table && changesSent() == changesBefore) {
+                std::optional<TableModel> copy = table;
+                if (copy->dineInOrder) {
+                    copy->dineInOrder = std::make_shared<OrderModel>(*copy->dineInOrder);
+                    if (auto &products = copy->dineInOrder->orderProducts)
+                        for (auto &line : *products) line = std::make_shared<OrderProductModel>(*line);
+                }
+                t->takeTableReply(tableId, copy);
+            } else {
+                t->getTableById();
+            }
+        }
     }
     setIsLoadingOrder(false);
     setIsLoadingValue(false);

@@ -1,6 +1,8 @@
 #include "payment_viewmodel.h"
 #include "task_helpers.h"
 
+#include <QPointer>
+
 #include "app_viewmodel.h"
 #include "lang.h"
 #include "logger.h"
@@ -55,7 +57,12 @@ std::optional<QString> noneIfEmpty(const QVariant &value) {
 PaymentViewModel::PaymentViewModel(QObject *parent)
     : QObject(parent), m_clock(std::make_shared<SystemPaymentClock>()), m_posModel(new PosListModel(this)) {}
 
-PaymentViewModel::~PaymentViewModel() = default;
+PaymentViewModel::~PaymentViewModel() {
+    // The window may close while a card payment is followed: the polling ends at its pause, without another
+    // request, rather than resuming later into a store that is gone or never ending at all.
+    ++m_pollGeneration;
+    m_clock->endPauses();
+}
 
 void PaymentViewModel::setClock(std::shared_ptr<PaymentClock> clock) {
     m_clock = clock ? std::move(clock) : std::make_shared<SystemPaymentClock>();
@@ -131,9 +138,11 @@ QCoro::Task<> PaymentViewModel::dineInOrderPayment(QString paymentTypeId, std::o
     setCardPaymentStatus(CardPaymentEnum::pending);
     setServiceLoading(true);
 
+    const QPointer<PaymentViewModel> self(this);
     if (OrderModelPtr tableOrder = selectedTableOrder()) {
         const auto reply = co_await m_service.dineinOrderPayment(tableOrder->id.value_or(QString()), paymentTypeId,
                                                                  terminalId, amount, tip);
+        if (!self) co_return;
         if (!reply || !reply->order) {
             setCardPaymentStatus(CardPaymentEnum::failed);
             postPaymentError(4000);
@@ -147,6 +156,7 @@ QCoro::Task<> PaymentViewModel::dineInOrderPayment(QString paymentTypeId, std::o
                 setCardPaymentStatus(CardPaymentEnum::pending);
                 setCardPaymentData(receipt->cardPaymentResponse);
                 co_await getCardPaymentStatus(*receipt->cardPaymentResponse, reply->order);
+                if (!self) co_return;
             } else {
                 const auto status = reply->order->orderStatus.value_or(0);
                 if (status == 2 || status == 4) setPaymentFinished(true);
@@ -169,6 +179,7 @@ QCoro::Task<> PaymentViewModel::takeawayOrderPayment(QString paymentTypeId, std:
     setCardPaymentStatus(CardPaymentEnum::pending);
     setServiceLoading(true);
 
+    const QPointer<PaymentViewModel> self(this);
     const OrderModelPtr order = currentTakeawayOrder();
     std::optional<PaymentResponseModel> reply;
     if (order) {
@@ -177,6 +188,7 @@ QCoro::Task<> PaymentViewModel::takeawayOrderPayment(QString paymentTypeId, std:
         if (order->totalDiscountPercentage && !order->totalDiscountPercentage->isEmpty())
             order->totalDiscountPercentage = normalizedDiscountText(*order->totalDiscountPercentage);
         reply = co_await m_service.payment(order, paymentTypeId, terminalId, amount, tip);
+        if (!self) co_return;
     }
 
     if (reply && reply->order)
@@ -187,8 +199,13 @@ QCoro::Task<> PaymentViewModel::takeawayOrderPayment(QString paymentTypeId, std:
         postPaymentError(40000);
     } else if (reportsRunningCardPayment(reply->receipt->isCardPayment, reply->receipt->cardPaymentResponse)) {
         setCardPaymentStatus(CardPaymentEnum::pending);
+        const quint64 generation = m_pollGeneration;
         co_await m_clock->sleep(1000);
-        co_await getCardPaymentStatus(*reply->receipt->cardPaymentResponse, reply->order);
+        // The store went meanwhile: no polling starts.
+        if (generation == m_pollGeneration) {
+            co_await getCardPaymentStatus(*reply->receipt->cardPaymentResponse, reply->order);
+            if (!self) co_return;
+        }
     } else {
         co_await paymentResponse(reply->order);
     }
@@ -217,11 +234,14 @@ QCoro::Task<> PaymentViewModel::partialPayment(QString paymentTypeId, std::optio
     request.terminalId = terminalId;
     request.partialOrderProducts = products;
 
+    const QPointer<PaymentViewModel> self(this);
     const auto reply = co_await m_service.partialPayOrder(request);
+    if (!self) co_return;
     if (reply && reply->order) {
         if (reportsRunningCardPayment(reply->isCardPayment, reply->cardPaymentResponse)) {
             setCardPaymentStatus(CardPaymentEnum::pending);
             co_await getCardPaymentStatus(*reply->cardPaymentResponse, reply->order);
+            if (!self) co_return;
         } else {
             co_await paymentResponse(reply->order);
         }
@@ -291,6 +311,7 @@ QCoro::Task<> PaymentViewModel::paymentResponse(OrderModelPtr order) {
 
 QCoro::Task<std::optional<int>> PaymentViewModel::getCardPaymentStatus(CardPaymentResponseModel handle,
                                                                        OrderModelPtr order) {
+    const QPointer<PaymentViewModel> self(this);
     const quint64 generation = m_pollGeneration;
     // When the first of an unbroken run of unanswered status requests went out.
     std::optional<QDateTime> unansweredSince;
@@ -304,8 +325,8 @@ QCoro::Task<std::optional<int>> PaymentViewModel::getCardPaymentStatus(CardPayme
         const QDateTime asked = m_clock->now();
         const auto reply = co_await m_service.getCardPaymentStatus(handle);
         const std::optional<int> answer = reply.status;
-        // Confirmed by hand while the request was out: that confirmation applied the order.
-        if (generation != m_pollGeneration) co_return answer;
+        // Confirmed by hand while the request was out (that confirmation applied the order), or the store went.
+        if (!self || generation != m_pollGeneration) co_return answer;
 
         // A start cleared while the request was out (status reset, cancellation) counts as "just started".
         const qint64 elapsed =
@@ -374,8 +395,9 @@ QCoro::Task<std::optional<int>> PaymentViewModel::getCardPaymentStatus(CardPayme
 
 QCoro::Task<> PaymentViewModel::payManually() {
     if (!m_cardPaymentData) co_return;
+    const QPointer<PaymentViewModel> self(this);
     const OrderModelPtr answer = co_await m_service.manualPayment(*m_cardPaymentData);
-    if (!answer || m_cardPaymentStatus != CardPaymentEnum::payManually) co_return;
+    if (!self || !answer || m_cardPaymentStatus != CardPaymentEnum::payManually) co_return;
     // The polling that is still running must not apply the order again.
     ++m_pollGeneration;
     clearCardTimer();
@@ -392,7 +414,9 @@ QCoro::Task<> PaymentViewModel::cancelPaymentAction() {
     setCancelPayment(true);
     setPaymentIsLoading(true);
     if (m_cardPaymentData) {
+        const QPointer<PaymentViewModel> self(this);
         const bool accepted = co_await m_service.cancelCardPayment(*m_cardPaymentData);
+        if (!self) co_return;
         if (accepted && m_cardPaymentStatus == CardPaymentEnum::pending) {
             setCancelOrder(true);
             setCardPaymentStatus(std::nullopt);
@@ -411,13 +435,17 @@ QCoro::Task<> PaymentViewModel::resetPaymentStatus() {
     setPaymentIsLoading(true);
     setCardPaymentStatus(std::nullopt);
     clearCardTimer();
+    const QPointer<PaymentViewModel> self(this);
     co_await m_clock->sleep(50);
+    if (!self) co_return;
     setPaymentIsLoading(false);
     setShouldRefreshValue(true);
 }
 
 QCoro::Task<std::optional<std::vector<PosModel>>> PaymentViewModel::getPosDevices() {
+    const QPointer<PaymentViewModel> self(this);
     const auto devices = co_await m_service.getPosDevices();
+    if (!self) co_return std::nullopt;
     if (!devices || devices->empty()) {
         setPosDevices(std::nullopt);
         co_return std::nullopt;
