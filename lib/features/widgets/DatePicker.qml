@@ -160,7 +160,7 @@ CustomDialog {
             Button {
                 objectName: "datePickerOk"
                 text: " OK "
-                highlighted: true
+                Material.background: Theme.primary
                 Material.foreground: Theme.onPrimary
                 enabled: picker.selectedDay !== ""
                 onClicked: {

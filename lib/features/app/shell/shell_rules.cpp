@@ -235,9 +235,8 @@ QString bottomBarKind(const QString &mode, int selectedIndex) {
     return QString(QLatin1String(""));
 }
 
-int dineInCurrent(int pendingEntry, int selectedIndex) {
-    if (pendingEntry >= 0) return pendingEntry;
-    // Page 3 (order actions) is none of the bar's entries: nothing is marked there.
+int dineInCurrent(int selectedIndex) {
+    // The bar marks the page shown, also after a tap refused for want of a table. Page 3 (order actions) is none of the bar's entries: nothing is marked there.
     if (selectedIndex >= 0 && selectedIndex < 3) return selectedIndex;
     return -1;
 }

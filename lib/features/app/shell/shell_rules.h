@@ -100,7 +100,7 @@ APP_EXPORT std::vector<NavigationBarModel> takeawayEntries();
 // "dineIn", "takeaway" or "" by the mode; the dine-in bar is also hidden from page 4 on.
 APP_EXPORT QString bottomBarKind(const QString &mode, int selectedIndex);
 // The position drawn as current, or -1 for none.
-APP_EXPORT int dineInCurrent(int pendingEntry, int selectedIndex);
+APP_EXPORT int dineInCurrent(int selectedIndex);
 APP_EXPORT int takeawayCurrent(int selectedIndex);
 
 struct DineInTap {
@@ -202,8 +202,8 @@ public:
     Q_INVOKABLE QString bottomBarKind(const QString &mode, int selectedIndex) const {
         return shell_rules::bottomBarKind(mode, selectedIndex);
     }
-    Q_INVOKABLE int dineInCurrent(int pendingEntry, int selectedIndex) const {
-        return shell_rules::dineInCurrent(pendingEntry, selectedIndex);
+    Q_INVOKABLE int dineInCurrent(int selectedIndex) const {
+        return shell_rules::dineInCurrent(selectedIndex);
     }
     Q_INVOKABLE int takeawayCurrent(int selectedIndex) const { return shell_rules::takeawayCurrent(selectedIndex); }
     Q_INVOKABLE QVariantMap dineInTap(int pageIndex, bool allowNavigate, bool hasSelectedTable) const;

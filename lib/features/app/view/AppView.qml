@@ -63,7 +63,6 @@ Page {
     Component {
         id: dineInBar
         BottomNavigationBar {
-            pending: ShellState.hasSelectedTable ? -1 : controller.notIndex
             onChosen: (pageIndex) => appView.dineInChosen(pageIndex)
         }
     }

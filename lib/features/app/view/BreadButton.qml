@@ -19,7 +19,7 @@ AbstractButton {
         text: button.text
         font.pixelSize: button.fontSize
         font.weight: Font.Medium
-        color: Theme.onSecondary
+        color: Theme.textOn(canvas.color)
         verticalAlignment: Text.AlignVCenter
     }
 

@@ -60,8 +60,7 @@ Item {
             visible: ShellRules.showOrderActionsBack(root.mode, root.hasTable, AppViewModel.selectedIndex)
             Layout.fillWidth: true
             text: StringHelper.sanitizeUppercase(Lang.action_back)
-            highlighted: true
-            Material.accent: Theme.tertiary
+            Material.background: Theme.tertiary
             Material.foreground: Theme.onTertiary
             // Back from the order actions to the table's catalogue and order, as the narrow Back does.
             onClicked: AppViewModel.startSetSelectedIndex(1)

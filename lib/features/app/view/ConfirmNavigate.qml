@@ -56,8 +56,7 @@ CustomDialog {
             Button {
                 objectName: "confirmNavigateContinue"
                 text: StringHelper.sanitizeUppercase(Lang.alert_unsent_continue)
-                highlighted: true
-                Material.accent: Theme.tertiary
+                Material.background: Theme.tertiary
                 Material.foreground: Theme.onTertiary
                 onClicked: {
                     const mode = dialog.changeMode

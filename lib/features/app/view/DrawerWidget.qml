@@ -54,14 +54,18 @@ Drawer {
         contentItem: Row {
             spacing: 12
             ShellIcon {
+                id: lineIcon
                 anchors.verticalCenter: parent.verticalCenter
                 visible: line.iconName.length > 0
                 name: line.iconName
                 size: 22
                 color: Theme.onSurface
             }
+            // The longest entries (the Greek tool names) wrap onto a second line rather than run to the edge.
             Label {
                 anchors.verticalCenter: parent.verticalCenter
+                width: line.availableWidth - (lineIcon.visible ? lineIcon.width + parent.spacing : 0)
+                wrapMode: Text.Wrap
                 text: line.text
                 font.pixelSize: line.size
                 font.weight: Font.Medium

@@ -67,9 +67,8 @@ Item {
             visible: picker.currentTableId !== "" && picker.hasTarget
             enabled: !picker.locked && !OrderSettingsViewModel.isLoading
             text: StringHelper.sanitizeUppercase(Lang.action_merge_order)
-            highlighted: true
-            Material.foreground: Theme.onTertiary
             Material.background: Theme.tertiary
+            Material.foreground: Theme.onTertiary
             onClicked: {
                 const a = picker.currentTableId
                 const b = picker.targetId

@@ -78,9 +78,8 @@ Item {
             Layout.fillWidth: true
             visible: picker.hasTarget
             text: StringHelper.sanitizeUppercase(Lang.transfer_title)
-            highlighted: true
-            Material.foreground: Theme.onTertiary
             Material.background: Theme.tertiary
+            Material.foreground: Theme.onTertiary
             onClicked: {
                 const available = screen.markAsAvailable
                 const from = picker.currentTableId

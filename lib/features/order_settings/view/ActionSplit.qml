@@ -98,7 +98,7 @@ Item {
                 opacity: state.selection.selectedCount > 0 ? 1 : 0
                 enabled: state.selection.selectedCount > 0
                 text: StringHelper.sanitizeUppercase(Lang.split_select_table)
-                highlighted: true
+                Material.background: Theme.primary
                 Material.foreground: Theme.onPrimary
                 onClicked: state.selectTable()
             }
@@ -107,7 +107,7 @@ Item {
                 visible: screen.tableStep
                 text: StringHelper.sanitizeUppercase(Lang.action_back)
                 Material.background: "grey"
-                highlighted: true
+                Material.foreground: Theme.textOn("grey")
                 onClicked: state.back()
             }
             Item { Layout.fillWidth: true; visible: screen.tableStep }
@@ -115,9 +115,8 @@ Item {
                 objectName: "splitSubmit"
                 visible: screen.tableStep && state.picker.hasTarget
                 text: StringHelper.sanitizeUppercase(Lang.split_title)
-                highlighted: true
-                Material.foreground: Theme.onTertiary
                 Material.background: Theme.tertiary
+                Material.foreground: Theme.onTertiary
                 onClicked: {
                     state.split()
                     screen.done()

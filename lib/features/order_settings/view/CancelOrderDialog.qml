@@ -46,9 +46,8 @@ CustomDialog {
             Button {
                 objectName: "cancelOrderDelete"
                 text: StringHelper.sanitizeUppercase(Lang.action_delete)
-                highlighted: true
+                Material.background: Theme.error
                 Material.foreground: Theme.onError
-                Material.accent: Theme.error
                 onClicked: {
                     dialog.close()
                     dialog.confirmed()

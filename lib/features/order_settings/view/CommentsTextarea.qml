@@ -31,7 +31,7 @@ ColumnLayout {
         Button {
             objectName: "commentsUpdate"
             text: StringHelper.sanitizeUppercase(Lang.action_update)
-            highlighted: true
+            Material.background: Theme.primary
             Material.foreground: Theme.onPrimary
             onClicked: {
                 OrderSettingsViewModel.startUpdateOrderComments(box.text)

@@ -71,9 +71,8 @@ Item {
             visible: discount.canApply
             Layout.fillWidth: true
             text: Lang.discount_apply
-            highlighted: true
+            Material.background: Theme.tertiary
             Material.foreground: Theme.onTertiary
-            Material.accent: Theme.tertiary
             onClicked: {
                 root.done()
                 discount.apply()

@@ -49,7 +49,7 @@ CustomDialog {
             Button {
                 objectName: "orderTypeUpdate"
                 text: StringHelper.sanitizeUppercase(Lang.action_update)
-                highlighted: true
+                Material.background: Theme.primary
                 Material.foreground: Theme.onPrimary
                 onClicked: {
                     if (!dialog.choice.update()) return

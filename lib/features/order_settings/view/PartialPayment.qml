@@ -60,7 +60,7 @@ Item {
             opacity: selection.selectedCount > 0 ? 1 : 0
             enabled: selection.selectedCount > 0
             text: StringHelper.sanitizeUppercase(Lang.payment_partial_payment)
-            highlighted: true
+            Material.background: Theme.primary
             Material.foreground: Theme.onPrimary
             onClicked: {
                 selection.payPartially(!AppViewModel.isMobile)

@@ -62,7 +62,7 @@ CustomDialog {
             Button {
                 objectName: "personsUpdate"
                 text: StringHelper.sanitizeUppercase(Lang.action_update)
-                highlighted: true
+                Material.background: Theme.primary
                 Material.foreground: Theme.onPrimary
                 onClicked: dialog.update()
             }

@@ -46,7 +46,7 @@ CustomDialog {
             Button {
                 objectName: "receiptLanguageUpdate"
                 text: StringHelper.sanitizeUppercase(Lang.action_update)
-                highlighted: true
+                Material.background: Theme.primary
                 Material.foreground: Theme.onPrimary
                 enabled: dialog.languages.length > 0
                 onClicked: {

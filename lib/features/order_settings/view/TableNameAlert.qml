@@ -43,7 +43,7 @@ CustomDialog {
             Button {
                 objectName: "tableNameUpdate"
                 text: StringHelper.sanitizeUppercase(Lang.action_update)
-                highlighted: true
+                Material.background: Theme.primary
                 Material.foreground: Theme.onPrimary
                 onClicked: {
                     OrderSettingsViewModel.startUpdateTableName(box.text, TableCategoryViewModel.selectedTableIsFree)

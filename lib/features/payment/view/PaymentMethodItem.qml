@@ -14,7 +14,6 @@ Button {
     signal setPaymentMethod(string id)
 
     implicitHeight: 56
-    highlighted: chosen
     Material.background: chosen ? Theme.primary : Theme.surfaceContainerHigh
     Material.foreground: chosen ? Theme.onPrimary : Theme.onSurface
     font.pixelSize: 16

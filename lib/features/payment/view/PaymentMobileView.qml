@@ -77,7 +77,7 @@ Item {
                     Layout.preferredHeight: 64
                     text: StringHelper.sanitizeUppercase("  " + Lang.payment_manually + "  ")
                     font.pixelSize: 18
-                    highlighted: true
+                    Material.background: Theme.primary
                     Material.foreground: Theme.onPrimary
                     onClicked: confirmDialog.open()
                 }
@@ -112,7 +112,7 @@ Item {
                     Button {
                         objectName: "paymentContinueButton"
                         visible: form.showContinue
-                        highlighted: true
+                        Material.background: Theme.primary
                         Material.foreground: Theme.onPrimary
                         text: StringHelper.sanitizeUppercase("  " + Lang.payment_continue + "  ")
                         onClicked: form.continuePayment()
@@ -299,7 +299,7 @@ Item {
                 }
                 Button {
                     objectName: "confirmPaymentConfirm"
-                    highlighted: true
+                    Material.background: Theme.primary
                     Material.foreground: Theme.onPrimary
                     text: "CONFIRM"
                     onClicked: {

@@ -78,7 +78,7 @@ Item {
                 objectName: "receiptsSearch"
                 Layout.fillWidth: true
                 Layout.margins: 6
-                highlighted: true
+                Material.background: Theme.primary
                 Material.foreground: Theme.onPrimary
                 text: StringHelper.sanitizeUppercase(Lang.receipts_search)
                 onClicked: {

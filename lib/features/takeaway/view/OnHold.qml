@@ -58,9 +58,8 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 text: Lang.action_save
-                highlighted: true
-                Material.foreground: Theme.onPrimary
                 Material.background: Theme.primary
+                Material.foreground: Theme.onPrimary
                 onClicked: root.save(root.callname)
             }
         }

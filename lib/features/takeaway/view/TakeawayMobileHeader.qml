@@ -35,8 +35,7 @@ Item {
             topInset: 0
             bottomInset: 0
             text: " " + Lang.takeaway_new + " "
-            highlighted: true
-            Material.accent: Theme.primary
+            Material.background: Theme.primary
             Material.foreground: Theme.onPrimary
             onClicked: {
                 if (!facts.hasOrder) return

@@ -91,9 +91,8 @@ Item {
                 Layout.preferredWidth: 1
                 text: Lang.payment_payment
                 enabled: panel.paymentEnabled
-                highlighted: true
-                Material.foreground: Theme.onPrimary
                 Material.background: Theme.primary
+                Material.foreground: Theme.onPrimary
                 onClicked: ScreenHost.open(AppViewModel.isMobile ? "TakeawayPaymentSheet" : "TakeawayPaymentDialog")
             }
         }

@@ -107,17 +107,21 @@ Item {
             compare(item("appBarLeading").Accessible.name, "Menu")
         }
 
-        function test_dine_in_bar_pending_entry() {
+        function test_dine_in_bar_marks_the_page_shown() {
             const bar = item("bottomNavigationBar")
             verify(bar)
             compare(bar.current, 0)
-            // Without a table the order entry is only marked.
-            mouseClick(item("dineInEntry_2"))
-            tryCompare(bar, "current", 2)
-            compare(AppViewModel.selectedIndex, 0)
-            // A chosen table: the page decides again.
+            // Without a table a tap on the catalogue or the order keeps the plan, and the bar says so.
+            for (const entry of ["dineInEntry_1", "dineInEntry_2"]) {
+                mouseClick(item(entry))
+                wait(50)
+                compare(AppViewModel.selectedIndex, 0)
+                compare(bar.current, 0)
+            }
             TableCategoryViewModel.setSelectedTableValue("t-1")
-            tryCompare(bar, "current", 0)
+            mouseClick(item("dineInEntry_1"))
+            tryCompare(AppViewModel, "selectedIndex", 1)
+            tryCompare(bar, "current", 1)
         }
 
         function test_dine_in_bar_hidden_from_page_four() {

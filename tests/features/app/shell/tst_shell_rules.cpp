@@ -292,28 +292,26 @@ private slots:
     void bottomBars_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<int>("index");
-        QTest::addColumn<int>("pending");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("current");
-        QTest::newRow("opened on table plan") << "dineIn" << 0 << 0 << "dineIn" << 0;
-        QTest::newRow("order tapped without table") << "dineIn" << 0 << 2 << "dineIn" << 2;
-        QTest::newRow("table chosen: the page decides") << "dineIn" << 2 << -1 << "dineIn" << 2;
-        QTest::newRow("order actions") << "dineIn" << 3 << -1 << "dineIn" << -1;
-        QTest::newRow("page 4") << "dineIn" << 4 << -1 << "" << -1;
-        QTest::newRow("takeaway on hold") << "Takeaway" << 19 << -1 << "takeaway" << 1;
-        QTest::newRow("takeaway order") << "Takeaway" << 18 << -1 << "takeaway" << 3;
-        QTest::newRow("takeaway page 4") << "Takeaway" << 4 << -1 << "takeaway" << -1;
-        QTest::newRow("receipts") << QString::fromUtf8("Αποδείξεις") << 6 << -1 << "" << -1;
-        QTest::newRow("delivery") << "Delivery" << 5 << -1 << "" << -1;
+        QTest::newRow("table plan") << "dineIn" << 0 << "dineIn" << 0;
+        QTest::newRow("catalogue") << "dineIn" << 1 << "dineIn" << 1;
+        QTest::newRow("order") << "dineIn" << 2 << "dineIn" << 2;
+        QTest::newRow("order actions") << "dineIn" << 3 << "dineIn" << -1;
+        QTest::newRow("page 4") << "dineIn" << 4 << "" << -1;
+        QTest::newRow("takeaway on hold") << "Takeaway" << 19 << "takeaway" << 1;
+        QTest::newRow("takeaway order") << "Takeaway" << 18 << "takeaway" << 3;
+        QTest::newRow("takeaway page 4") << "Takeaway" << 4 << "takeaway" << -1;
+        QTest::newRow("receipts") << QString::fromUtf8("Αποδείξεις") << 6 << "" << -1;
+        QTest::newRow("delivery") << "Delivery" << 5 << "" << -1;
     }
     void bottomBars() {
         QFETCH(QString, mode);
         QFETCH(int, index);
-        QFETCH(int, pending);
         QFETCH(QString, kind);
         QFETCH(int, current);
         QCOMPARE(bottomBarKind(mode, index), kind);
-        if (kind == QLatin1String("dineIn")) QCOMPARE(dineInCurrent(pending, index), current);
+        if (kind == QLatin1String("dineIn")) QCOMPARE(dineInCurrent(index), current);
         if (kind == QLatin1String("takeaway")) QCOMPARE(takeawayCurrent(index), current);
     }
 

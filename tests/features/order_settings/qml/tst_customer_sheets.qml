@@ -37,20 +37,23 @@ Item {
             const sheet = createTemporaryObject(linkComponent, root)
             const field = findChild(sheet, "customerSearchField")
             const count = findChild(sheet, "customerCount")
+            const height = sheet.implicitHeight
             typeInto(field, "Vl")
             wait(1000)
-            verify(!count.visible, "no count line under three characters")
+            compare(count.opacity, 0, "no count line under three characters")
             compare(OrderSettingsViewModel.customersModel.count, 0)
 
             keyClick("a")
             // The count line follows the text at once; the search waits for the pause.
-            verify(count.visible)
+            compare(count.opacity, 1)
             compare(count.text, "No results found")
             tryCompare(count, "text", "Found 1 result for ", 3000)
             tryVerify(() => findChild(sheet, "customerRow_0") !== null, 2000)
+            // The count line and the results take the room kept for them: the sheet does not grow.
+            compare(sheet.implicitHeight, height)
 
             keyClick(Qt.Key_Backspace)
-            verify(!count.visible, "the count line goes with the third character")
+            compare(count.opacity, 0, "the count line goes with the third character")
             compare(OrderSettingsViewModel.customersModel.count, 1)
             tryCompare(OrderSettingsViewModel.customersModel, "count", 0, 3000)
         }

@@ -63,7 +63,7 @@ Item {
             Button {
                 objectName: "depositAction"
                 Layout.fillWidth: true
-                highlighted: true
+                Material.background: Theme.primary
                 Material.foreground: Theme.onPrimary
                 text: StringHelper.sanitizeUppercase(Lang.tool_cashier_deposit_action)
                 onClicked: {

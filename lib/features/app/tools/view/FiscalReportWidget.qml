@@ -70,7 +70,7 @@ Item {
             Button {
                 objectName: "fiscalReportPrint"
                 Layout.fillWidth: true
-                highlighted: true
+                Material.background: Theme.primary
                 Material.foreground: Theme.onPrimary
                 text: StringHelper.sanitizeUppercase(Lang.tool_friscal_report_print)
                 onClicked: {

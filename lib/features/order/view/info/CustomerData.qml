@@ -59,7 +59,7 @@ Item {
             objectName: "editCustomerButton"
             Layout.fillWidth: true
             text: Lang.customer_edit
-            highlighted: true
+            Material.background: Theme.primary
             Material.foreground: Theme.onPrimary
             onClicked: ScreenHost.open("PartSheet", {
                 name: "EditCustomer", enableDrag: false,

@@ -18,9 +18,8 @@ Item {
         anchors { fill: parent; margins: 4 }
         visible: root.panel.barButton === "place"
         text: StringHelper.sanitizeUppercase(Lang.order_place_items)
-        highlighted: true
-        Material.foreground: Theme.onPrimary
         Material.background: Theme.primary
+        Material.foreground: Theme.onPrimary
         onClicked: if (root.panel.placeItems() === "printer") root.askPrinter()
     }
     Button {
@@ -28,9 +27,8 @@ Item {
         anchors { fill: parent; margins: 4 }
         visible: root.panel.barButton === "payment"
         text: StringHelper.sanitizeUppercase(Lang.payment_payment)
-        highlighted: true
-        Material.foreground: Theme.onPrimary
         Material.background: Theme.primary
+        Material.foreground: Theme.onPrimary
         onClicked: root.step(root.panel.payment())
     }
 

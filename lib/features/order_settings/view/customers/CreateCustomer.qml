@@ -176,7 +176,7 @@ Item {
             Button {
                 objectName: "createCustomerSave"
                 visible: customerState.customerType !== ""
-                highlighted: true
+                Material.background: Theme.primary
                 Material.foreground: Theme.onPrimary
                 text: StringHelper.sanitizeUppercase(Lang.action_save)
                 onClicked: customerState.save()

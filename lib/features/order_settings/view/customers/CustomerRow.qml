@@ -53,7 +53,7 @@ ItemDelegate {
             Layout.rightMargin: 6
             text: StringHelper.sanitizeUppercase(Lang.action_customer_link)
             font.pixelSize: 12
-            highlighted: true
+            Material.background: Theme.primary
             Material.foreground: Theme.onPrimary
             onClicked: row.link()
         }

@@ -101,7 +101,7 @@ Item {
             Item { Layout.fillWidth: true }
             Button {
                 objectName: "editCustomerSave"
-                highlighted: true
+                Material.background: Theme.primary
                 Material.foreground: Theme.onPrimary
                 text: StringHelper.sanitizeUppercase(Lang.action_save)
                 onClicked: customerState.save()

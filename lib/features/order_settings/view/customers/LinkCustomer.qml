@@ -19,6 +19,8 @@ Item {
     readonly property bool narrow: AppViewModel.isMobile
     readonly property real padding: 12
     readonly property real maxHeight: Window.window ? Window.window.height * 0.85 : 700
+    // The results' room is kept from the start, so that nothing above or around them moves when they come.
+    readonly property real resultsRoom: 260
 
     signal done()
 
@@ -105,15 +107,10 @@ Item {
         Label {
             objectName: "customerCount"
             Layout.fillWidth: true
-            visible: !root.loading && search.text.length >= 3
+            opacity: !root.loading && search.text.length >= 3 ? 1 : 0
             text: root.found === 0 ? Lang.no_results : (Lang.localeName && Lang.results_text(root.found))
+            elide: Text.ElideRight
             color: Theme.onSurfaceVariant
-        }
-
-        LoaderWidget {
-            Layout.alignment: Qt.AlignHCenter
-            visible: root.loading && root.found === 0
-            color: Theme.primary
         }
 
         ListView {
@@ -122,8 +119,8 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.minimumHeight: 80
-            Layout.preferredHeight: Math.max(contentHeight, 120)
-            visible: !root.loading || root.found > 0
+            Layout.preferredHeight: root.resultsRoom
+            opacity: !root.loading || root.found > 0 ? 1 : 0
             clip: true
             spacing: 4
             model: OrderSettingsViewModel.customersModel
@@ -132,6 +129,14 @@ Item {
                 onLink: root.link(index)
             }
         }
+    }
+
+    // Over the results' room while the first results load.
+    LoaderWidget {
+        x: layout.x + list.x + (list.width - width) / 2
+        y: layout.y + list.y + 20
+        visible: root.type === "link" && root.loading && root.found === 0
+        color: Theme.primary
     }
 
     Loader {

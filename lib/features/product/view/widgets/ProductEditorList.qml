@@ -11,7 +11,7 @@ Item {
 
     property string mode: "view"
     property bool desktop: false
-    // The tag last stored through the tags sheet while this editor is open.
+    // The tag the tags sheet starts with while the line has none of its own.
     property string tagText: ""
 
     signal closeRequested()
@@ -158,7 +158,7 @@ Item {
                         color: parent.filled ? parent.ink : parent.tone
                     }
                     background: Rectangle { radius: 4; implicitHeight: 44; color: parent.filled ? parent.tint : "transparent"; border.color: parent.tint }
-                    onClicked: root.dineIn ? tagSheet.open() : commentsSheet.open()
+                    onClicked: root.dineIn ? root.openTags() : root.openComments()
                 }
                 Button {
                     objectName: "commentsButton"
@@ -173,7 +173,7 @@ Item {
                         color: root.hasComments ? Theme.onSecondary : Theme.secondaryText
                     }
                     background: Rectangle { radius: 4; implicitHeight: 44; color: root.hasComments ? Theme.secondary : "transparent"; border.color: Theme.secondary }
-                    onClicked: commentsSheet.open()
+                    onClicked: root.openComments()
                 }
                 Item { visible: !root.dineIn; Layout.fillWidth: true; Layout.preferredWidth: 1 }
             }
@@ -205,45 +205,12 @@ Item {
     Component { id: orderTypes; OrderTypesWidget { orderType: ProductViewModel.lineOrderTypeId } }
     Component { id: plateOrder; PlateOrderWidget { plateOrder: ProductViewModel.linePlateOrder } }
 
-    BottomSheet {
-        id: tagSheet
-        Item {
-            width: parent.width
-            height: 320 + Qt.inputMethod.keyboardRectangle.height
-            Loader {
-                active: tagSheet.visible
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10; topMargin: 20 }
-                height: 290
-                sourceComponent: TagsWidget {
-                    title: Lang.product_tag
-                    tagText: root.tag !== undefined ? root.tag : root.tagText
-                    onSetTagText: (tag) => {
-                        TableCategoryViewModel.addTagToTable(tag)
-                        ProductViewModel.setTagText(tag)
-                        root.tagText = tag
-                    }
-                    onCloseRequested: tagSheet.close()
-                }
-            }
-        }
+    // The tag and comments sheets stand in the shell's screen host, not in the editor: a closing editor
+    // or a reload of its line must not take an open sheet with it.
+    function openTags() {
+        ScreenHost.open("PartSheet", { name: "ProductTagSheet", properties: { tagText: root.tag !== undefined ? root.tag : root.tagText } })
     }
-
-    BottomSheet {
-        id: commentsSheet
-        Item {
-            width: parent.width
-            height: 280 + Qt.inputMethod.keyboardRectangle.height
-            Loader {
-                active: commentsSheet.visible
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10; topMargin: 20 }
-                height: 250
-                sourceComponent: CommentsWidget {
-                    title: Lang.product_comments
-                    text: root.comments !== undefined ? root.comments : ""
-                    onSetComments: (text) => ProductViewModel.setComments(text)
-                    onCloseRequested: commentsSheet.close()
-                }
-            }
-        }
+    function openComments() {
+        ScreenHost.open("PartSheet", { name: "ProductCommentsSheet", properties: { text: root.comments !== undefined ? root.comments : "" } })
     }
 }

@@ -27,6 +27,7 @@ Flow {
                 contentItem: Label {
                     text: entry.name
                     horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
                     color: entry.marked ? Theme.onPrimary : Theme.primaryText
                 }
                 background: Rectangle {
