@@ -1,4 +1,5 @@
 // Qt Quick Test runner: the screens run against the real stores with stand-in platform services.
+#include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -21,6 +22,9 @@ public slots:
         prepareEngine(*engine);
         engine->rootContext()->setContextProperty(QStringLiteral("demoServerUrl"), m_backend->baseUrl());
     }
+    // Each file's window goes after its event loop has ended, and what its popups and temporary objects leave
+    // for a later deletion would stay undeleted at exit: it goes now, while the engine still lives.
+    void cleanupTestCase() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 private:
     std::unique_ptr<DemoBackend> m_backend;

@@ -101,6 +101,20 @@ private slots:
         QVERIFY(clock.elapsed() >= 1400);
     }
 
+    // The window may close during the start-up pauses: the sequence ends with the store, at once, instead of
+    // waiting on a timer that no event loop will fire, and no step follows afterwards.
+    void startUpEndsWhenTheStoreGoes() {
+        auth_utils::setApiUrl(server.baseUrl());
+        auto *store = new AppViewModel;
+        auto task = store->initAuth();
+        QVERIFY(!task.isReady());
+        delete store;
+        QVERIFY(task.isReady());
+        QTest::qWait(1700);
+        QCOMPARE(auth->step(), int(AuthSteps::apiUrl));
+        QCOMPARE(auth->stepMessage(), -1);
+    }
+
     void startReadsMachineSettings() {
         auth_utils::setTheme(QStringLiteral("dark"));
         auth_utils::setLang(QStringLiteral("EL"), QStringLiteral("2"));

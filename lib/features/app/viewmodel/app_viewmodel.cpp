@@ -1,6 +1,8 @@
 #include "app_viewmodel.h"
 
 #include <QCoroTimer>
+#include <QTimer>
+#include <coroutine>
 #include <algorithm>
 #include <QUrl>
 #include <QUuid>
@@ -19,6 +21,42 @@
 #include "table_category_viewmodel.h"
 
 using namespace std::chrono_literals;
+
+namespace {
+// Waits for a pause's timer or for the store to go, whichever comes first.
+struct TimeoutOrGone {
+    QTimer *timer;
+    QObject *store;
+    bool gone = false;
+    QMetaObject::Connection timeout{};
+    QMetaObject::Connection destroyed{};
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiter) {
+        timeout = QObject::connect(timer, &QTimer::timeout, [this, waiter] { finish(waiter, false); });
+        destroyed = QObject::connect(store, &QObject::destroyed, [this, waiter] { finish(waiter, true); });
+    }
+    void finish(std::coroutine_handle<> waiter, bool storeGone) {
+        QObject::disconnect(timeout);
+        QObject::disconnect(destroyed);
+        gone = storeGone;
+        waiter.resume();
+    }
+    void await_resume() const noexcept {}
+};
+
+// A pause of the start-up sequence that ends as soon as the store goes: a window closed meanwhile leaves no
+// sequence waiting for ever. False when the store went; the caller then stops without touching anything.
+QCoro::Task<bool> pauseUnlessGone(QObject *store, std::chrono::milliseconds duration) {
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(duration);
+    // A named awaiter: this compiler destroys a temporary one twice across the suspension.
+    TimeoutOrGone wait{&timer, store};
+    co_await wait;
+    co_return !wait.gone;
+}
+} // namespace
 
 PreferencesModel AppViewModel::initialPreferences() {
     PreferencesModel p;
@@ -328,8 +366,8 @@ QCoro::Task<> AppViewModel::initAuth() {
     setAppSettingsValue(SecureStorage().getAppSettings());
     const std::optional<QString> storedUrl = auth_utils::getApiUrl();
 
-    co_await QCoro::sleepFor(1000ms);
-    if (!self || !a) co_return;
+    const bool shown = co_await pauseUnlessGone(this, 1000ms);
+    if (!shown || !self || !a) co_return;
     if (!storedUrl || storedUrl->isEmpty()) {
         a->setApiUrl(QString());
         a->setStep(AuthSteps::setApiUrl);
@@ -338,8 +376,8 @@ QCoro::Task<> AppViewModel::initAuth() {
     }
     a->setApiUrl(*storedUrl);
     a->setStepMessage(AuthMessages::apiUrlValid);
-    co_await QCoro::sleepFor(500ms);
-    if (!self || !a) co_return;
+    const bool confirmed = co_await pauseUnlessGone(this, 500ms);
+    if (!confirmed || !self || !a) co_return;
     if (a->apiUrl() == *storedUrl) a->setStep(AuthSteps::login);
 }
 
