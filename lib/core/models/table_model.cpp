@@ -28,6 +28,16 @@ constexpr auto fillTableModel = [](TableModel &r, const auto &j) {
 std::optional<TableModel> TableModel::fromJson(const nlohmann::json &json) { return readObject<TableModel>(json, fillTableModel); }
 std::optional<TableModel> TableModel::fromJson(const FastValue &json) { return readObject<TableModel>(json, fillTableModel); }
 
+TableModel TableModel::withOwnOrder() const {
+    TableModel copy = *this;
+    if (copy.dineInOrder) {
+        copy.dineInOrder = std::make_shared<OrderModel>(*copy.dineInOrder);
+        if (auto &products = copy.dineInOrder->orderProducts)
+            for (auto &line : *products) line = std::make_shared<OrderProductModel>(*line);
+    }
+    return copy;
+}
+
 nlohmann::ordered_json TableModel::toJson() const {
     auto o = object();
     put(o, "Id", id);

@@ -27,6 +27,9 @@ struct APP_EXPORT TableModel {
 
     static std::optional<TableModel> fromJson(const Json::FastValue &json);
     nlohmann::ordered_json toJson() const;
+    // A copy whose order and lines are objects of its own: for a second holder of one reply, since the
+    // holders edit lines in place.
+    TableModel withOwnOrder() const;
 };
 
 struct APP_EXPORT TableCategoryModel {

@@ -28,6 +28,7 @@ struct OrderBackend {
     std::map<QString, json> tables; // table id -> table reply ("DineInOrder" holds the server's order)
     double unitPrice = 2.5;         // a line's price is unitPrice * quantity
     int priceDelayMs = 0;
+    int tableDelayMs = 0;
     bool priceFails = false;
     // The reply to "DineIn/Order"; by default the posted order comes back with an id.
     std::function<ScriptedReply(const RecordedRequest &)> placeReply;
@@ -38,6 +39,7 @@ struct OrderBackend {
         tables.clear();
         unitPrice = 2.5;
         priceDelayMs = 0;
+        tableDelayMs = 0;
         priceFails = false;
         placeReply = [](const RecordedRequest &r) {
             json stored = r.json();
@@ -47,7 +49,9 @@ struct OrderBackend {
         server.onPrefix("GET", "Table/GetById/", [this](const RecordedRequest &r) {
             const auto it = tables.find(r.lastSegment());
             if (it == tables.end()) return ScriptedReply::json({{"ErrorCode", "NotFound"}}, 404);
-            return ScriptedReply::json(it->second);
+            ScriptedReply reply = ScriptedReply::json(it->second);
+            reply.delayMs = tableDelayMs;
+            return reply;
         });
         server.on("POST", "Takeaway/PricingOrderProduct", [this](const RecordedRequest &r) {
             ScriptedReply reply = priceFails ? ScriptedReply::json({{"ErrorCode", "Pricing"}}, 500)

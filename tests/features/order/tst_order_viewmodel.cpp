@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QUuid>
 
+#include "api_client.h"
 #include "lang.h"
 
 #include "order_fixture.h"
@@ -423,6 +424,98 @@ private slots:
     }
 
     // ---- loading
+
+    // The table store's reload after an order load is served by the load's own read, with order and line
+    // objects of its own: the lines shown are edited in place, the table store's copy must not follow.
+    void theTableStoreTakesTheLoadsRead() {
+        backend.tables["T1"] = tableReply("T1", json::array({sentLine("srv-a", "c-a", "p-soup", 3, 2)}));
+        selectTable(backend, "T1");
+        // The server's table has moved on since the table store last read it.
+        backend.tables["T1"] = tableReply("T1", json::array({sentLine("srv-a", "c-a", "p-soup", 3, 3)}),
+                                          {{"TagTexts", {"vip", "window", "vip"}}});
+
+        TestSupport::await(order()->getOrder());
+        settle();
+
+        QCOMPARE(backend.requestsTo("Table/GetById/T1").size(), size_t(1));
+        const auto table = tables()->selectedTableData();
+        QVERIFY(table && table->dineInOrder && table->dineInOrder->orderProducts);
+        const auto stored = table->dineInOrder->orderProducts->front();
+        QCOMPARE(stored->quantity, std::optional<qint64>(3));
+        QCOMPARE(tables()->tableTags(), std::optional(QStringList{"vip", "window"}));
+        QCOMPARE(order()->orderProducts().size(), size_t(1));
+        QVERIFY(order()->orderProducts().front() != stored);
+        order()->orderProducts().front()->quantity = 7;
+        QCOMPARE(tables()->selectedTableData()->dineInOrder->orderProducts->front()->quantity,
+                 std::optional<qint64>(3));
+    }
+
+    // Where the load's reply cannot stand for the table store's reload, the table store reads the table itself:
+    // the read failed, or a change went out while it was on its way (the reply may predate it).
+    void theTableStoreReadsAgain_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("the load's read failed") << "fail";
+        QTest::newRow("a change sent during the read") << "change";
+    }
+    void theTableStoreReadsAgain() {
+        QFETCH(QString, meanwhile);
+        backend.tables["T1"] = tableReply("T1", json::array({sentLine("srv-a", "c-a", "p-soup", 3, 2)}));
+        selectTable(backend, "T1");
+        if (meanwhile == "fail") {
+            backend.tables.erase("T1");
+            TestSupport::await(order()->getOrder());
+        } else {
+            backend.tableDelayMs = 400;
+            // The change lands on the server while the load's read waits for its reply.
+            backend.placeReply = [this](const RecordedRequest &r) {
+                backend.tables["T1"] = tableReply("T1", json::array({sentLine("srv-a", "c-a", "p-soup", 3, 5)}));
+                json stored = r.json();
+                stored["Id"] = "srv-T1";
+                return ScriptedReply::json(stored);
+            };
+            auto load = order()->getOrder();
+            QTRY_COMPARE(backend.requestsTo("Table/GetById/T1").size(), size_t(1));
+            QVERIFY(TestSupport::await(apiClient(QStringLiteral("post"), QStringLiteral("DineIn/Order"),
+                                                 {.data = nlohmann::ordered_json{{"Id", "srv-T1"}}}))
+                        .ok());
+            TestSupport::await(std::move(load));
+        }
+        settle();
+
+        QCOMPARE(backend.requestsTo("Table/GetById/T1").size(), size_t(2));
+        const auto table = tables()->selectedTableData();
+        QVERIFY(table && table->dineInOrder && table->dineInOrder->orderProducts);
+        // A failed read changes nothing; after the change the table store holds the server's new state.
+        QCOMPARE(table->dineInOrder->orderProducts->front()->quantity,
+                 std::optional<qint64>(meanwhile == "fail" ? 2 : 5));
+    }
+
+    // A table the table store has just read for a page being opened serves that page's load once, and only
+    // for that table.
+    void anOfferedTableServesOneLoad_data() {
+        QTest::addColumn<QString>("offeredFor");
+        QTest::addColumn<int>("reads");
+        QTest::newRow("the selected table") << "T1" << 0;
+        QTest::newRow("another table") << "T2" << 1;
+    }
+    void anOfferedTableServesOneLoad() {
+        QFETCH(QString, offeredFor);
+        QFETCH(int, reads);
+        backend.tables["T1"] = tableReply("T1", json::array({sentLine("srv-a", "c-a", "p-soup")}));
+        selectTable(backend, "T1");
+        TableModel offered = *TableModel::fromJson(tableReply("T1", json::array({sentLine("srv-o", "c-o", "p-water")})));
+        order()->offerTableReply(offeredFor, offered);
+
+        TestSupport::await(order()->getOrder());
+        QCOMPARE(int(backend.requestsTo("Table/GetById/T1").size()), reads);
+        QCOMPARE(cartIds(order()->orderProducts()), QStringList{reads == 0 ? "c-o" : "c-a"});
+        QVERIFY(!order()->isLoading() && !order()->loadingOrder());
+
+        // Taken once: the next load reads the table.
+        TestSupport::await(order()->getOrder());
+        QCOMPARE(int(backend.requestsTo("Table/GetById/T1").size()), reads + 1);
+        order()->withdrawTableReply();
+    }
 
     void getOrderMerges_data() {
         QTest::addColumn<bool>("withLocal");

@@ -1,7 +1,6 @@
 // What the demo back-end hears while a user goes about common needs, by taps only: opening a table, merging
 // two tables, opening the payment screen of a takeaway order and switching to takeaway. Each need is asked
-// for once: no request goes out twice with the same verb, path and body within one of these roads (the
-// table's read after an order load is still repeated, and reported).
+// for once: no request goes out twice with the same verb, path and body within one of these roads.
 #include <QtTest>
 
 #include "road_driver.h"
@@ -43,16 +42,10 @@ Road enterTakeaway() {
 class TestRoadRequestCounts : public QObject {
     Q_OBJECT
 
-    // The table store reads the table again once the order's load (which read it) has ended; the narrow
-    // order page loads it after the page switch has.
-    const QString tableReadAgain = QStringLiteral("GET Table/GetById/");
-
     RoadDriver road;
 
     // Runs the road with the back-end's record emptied first; the road's requests, each once.
-    // `knownRepeat`: a request that this road still sends more than once, left for later; its repeats are
-    // reported, every other request must come once.
-    void expectEachOnce(const Road &steps, const QStringList &mustHear, const QString &knownRepeat = {}) {
+    void expectEachOnce(const Road &steps, const QStringList &mustHear) {
         RUN_ROAD(road, Road{quiet()});
         road.forgetRequests();
         RUN_ROAD(road, steps);
@@ -61,11 +54,7 @@ class TestRoadRequestCounts : public QObject {
         for (auto it = counts.cbegin(); it != counts.cend(); ++it) all << QString::number(it.value()) + "x " + it.key().left(100);
         qInfo().noquote() << "requests:\n" + all.join('\n');
         for (const QString &path : mustHear) QVERIFY2(road.count(path) > 0, qPrintable(path + " was not asked for"));
-        QMap<QString, int> checked;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-            if (knownRepeat.isEmpty() || !it.key().startsWith(knownRepeat)) checked.insert(it.key(), it.value());
-            else if (it.value() > 1) qWarning().noquote() << "still repeated:" << it.value() << "x" << it.key();
-        const QString twice = repeated(checked);
+        const QString twice = repeated(counts);
         QVERIFY2(twice.isEmpty(), qPrintable(QStringLiteral("asked more than once:\n") + twice));
     }
 
@@ -77,9 +66,9 @@ private slots:
     }
 
     void openATable() {
-        // On a narrow window the table's order shows on a page of its own: that page asks for the table.
+        // On a narrow window the table's order shows on a page of its own, opened after the table was read.
         expectEachOnce(RoadSteps::openTable(road, "hall", "hall-5") + RoadSteps::showOrder(road) + Road{quiet()},
-                       {"Table/GetById/"}, tableReadAgain);
+                       {"Table/GetById/"});
     }
 
     void mergeTwoTables() {
@@ -97,7 +86,7 @@ private slots:
                    check("the demo merged the tables",
                          [](RoadDriver &d) { return d.count(QStringLiteral("DineIn/MergeTable")) == 1; }),
                    quiet()};
-        expectEachOnce(merge, {"DineIn/MergeTable", "Table/GetById/"}, tableReadAgain);
+        expectEachOnce(merge, {"DineIn/MergeTable", "Table/GetById/"});
     }
 
     void switchToTakeaway() {

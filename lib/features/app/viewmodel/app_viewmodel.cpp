@@ -1,5 +1,7 @@
 #include "app_viewmodel.h"
 
+#include "api_client.h"
+
 #include <QCoroTimer>
 #include <QTimer>
 #include <coroutine>
@@ -230,9 +232,16 @@ QCoro::Task<> AppViewModel::setSelectedIndex(int index) {
             target = 4;
         }
         break;
-    case 2:
-        co_await tables()->getTableById();
+    case 2: {
+        // The order page the switch opens loads the table's order: it takes the table read here, unless a
+        // change went out while it was read.
+        const QString tableId = tables()->selectedTable();
+        const quint64 changes = changesSent();
+        const auto table = co_await tables()->readSelectedTable();
+        if (!self) co_return;
+        if (table && changesSent() == changes && orders()) orders()->offerTableReply(tableId, *table);
         break;
+    }
     case 4:
         setModeValue(QStringLiteral("Takeaway"));
         setBreadcrumbs({QStringLiteral("Takeaway")});
@@ -258,6 +267,7 @@ QCoro::Task<> AppViewModel::setSelectedIndex(int index) {
     }
     if (!self) co_return;
     setSelectedIndexValue(target);
+    if (auto *o = orders()) o->withdrawTableReply();
     setIsLoadingValue(false);
     setShouldRefresh(false);
 }

@@ -258,8 +258,15 @@ QCoro::Task<> OrderViewModel::getOrder(std::optional<std::vector<OrderProductMod
         // The local order is taken from the list as it stood when the load began.
         const auto ordersAtStart = m_currentOrders;
         const quint64 changesBefore = changesSent();
-        const auto table = co_await m_tableService->fetchTableById(tableId);
-        if (!self) co_return;
+        std::optional<TableModel> table;
+        const bool offered = m_offeredTable && m_offeredTable->first == tableId;
+        if (offered) {
+            table = std::move(m_offeredTable->second);
+            m_offeredTable.reset();
+        } else {
+            table = co_await m_tableService->fetchTableById(tableId);
+            if (!self) co_return;
+        }
         const OrderModelPtr serverOrder = table ? table->dineInOrder : nullptr;
         OrderModelPtr local;
         for (const auto &order : ordersAtStart)
@@ -272,24 +279,22 @@ QCoro::Task<> OrderViewModel::getOrder(std::optional<std::vector<OrderProductMod
         calculateTableItems();
         // The table store's reload of the table is the read just made: it takes that reply rather than asking
         // again, with order and line objects of its own, since the lines shown here are edited in place. A
-        // failed read, or a change sent while it was on its way, leaves the store to read the table itself.
-        if (auto *t = tables()) {
-            if (table && changesSent() == changesBefore) {
-                std::optional<TableModel> copy = table;
-                if (copy->dineInOrder) {
-                    copy->dineInOrder = std::make_shared<OrderModel>(*copy->dineInOrder);
-                    if (auto &products = copy->dineInOrder->orderProducts)
-                        for (auto &line : *products) line = std::make_shared<OrderProductModel>(*line);
-                }
-                t->takeTableReply(tableId, copy);
-            } else {
-                t->getTableById();
-            }
+        // failed read, or a change sent while it was on its way, leaves the store to read the table itself. A
+        // table the store offered is the one it holds already.
+        if (auto *t = tables(); t && !offered) {
+            if (table && changesSent() == changesBefore) t->takeTableReply(tableId, table->withOwnOrder());
+            else t->getTableById();
         }
     }
     setIsLoadingOrder(false);
     setIsLoadingValue(false);
 }
+
+void OrderViewModel::offerTableReply(const QString &tableId, const TableModel &table) {
+    m_offeredTable.emplace(tableId, table.withOwnOrder());
+}
+
+void OrderViewModel::withdrawTableReply() { m_offeredTable.reset(); }
 
 std::vector<OrderProductModelPtr> OrderViewModel::tableLines(const OrderModelPtr &local,
                                                              const OrderModelPtr &serverOrder) const {

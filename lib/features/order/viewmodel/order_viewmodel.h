@@ -26,6 +26,7 @@
 #include "payment_method_model.h"
 #include "service_locator.h"
 #include "state_value.h"
+#include "table_model.h"
 
 #include <QCoroTask>
 
@@ -34,7 +35,6 @@ class DineInOrderState;
 class TakeawayOrderState;
 class OrderAccessState;
 class TableCategoriesService;
-struct TableModel;
 
 class APP_EXPORT OrderViewModel : public QObject {
     Q_OBJECT
@@ -130,6 +130,10 @@ public:
     // ---- loading a table's order
     // `extraLines` is accepted for the callers that pass it; nothing uses it.
     QCoro::Task<> getOrder(std::optional<std::vector<OrderProductModelPtr>> extraLines = std::nullopt);
+    // A table the table store has just read for a page being opened: the next load of that table's order takes
+    // it instead of reading the table again. Withdrawn once the page is open, whether taken or not.
+    void offerTableReply(const QString &tableId, const TableModel &table);
+    void withdrawTableReply();
     Q_INVOKABLE void calculateTableItems();
     // Replaces the local orders 100 ms later; completes at once.
     QCoro::Task<> setCurrentOrders(std::vector<OrderModelPtr> orders);
@@ -322,6 +326,7 @@ private:
 
     OrderService m_service;
     std::unique_ptr<TableCategoriesService> m_tableService;
+    std::optional<std::pair<QString, TableModel>> m_offeredTable;
     OrderProductListModel *m_orderProducts;
     OrderListModel *m_currentTakeawayOrdersModel;
     OrderListModel *m_onHoldOrdersModel;

@@ -193,17 +193,22 @@ QCoro::Task<> TableCategoryViewModel::setSelectedTableCategory(QString categoryI
     setIsServiceRequestLoading(false);
 }
 
-QCoro::Task<> TableCategoryViewModel::getTableById() {
+QCoro::Task<> TableCategoryViewModel::getTableById() { co_await readSelectedTable(); }
+
+QCoro::Task<std::optional<TableModel>> TableCategoryViewModel::readSelectedTable() {
     QPointer<TableCategoryViewModel> self(this);
     setIsServiceRequestLoading(true);
+    std::optional<TableModel> table;
     if (!m_selectedTable.isNull() && signedIn()) {
         const QString tableId = m_selectedTable;
-        auto table = co_await m_service->fetchTableById(tableId);
-        if (!self) co_return;
+        table = co_await m_service->fetchTableById(tableId);
+        if (!self) co_return std::nullopt;
         // The answer for a table left meanwhile (back on the plan after a move) is not the selection's.
+        if (tableId != m_selectedTable || !signedIn()) table.reset();
         takeTableReply(tableId, table);
     }
     setIsServiceRequestLoading(false);
+    co_return table;
 }
 
 void TableCategoryViewModel::takeTableReply(const QString &tableId, const std::optional<TableModel> &table) {

@@ -88,6 +88,9 @@ public:
     QCoro::Task<> getTableCategories();
     QCoro::Task<> setSelectedTableCategory(QString categoryId); // a null id chooses none
     QCoro::Task<> getTableById();
+    // getTableById, handing back the table as read: none when no table is chosen, the read failed or it
+    // answered for a table left meanwhile.
+    QCoro::Task<std::optional<TableModel>> readSelectedTable();
     // The table's reply that another store has just read for the same need (the order store's load): taken as
     // getTableById takes its own, when it is still the selected table.
     void takeTableReply(const QString &tableId, const std::optional<TableModel> &table);
