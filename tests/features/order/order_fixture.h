@@ -27,6 +27,7 @@ struct OrderBackend {
     std::map<QString, json> tables; // table id -> table reply ("DineInOrder" holds the server's order)
     double unitPrice = 2.5;         // a line's price is unitPrice * quantity
     int priceDelayMs = 0;
+    std::map<QString, int> priceDelayFor; // product id -> delay of its price, instead of priceDelayMs
     bool priceFails = false;
     // The reply to "DineIn/Order"; by default the posted order comes back with an id.
     std::function<ScriptedReply(const RecordedRequest &)> placeReply;
@@ -37,6 +38,7 @@ struct OrderBackend {
         tables.clear();
         unitPrice = 2.5;
         priceDelayMs = 0;
+        priceDelayFor.clear();
         priceFails = false;
         placeReply = [](const RecordedRequest &r) {
             json stored = r.json();
@@ -51,7 +53,8 @@ struct OrderBackend {
         server.on("POST", "Takeaway/PricingOrderProduct", [this](const RecordedRequest &r) {
             ScriptedReply reply = priceFails ? ScriptedReply::json({{"ErrorCode", "Pricing"}}, 500)
                                              : ScriptedReply::json(unitPrice * r.json().value("Quantity", 1));
-            reply.delayMs = priceDelayMs;
+            const auto delay = priceDelayFor.find(QString::fromStdString(r.json().value("ProductId", std::string())));
+            reply.delayMs = delay != priceDelayFor.end() ? delay->second : priceDelayMs;
             return reply;
         });
         server.on("POST", "DineIn/Order", [this](const RecordedRequest &r) { return placeReply(r); });
