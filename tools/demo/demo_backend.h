@@ -52,8 +52,9 @@ private:
 
 namespace DemoReceipts {
 // Keeps the receipt a payment issued for `order` (its lines, payments and totals as they stand) and returns
-// its number (`number`, or the next one when 0). `tableText` is "" for a takeaway.
-int issue(DemoBackend &backend, const nlohmann::json &order, int orderOrigin, const std::string &tableText,
+// its number (`number`, or the next one when 0). `tableId` is "" for a takeaway; the receipt names the table
+// in the language of whoever reads it.
+int issue(DemoBackend &backend, const nlohmann::json &order, int orderOrigin, const std::string &tableId,
           int number = 0);
 // Takes the next receipt number (a card payment's receipt keeps it until the terminal reports it through).
 int nextNumber(DemoBackend &backend);
@@ -63,6 +64,8 @@ namespace DemoTables {
 // The table's order leaves it (paid, deleted, moved or merged away): the order book forgets it, and the
 // temporary name given to the table goes with it.
 void release(DemoBackend &backend, const std::string &tableId);
+// The table's name in the language (its first name when it has none in it); the id for an unknown table.
+std::string tableName(DemoBackend &backend, const std::string &tableId, int languageId);
 } // namespace DemoTables
 
 namespace DemoRoutes {

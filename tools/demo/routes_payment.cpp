@@ -181,8 +181,6 @@ json startCard(DemoBackend &b, const std::string &orderId, const std::string &ta
     return handle;
 }
 
-std::string tableText(DemoBackend &b, const std::string &tableId);
-
 // A card payment that did not go through stays listed on its order, cancelled.
 void cancelListed(DemoBackend &b, const json &card) {
     const std::string historyId = str(card["handle"], "PaymentTypeHistoryId");
@@ -213,21 +211,9 @@ json completeCard(DemoBackend &b, json &card) {
     if (partial) markPaid(*order, card["partialLines"]);
     book(b, *order, str(card, "paymentTypeId"), num(card, "amount"), num(card, "tip"), partial, historyId);
     json result = *order;
-    DemoReceipts::issue(b, result, 2, tableText(b, tableId), card.value("receiptNumber", 0));
+    DemoReceipts::issue(b, result, 2, tableId, card.value("receiptNumber", 0));
     closeIfPaid(b, tableId);
     return result;
-}
-
-// The table's name as the plan shows it in English, "" for none.
-std::string tableText(DemoBackend &b, const std::string &tableId) {
-    if (tableId.empty()) return {};
-    for (const auto &category : b.state().value("tables", json::array()))
-        for (const auto &table : category.value("Tables", json::array()))
-            if (str(table, "Id") == tableId) {
-                for (const auto &text : table.value("Text", json::array()))
-                    if (text.value("Language", 0) == 1) return str(text, "Text");
-            }
-    return tableId;
 }
 
 // The receipt issued with a payment; a card payment's receipt is kept once the terminal reports it through.
@@ -237,7 +223,7 @@ json receipt(DemoBackend &b, const json &order, const json &handle, const std::s
         number = DemoReceipts::nextNumber(b);
         payments(b)["cards"][str(handle, "PaymentTypeHistoryId")]["receiptNumber"] = number;
     } else {
-        number = DemoReceipts::issue(b, order, takeaway ? 1 : 2, takeaway ? "" : tableText(b, tableId));
+        number = DemoReceipts::issue(b, order, takeaway ? 1 : 2, takeaway ? "" : tableId);
     }
     json r = {{"OrderId", str(order, "Id")}, {"ReceiptType", 1}, {"ReceiptNumber", number}};
     if (handle.is_object()) {
@@ -314,7 +300,7 @@ const bool registered = DemoRoutes::add("payment", [](DemoBackend &b) {
         markPaid(*order, lines);
         book(b, *order, type, num(body, "Amount"), 0, true, newId("pth-"));
         const json result = *order;
-        DemoReceipts::issue(b, result, 2, tableText(b, tableId));
+        DemoReceipts::issue(b, result, 2, tableId);
         closeIfPaid(b, tableId);
         return ScriptedReply::json({{"IsCardPayment", false}, {"Order", result}, {"CardPaymentResponse", nullptr}});
     });

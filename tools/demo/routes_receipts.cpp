@@ -6,7 +6,8 @@
 // State kept in backend.state():
 //   "receipts": every receipt in the form of its details ("Id", "ReceiptNumber", "DTstamp", "OrderOrigin",
 //               "ReceiptType", "TableText", "Customer...", totals, "Canceled", "PaymentTypeHistories",
-//               "Order"), plus "Reprints", how often it was printed again
+//               "Order"), plus "Reprints", how often it was printed again, and "tableId", the table it was
+//               issued for, which "TableText" names in the reader's language
 //   "receiptNumber": the last number issued
 // It reads "customers" (id -> customer record) when the customer routes keep one.
 #include <QDate>
@@ -100,12 +101,12 @@ json seeded() {
     customer["CustomerAddresses"] = json::array({seat});
     json list = json::array();
     list.push_back(withTotals({{"Id", "rc-seed-1"}, {"ReceiptNumber", 901}, {"DTstamp", stamp(0, 9, 15)}, {"OrderOrigin", 2},
-                               {"ReceiptType", 1}, {"TableText", "H3"}, {"Canceled", false},
+                               {"ReceiptType", 1}, {"TableText", "H3"}, {"tableId", "hall-3"}, {"Canceled", false},
                                {"PaymentTypeHistories", json::array({history("pt-cash", 6.0), history("pt-card", 4.0)})},
                                {"Order", {{"Id", "o-seed-1"}, {"OrderProducts", json::array({line("l-s1", "p-espresso", 2.5, 2), line("l-s2", "p-spanakopita", 5.0)})}}}},
                               10.0));
     list.push_back(withTotals({{"Id", "rc-seed-2"}, {"ReceiptNumber", 902}, {"DTstamp", stamp(0, 10, 40)}, {"OrderOrigin", 2},
-                               {"ReceiptType", 3}, {"TableText", "T1"}, {"Canceled", false},
+                               {"ReceiptType", 3}, {"TableText", "T1"}, {"tableId", "terrace-1"}, {"Canceled", false},
                                {"CustomerId", "cu-acme"}, {"CustomerName", "Acme S.A."}, {"Customer", customer},
                                {"PaymentTypeHistories", json::array({history("pt-card", 24.8)})},
                                {"Order", {{"Id", "o-seed-2"}, {"OrderProducts", json::array({line("l-s3", "p-dakos", 12.4, 2)})}}}},
@@ -116,7 +117,7 @@ json seeded() {
                                {"Order", {{"Id", "o-seed-3"}, {"OrderProducts", json::array({line("l-s4", "p-espresso", 3.5)})}}}},
                               3.5));
     list.push_back(withTotals({{"Id", "rc-seed-4"}, {"ReceiptNumber", 900}, {"DTstamp", stamp(1, 20, 30)}, {"OrderOrigin", 2},
-                               {"ReceiptType", 1}, {"TableText", "H5"}, {"Canceled", false},
+                               {"ReceiptType", 1}, {"TableText", "H5"}, {"tableId", "hall-5"}, {"Canceled", false},
                                {"PaymentTypeHistories", json::array({history("pt-cash", 15.0)})},
                                {"Order", {{"Id", "o-seed-4"}, {"OrderProducts", json::array({line("l-s5", "p-dakos", 15.0)})}}}},
                               15.0));
@@ -159,10 +160,18 @@ json row(const json &r) {
     return out;
 }
 
+// The receipt with its table named in the reader's language.
+json named(DemoBackend &b, json r, int languageId) {
+    if (const std::string tableId = str(r, "tableId"); !tableId.empty())
+        r["TableText"] = DemoTables::tableName(b, tableId, languageId);
+    return r;
+}
+
 // The details as the client reads them: the receipt without the demo's own bookkeeping.
 json details(const json &r) {
     json out = r;
     out.erase("Reprints");
+    out.erase("tableId");
     return out;
 }
 
@@ -214,7 +223,8 @@ const bool registered = DemoRoutes::add("receipts", [](DemoBackend &b) {
         std::stable_sort(found.begin(), found.end(),
                          [](const json &x, const json &y) { return str(x, "DTstamp") > str(y, "DTstamp"); });
         json out = json::array();
-        for (const auto &receipt : found) out.push_back(row(receipt));
+        const int language = b.languageOf(r);
+        for (const auto &receipt : found) out.push_back(row(named(b, receipt, language)));
         return ScriptedReply::json(out);
     });
 
@@ -222,7 +232,7 @@ const bool registered = DemoRoutes::add("receipts", [](DemoBackend &b) {
         if (!b.isAuthorized(r)) return DemoBackend::unauthorized();
         json *receipt = findReceipt(b, r.path.mid(QStringLiteral("Payment/GetReceiptById/").size()).toStdString());
         if (!receipt) return badRequest("ReceiptNotFound", 404);
-        return ScriptedReply::json(details(*receipt));
+        return ScriptedReply::json(details(named(b, *receipt, b.languageOf(r))));
     });
 
     s.onPrefix("GET", "Payment/RePrintReceiptById/", [&b](const RecordedRequest &r) {
@@ -230,7 +240,7 @@ const bool registered = DemoRoutes::add("receipts", [](DemoBackend &b) {
         json *receipt = findReceipt(b, r.path.mid(QStringLiteral("Payment/RePrintReceiptById/").size()).toStdString());
         if (!receipt) return badRequest("ReceiptNotFound", 404);
         (*receipt)["Reprints"] = receipt->value("Reprints", 0) + 1;
-        return ScriptedReply::json(details(*receipt));
+        return ScriptedReply::json(details(named(b, *receipt, b.languageOf(r))));
     });
 
     s.onPrefix("GET", "Payment/CancelReceipt/", [&b](const RecordedRequest &r) {
@@ -240,7 +250,7 @@ const bool registered = DemoRoutes::add("receipts", [](DemoBackend &b) {
         if (receipt->value("Canceled", false)) return badRequest("AlreadyCanceled");
         if (!allowsCancel(receipt->value("ReceiptType", 1))) return badRequest("CannotCancel");
         (*receipt)["Canceled"] = true;
-        return ScriptedReply::json(details(*receipt));
+        return ScriptedReply::json(details(named(b, *receipt, b.languageOf(r))));
     });
 
     s.on("POST", "Payment/ChangeReceiptType", [&b](const RecordedRequest &r) {
@@ -279,7 +289,7 @@ int nextNumber(DemoBackend &b) {
     return number.get<int>();
 }
 
-int issue(DemoBackend &b, const json &order, int orderOrigin, const std::string &tableText, int number) {
+int issue(DemoBackend &b, const json &order, int orderOrigin, const std::string &tableId, int number) {
     if (number <= 0) number = nextNumber(b);
     double total = order.value("TotalPrice", 0.0);
     json receipt = {{"Id", "rc-" + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8).toStdString()},
@@ -287,7 +297,8 @@ int issue(DemoBackend &b, const json &order, int orderOrigin, const std::string 
                     {"DTstamp", QDateTime::currentDateTime().toString(Qt::ISODate).toStdString()},
                     {"OrderOrigin", orderOrigin},
                     {"ReceiptType", 1},
-                    {"TableText", tableText},
+                    {"TableText", tableId.empty() ? std::string() : DemoTables::tableName(b, tableId, 1)},
+                    {"tableId", tableId},
                     {"Canceled", false},
                     {"PaymentTypeHistories", order.value("PaymentTypeHistories", json::array())},
                     {"Order", order}};

@@ -235,6 +235,13 @@ void release(DemoBackend &b, const std::string &tableId) {
     if (orders.is_object()) orders.erase(tableId);
     if (json *t = findTable(b, tableId)) t->erase("TempText");
 }
+
+std::string tableName(DemoBackend &b, const std::string &tableId, int languageId) {
+    const json *table = findTable(b, tableId);
+    if (!table) return tableId;
+    const json led = DemoBackend::ledBy(table->value("Text", json::array()), languageId);
+    return led.empty() ? tableId : str(led.front(), "Text");
+}
 } // namespace DemoTables
 
 namespace {

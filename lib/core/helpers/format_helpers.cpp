@@ -128,7 +128,10 @@ QString formatCurrencyNoDecimals(double amount) { return formatCurrencyIn(amount
 QString formatNumber(double value) {
     if (!std::isfinite(value)) return shortestReal(value);
     const DecimalDigits d = roundDecimal(value, 3);
-    return QString::fromLatin1((d.negative ? "-" : "") + d.integer + "." + d.fraction);
+    // The decimal mark of the prices beside it: where money groups thousands with a point, "1.500 kg"
+    // would read as fifteen hundred kilos.
+    return QString::fromLatin1(d.negative ? "-" : "") + QString::fromLatin1(d.integer.data(), int(d.integer.size())) +
+           conventionsFor(QLocale()).decimal + QString::fromLatin1(d.fraction.data(), int(d.fraction.size()));
 }
 
 QString makePercentage(const QString &text) {

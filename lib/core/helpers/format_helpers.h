@@ -26,7 +26,8 @@ APP_EXPORT QString formatCurrencyNoDecimals(double amount);
 // The same in an explicit locale; the two above pass QLocale().
 APP_EXPORT QString formatCurrencyIn(double amount, int decimals, const QLocale &locale);
 
-// Three decimals, point separator, no grouping (weights: 0.250).
+// Three decimals, no grouping, with the current language's decimal mark (weights: 0.250 in English, 0,250
+// in Greek and Spanish).
 APP_EXPORT QString formatNumber(double value);
 
 // "24%" stays; "0.24" becomes "24.0%".

@@ -116,25 +116,27 @@ private slots:
         QCOMPARE(string_helper::formatCurrencyNoDecimals(amount), expected);
     }
 
+    // Weights read with the decimal mark of the prices around them.
     void formatNumber_data() {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("weight") << 0.25 << "0.250";
-        QTest::newRow("whole") << 12.0 << "12.000";
-        QTest::newRow("rounds") << 1234.5678 << "1234.568";
-        QTest::newRow("half as typed") << 1.0005 << "1.001";
-        QTest::newRow("negative") << -0.5 << "-0.500";
-        QTest::newRow("zero") << 0.0 << "0.000";
+        QTest::newRow("weight") << "en" << 0.25 << "0.250";
+        QTest::newRow("whole") << "en" << 12.0 << "12.000";
+        QTest::newRow("rounds, no grouping") << "en" << 1234.5678 << "1234.568";
+        QTest::newRow("half as typed") << "en" << 1.0005 << "1.001";
+        QTest::newRow("negative") << "en" << -0.5 << "-0.500";
+        QTest::newRow("zero") << "en" << 0.0 << "0.000";
+        QTest::newRow("el weight") << "el" << 0.5 << "0,500";
+        QTest::newRow("el no grouping") << "el" << 1234.5 << "1234,500";
+        QTest::newRow("es negative") << "es" << -1.5 << "-1,500";
     }
     void formatNumber() {
+        QFETCH(QString, language);
         QFETCH(double, value);
         QFETCH(QString, expected);
+        Lang::current().load(language);
         QCOMPARE(string_helper::formatNumber(value), expected);
-    }
-
-    void formatNumberIgnoresLanguage() {
-        Lang::current().load(QStringLiteral("el"));
-        QCOMPARE(string_helper::formatNumber(1234.5), QStringLiteral("1234.500"));
     }
 
     void makePercentage_data() {

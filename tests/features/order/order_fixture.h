@@ -29,6 +29,7 @@ struct OrderBackend {
     double unitPrice = 2.5;         // a line's price is unitPrice * quantity
     int priceDelayMs = 0;
     int tableDelayMs = 0;
+    std::map<QString, int> priceDelayFor; // product id -> delay of its price, instead of priceDelayMs
     bool priceFails = false;
     // The reply to "DineIn/Order"; by default the posted order comes back with an id.
     std::function<ScriptedReply(const RecordedRequest &)> placeReply;
@@ -40,6 +41,7 @@ struct OrderBackend {
         unitPrice = 2.5;
         priceDelayMs = 0;
         tableDelayMs = 0;
+        priceDelayFor.clear();
         priceFails = false;
         placeReply = [](const RecordedRequest &r) {
             json stored = r.json();
@@ -56,7 +58,8 @@ struct OrderBackend {
         server.on("POST", "Takeaway/PricingOrderProduct", [this](const RecordedRequest &r) {
             ScriptedReply reply = priceFails ? ScriptedReply::json({{"ErrorCode", "Pricing"}}, 500)
                                              : ScriptedReply::json(unitPrice * r.json().value("Quantity", 1));
-            reply.delayMs = priceDelayMs;
+            const auto delay = priceDelayFor.find(QString::fromStdString(r.json().value("ProductId", std::string())));
+            reply.delayMs = delay != priceDelayFor.end() ? delay->second : priceDelayMs;
             return reply;
         });
         server.on("POST", "DineIn/Order", [this](const RecordedRequest &r) { return placeReply(r); });

@@ -260,11 +260,22 @@ private slots:
         }
     }
 
-    // Two first adds while the price of the first is awaited: one local order holds both lines.
+    // Two first adds while the price of the first is awaited: one local order holds both lines, in the
+    // order they were tapped, whichever price comes back first.
+    void overlappingFirstAddsShareOneLocalOrder_data() {
+        QTest::addColumn<int>("saladDelay");
+        QTest::addColumn<int>("waterDelay");
+        QTest::newRow("first answered first") << 150 << 300;
+        QTest::newRow("first answered last") << 300 << 0;
+        QTest::newRow("same delay") << 150 << 150;
+    }
+
     void overlappingFirstAddsShareOneLocalOrder() {
+        QFETCH(int, saladDelay);
+        QFETCH(int, waterDelay);
         backend.tables["T1"] = tableReply("T1");
         selectTable(backend, "T1");
-        backend.priceDelayMs = 150;
+        backend.priceDelayFor = {{"p-salad", saladDelay}, {"p-water", waterDelay}};
 
         auto first = order()->quickAddToCart(QStringLiteral("p-salad"));
         auto second = order()->quickAddToCart(QStringLiteral("p-water"));

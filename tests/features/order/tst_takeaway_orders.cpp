@@ -227,6 +227,21 @@ private slots:
         QCOMPARE(current()->totalPrice, std::optional(5.0));
     }
 
+    // The first tapped line stays first when the price of the second comes back before its own.
+    void overlappingAddsKeepTheTappedOrder() {
+        backend.priceDelayFor = {{"p-salad", 300}, {"p-water", 0}};
+        auto first = order()->quickAddToTakeawayCart(QStringLiteral("p-salad"));
+        auto second = order()->quickAddToTakeawayCart(QStringLiteral("p-water"));
+        TestSupport::await(std::move(first));
+        TestSupport::await(std::move(second));
+        settle();
+
+        QCOMPARE(order()->currentTakeawayOrders().size(), size_t(1));
+        QStringList products;
+        for (const auto &l : lines()) products << l->productId.value_or(QString());
+        QCOMPARE(products, (QStringList{"p-salad", "p-water"}));
+    }
+
     void editorLinesAreNeverMerged() {
         for (int i = 0; i < 2; ++i) {
             editor()->setCartProduct(editorLine("p-salad", "s-large"));

@@ -81,6 +81,32 @@ private slots:
         QCOMPARE(rows, expected);
     }
 
+    // A receipt names its table as the plan does in the reader's language, in the list and in the details.
+    void receiptNamesTheTableInTheReadersLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("English") << 1 << "H3";
+        QTest::newRow("Greek") << 2 << "Σ3";
+        QTest::newRow("Spanish") << 3 << "S3";
+    }
+    void receiptNamesTheTableInTheReadersLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, table);
+        const json before = demo.state().value("language", json(1));
+        demo.state()["language"] = language;
+        store->setSelectedDay(day(0));
+        TestSupport::await(store->getReceipts(false));
+        const auto details = TestSupport::await(store->getReceiptById(QStringLiteral("rc-seed-1")));
+        demo.state()["language"] = before;
+
+        QString listed;
+        for (const auto &r : store->receipts().value_or(std::vector<PastReceiptModel>{}))
+            if (r.receiptNumber == 901) listed = r.tableText.value_or(QString());
+        QCOMPARE(listed, table);
+        QVERIFY(details);
+        QCOMPARE(details->tableText.value_or(QString()), table);
+    }
+
     void cancelOnceReprintAndInvoice() {
         auto *app = ServiceLocator::get<AppViewModel>();
         const json &receipts = demo.state()["receipts"];

@@ -226,7 +226,7 @@ void OrderViewModel::addLineToTable(const QString &tableId, const OrderProductMo
     // Looked up again after the price came back: another add may have made the table's order meanwhile.
     if (auto order = localOrderOf(tableId)) {
         if (!order->orderProducts) order->orderProducts.emplace();
-        order->orderProducts->push_back(line);
+        m_tapOrder.insert(*order->orderProducts, line);
         emit currentOrdersChanged();
         return;
     }
@@ -482,13 +482,16 @@ QCoro::Task<> OrderViewModel::copyExistingProduct(QString cartId) {
 QCoro::Task<> OrderViewModel::finishAdding(QString tableId, OrderProductModelPtr line, AddingTail tail) {
     QPointer<OrderViewModel> self(this);
     if (line) {
+        if (!tail.lineIsInOrder) m_tapOrder.begin(line);
         const auto price = co_await m_service.calculateProductPrice(*line);
         if (!self) co_return;
         if (price || !tail.keepsPriceWhenNone) line->tmpPrice = price;
-        if (tail.lineIsInOrder)
+        if (tail.lineIsInOrder) {
             emit currentOrdersChanged();
-        else
+        } else {
             addLineToTable(tableId, line);
+            m_tapOrder.end();
+        }
     }
     if (tail.completesEdit) completeEdit();
     if (tail.reloadsBeforeCounting) {
@@ -774,7 +777,7 @@ void OrderViewModel::postNotice(const QString &message, const QString &type, int
 void OrderViewModel::addLineToTakeaway(const OrderProductModelPtr &line) {
     if (const auto order = currentTakeawayOrder()) {
         if (!order->orderProducts) order->orderProducts.emplace();
-        order->orderProducts->push_back(line);
+        m_tapOrder.insert(*order->orderProducts, line);
         emit currentTakeawayOrdersChanged();
         return;
     }
@@ -812,6 +815,7 @@ QCoro::Task<> OrderViewModel::quickAddToTakeawayCart(QString productId, std::opt
         line->productSizeId = product->sizes->front().productSizeId;
     line->weight = weight;
     line->dtInitial = nowIso();
+    m_tapOrder.begin(line);
     line->finalProductPrice = co_await m_service.calculateProductPrice(*line);
     if (!self) co_return;
 
@@ -839,6 +843,7 @@ QCoro::Task<> OrderViewModel::quickAddToTakeawayCart(QString productId, std::opt
         if (order) qCWarning(lcOrder) << "the current takeaway order is not open; the line starts a new one";
         setCurrentTakeawayOrdersValue({newTakeawayOrder(line)});
     }
+    m_tapOrder.end();
 
     completeEdit();
     co_await reCaclulateTakeawayOrder();
@@ -862,12 +867,14 @@ QCoro::Task<> OrderViewModel::addEditedProductToTakeawayCart() {
         co_return;
     }
     line->cartId = newCartId();
+    m_tapOrder.begin(line);
     const auto price = co_await m_service.calculateProductPrice(*line);
     if (!self) co_return;
     if (price) line->tmpPrice = *price;
     // A takeaway line has no plate order; editor lines are never merged.
     line->dineInOrderProductData.reset();
     addLineToTakeaway(line);
+    m_tapOrder.end();
 
     co_await calculatePrice(line);
     if (!self) co_return;

@@ -22,6 +22,7 @@
 #include "order_model.h"
 #include "order_product_list_model.h"
 #include "order_service.h"
+#include "tap_order.h"
 #include "partial_payment_model.h"
 #include "payment_method_model.h"
 #include "service_locator.h"
@@ -330,4 +331,5 @@ private:
     OrderProductListModel *m_orderProducts;
     OrderListModel *m_currentTakeawayOrdersModel;
     OrderListModel *m_onHoldOrdersModel;
+    TapOrder m_tapOrder;
 };
