@@ -68,6 +68,14 @@ QSize windowSize() {
 bool isNarrow() { return windowName() == QLatin1String("narrow"); }
 } // namespace
 
+struct Clock { QHash<QString, qint64> ms; QElapsedTimer total; };
+Clock &walkClock() { static Clock c; return c; }
+struct Timed {
+    QString what; QElapsedTimer t;
+    explicit Timed(QString w) : what(std::move(w)) { t.start(); }
+    ~Timed() { walkClock().ms[what] += t.elapsed(); }
+};
+
 class TestLayoutWalk : public QObject {
     Q_OBJECT
 
@@ -79,6 +87,7 @@ class TestLayoutWalk : public QObject {
     QString settingsButton() const { return isNarrow() ? QStringLiteral("appBarSettings") : QStringLiteral("topnavSettings"); }
 
     bool run(const Road &road) {
+        Timed timed("road");
         if (ui->run(road)) return true;
         faults << QStringLiteral("could not get there: ") + ui->error();
         return false;
@@ -106,21 +115,32 @@ class TestLayoutWalk : public QObject {
                 gone(QStringLiteral("personsUpdate"))};
     }
 
-    // Esc and a tap outside, or the CANCEL or close button of a dialog that a tap outside does not close.
+    // The CANCEL or close button of what is open on top, as a user closes it; Esc and a tap outside where it
+    // has none. Each answer is given time to take the popup away before the next.
     bool closeAll() {
-        int tries = 0;
-        const bool closed = ui->repeatUntil([&] { return !ui->popupOpen(); }, [&] {
-            if (++tries % 2 == 0) {
-                for (const char *name : {"personsCancel", "orderTypeCancel", "commentsCancel", "cancelOrderCancel", "tableActionClose", "orderActionsClose",
-                                            "appResetCancel", "infoDialogCancel", "weightCancel", "paymentViewClose", "tableNameUpdate"})
-                    if (QQuickItem *button = ui->byName(QString::fromLatin1(name))) {
-                        ui->tap(button);
-                        return;
-                    }
+        Timed timed("closeAll");
+        static const char *const answers[] = {"personsCancel", "orderTypeCancel", "commentsCancel", "cancelOrderCancel",
+                                              "tableActionClose", "orderActionsClose", "appResetCancel", "infoDialogCancel",
+                                              "weightCancel", "paymentViewClose", "tableNameUpdate", "printerCancel"};
+        QElapsedTimer clock;
+        clock.start();
+        for (int tries = 0; ui->popupOpen(); ++tries) {
+            if (clock.elapsed() > RoadDriver::defaultTimeout) {
+                faults << QStringLiteral("a popup stays open: ") + popupStates().join(QStringLiteral(", "));
+                return false;
             }
-            ui->closePopup();
-        });
-        return closed || (faults << QStringLiteral("a popup stays open"), false);
+            ui->waitFor([this] { return !popupStates().join(QLatin1Char(' ')).contains(QStringLiteral(":moving")); }, 3000);
+            const qsizetype open = popupStates().size();
+            QQuickItem *button = nullptr;
+            // Every other try goes by Esc, in case a named button does not close what lies on top.
+            if (tries % 2 == 0)
+                for (const char *name : answers)
+                    if ((button = ui->byName(QString::fromLatin1(name)))) break;
+            if (button) ui->tap(button);
+            else ui->closePopup();
+            ui->waitFor([&] { return popupStates().size() < open || !ui->popupOpen(); }, 600);
+        }
+        return true;
     }
 
     // A page of the navigation: the top navigation's entry, or the narrow navigation drawer's.
@@ -149,11 +169,43 @@ class TestLayoutWalk : public QObject {
     }
 
     // The window as the user sees it once everything has come to rest, held to the rules.
-    void audit(const QString &what) {
-        ui->waitQuiet(200);
+    // Until the screen has come to rest as a user sees it before the next tap: the back-end quiet, no popup
+    // in its opening or closing transition, the layouts polished and the tappable items where they were a
+    // moment ago (a page sliding in, a sheet rising, a list filling).
+    void settle() {
+        Timed timed("settle");
+        ui->waitQuiet(100);
         QQuickTest::qWaitForPolish(ui->window());
-        QTest::qWait(350);
+        auto snapshot = [this] { return std::make_pair(popupStates(), LayoutAudit::tappablePlaces(ui->window())); };
+        auto last = snapshot();
+        QElapsedTimer still, poll;
+        still.start();
+        poll.start();
+        ui->waitFor([&] {
+            if (poll.elapsed() < 40) return false;
+            poll.restart();
+            auto now = snapshot();
+            if (now != last) {
+                last = std::move(now);
+                still.restart();
+                return false;
+            }
+            return still.elapsed() >= 100;
+        }, 5000);
+    }
+    // Each popup shown, and whether it is still in a transition (shown but not yet opened, or closing).
+    QStringList popupStates() const {
+        QStringList states;
+        for (QObject *o : ui->window()->findChildren<QObject *>())
+            if (o->inherits("QQuickPopup") && o->property("visible").toBool())
+                states << o->objectName() + (o->property("opened").toBool() ? QStringLiteral(":open") : QStringLiteral(":moving"));
+        return states;
+    }
+
+    void audit(const QString &what) {
+        settle();
         ui->shot(QStringLiteral("layout_%1_%2_%3").arg(what, language(), windowName()));
+        Timed timed("audit");
         for (const QString &fault : LayoutAudit::audit(ui->window())) faults << what + QStringLiteral(": ") + fault;
         for (const QString &warning : std::as_const(warnings())) faults << what + QStringLiteral(": QML warning: ") + warning;
         warnings().clear();
@@ -161,14 +213,10 @@ class TestLayoutWalk : public QObject {
 
     // Taps the item and reports every tappable item that moved under the finger meanwhile.
     bool tapStill(const QString &what, const RoadStep &step) {
-        ui->waitQuiet(200);
-        QQuickTest::qWaitForPolish(ui->window());
-        QTest::qWait(300);
+        settle();
         const auto before = LayoutAudit::tappablePlaces(ui->window());
         if (!run({step})) return false;
-        ui->waitQuiet(200);
-        QQuickTest::qWaitForPolish(ui->window());
-        QTest::qWait(400);
+        settle();
         for (const QString &m : LayoutAudit::moved(before, LayoutAudit::tappablePlaces(ui->window())))
             faults << what + QStringLiteral(": under the finger: ") + m;
         return true;
@@ -176,10 +224,11 @@ class TestLayoutWalk : public QObject {
 
     void report() {
         // Shortfalls of the palette itself, shown here but to be mended in the theme rather than screen by
-        // screen: its on-colours are white on its light primary (#f9a216) and tertiary (#66cc99), and the
+        // screen: its on-colours are white on its light primary (#f9a216), secondary (#51b2ff) and tertiary (#66cc99), and the
         // primary, secondary (#51b2ff) and tertiary serve as text colours on light surfaces.
         static const QStringList palette{QStringLiteral("(#ffffff on #f9a216)"), QStringLiteral("(#fffbff on #f9a216)"),
-                                         QStringLiteral("(#ffffff on #66cc99)"), QStringLiteral("(#f9a216 on #"),
+                                         QStringLiteral("(#ffffff on #66cc99)"), QStringLiteral("(#ffffff on #51b2ff)"),
+                                         QStringLiteral("(#f9a216 on #"),
                                          QStringLiteral("(#66cc99 on #"), QStringLiteral("(#51b2ff on #")};
         faults.removeIf([](const QString &fault) {
             for (const QString &pair : palette)
@@ -189,6 +238,8 @@ class TestLayoutWalk : public QObject {
                 }
             return false;
         });
+        // The test's message is cut at a length; the log keeps every fault.
+        for (const QString &fault : std::as_const(faults)) qInfo().noquote() << "fault:" << fault;
         const QString all = faults.join(QStringLiteral("\n  "));
         faults.clear();
         QVERIFY2(all.isEmpty(), qPrintable(QStringLiteral("\n  ") + all));
@@ -203,6 +254,8 @@ class TestLayoutWalk : public QObject {
 
 private slots:
     void initTestCase() {
+        QElapsedTimer t; t.start();
+        auto done = qScopeGuard([&] { qInfo() << "TIME initTestCase" << t.elapsed(); });
         previousHandler = qInstallMessageHandler(collectWarnings);
         LayoutAudit::enableAccessibility();
         ui = std::make_unique<RoadDriver>(RoadDriver::defaultOptions());
@@ -215,7 +268,9 @@ private slots:
         qInstallMessageHandler(previousHandler);
     }
     void init() {
+        walkClock().ms.clear(); walkClock().total.start();
         faults.clear();
+        Timed timed("toPlan");
         if (!toPlan()) QFAIL(qPrintable(faults.join('\n')));
         warnings().clear();
     }
@@ -337,16 +392,14 @@ private slots:
         if (run(toOrderActions())) {
             if (action.isEmpty()) {
                 audit(QStringLiteral("orderActions"));
-            } else if (run({tap("orderAction_" + action)})) {
-                // What opens over the sheet: a dialog or a sheet of its own.
-                ui->waitFor([&] { return ui->openPopups(QStringLiteral("toolSheet")).isEmpty() ||
-                                          ui->byName(QStringLiteral("orderActionsGrid")) == nullptr; }, 3000);
-                // Order analysis prints and says so in a notice over the foot of the screen for a while.
-                if (action == QLatin1String("orderAnalysis")) {
-                    ui->waitFor([&] { return ui->byName(QStringLiteral("noticeClose")) != nullptr; }, 3000);
-                    ui->waitGone(QStringLiteral("noticeClose"), 10000);
-                }
+            } else if (const QStringList before = popupStates(); run({tap("orderAction_" + action)})) {
+                // What opens over the sheet (a dialog or a sheet of its own), or the notice that order
+                // analysis posts once it has printed.
+                ui->waitFor([&] { return popupStates() != before; }, 3000);
                 audit("orderAction_" + action);
+                // The notice goes as a user sends it away, by its close button.
+                if (action == QLatin1String("orderAnalysis") && !run({tap(QStringLiteral("noticeClose")), gone(QStringLiteral("noticeClose"))}))
+                    faults << QStringLiteral("order analysis posts no notice");
                 if (action == QLatin1String("split") || action == QLatin1String("partialPayment")) {
                     const QString part = action == QLatin1String("split") ? "actionSplit" : "partialPayment";
                     if (tapStill(action + QStringLiteral(", first pick"), tap(QStringLiteral("selectLine_0"), part)))
@@ -469,6 +522,9 @@ private slots:
 
     void cleanup() {
         closeAll();
+        QStringList parts;
+        for (auto it = walkClock().ms.cbegin(); it != walkClock().ms.cend(); ++it) parts << it.key() + "=" + QString::number(it.value());
+        qInfo().noquote() << "TIME" << QTest::currentTestFunction() << QTest::currentDataTag() << walkClock().total.elapsed() << parts.join(' ');
     }
 };
 
