@@ -2,8 +2,10 @@
 // back-end by taps as a user does, in one language and window size per process (PELMORA_LAYOUT_LANGUAGE,
 // PELMORA_LAYOUT_WINDOW), each held to the layout rules: no text cut or overflowing its box, no control
 // outside the window or its dialog, no two controls overlapping, button texts at 4.5:1 against their own
-// background, every tappable item named for assistive technology, no QML warning on the way. Where the
-// next tap could land on something that moved, the places of the tappable items are compared too.
+// background (disabled controls exempt), every tappable item named for assistive technology, no notice
+// over a control, no QML warning on the way. Where the next tap could land on something that moved, the
+// places of the tappable items are compared too. Each screen is audited once it has come to rest (nothing
+// loading, no popup in a transition, nothing moving), not after a fixed wait.
 //
 // The screens (rows of `screens`) and what each opens:
 //   plan                the table plan (wide: beside its rooms; narrow: the rooms' page)
@@ -17,9 +19,9 @@
 //   persons             the persons dialog of a free table
 //   productEditor       the product editor of a product with sizes
 //   weightDialog        the weight dialog of a product sold by weight
-//   orderActions        the order-actions sheet, then each of its actions' screens in turn (but partial
-//                       payment, not offered by default, and the table name, whose dialog closes only by
-//                       renaming the table)
+//   orderActions        the order-actions sheet, then each of its actions' screens in turn (order
+//                       analysis with the notice it posts standing; but partial payment, not offered by
+//                       default, and the table name, whose dialog closes only by renaming the table)
 //   selectMode          select mode with a line picked, and the actions sheet it offers
 //   payment             the payment screen of the occupied table
 //   printerQuestion     the tax-device printer question (switched on in the device settings)
@@ -68,12 +70,26 @@ QSize windowSize() {
 bool isNarrow() { return windowName() == QLatin1String("narrow"); }
 } // namespace
 
-struct Clock { QHash<QString, qint64> ms; QElapsedTimer total; };
-Clock &walkClock() { static Clock c; return c; }
-struct Timed {
-    QString what; QElapsedTimer t;
-    explicit Timed(QString w) : what(std::move(w)) { t.start(); }
-    ~Timed() { walkClock().ms[what] += t.elapsed(); }
+// Where each screen's time goes (the roads to it, the waits for it to come to rest, the audit, closing what
+// is open; the way back to the plan counts among the roads too), logged per test function, so that the
+// walk's cost on a busy machine can be read off a run.
+struct Spent {
+    QHash<QString, qint64> ms;
+    QElapsedTimer total;
+};
+Spent &spent() {
+    static Spent s;
+    return s;
+}
+class Timed {
+public:
+    explicit Timed(const char *what) : m_what(QString::fromLatin1(what)) { m_clock.start(); }
+    ~Timed() { spent().ms[m_what] += m_clock.elapsed(); }
+    Q_DISABLE_COPY_MOVE(Timed)
+
+private:
+    QString m_what;
+    QElapsedTimer m_clock;
 };
 
 class TestLayoutWalk : public QObject {
@@ -87,7 +103,7 @@ class TestLayoutWalk : public QObject {
     QString settingsButton() const { return isNarrow() ? QStringLiteral("appBarSettings") : QStringLiteral("topnavSettings"); }
 
     bool run(const Road &road) {
-        Timed timed("road");
+        Timed timed("roads");
         if (ui->run(road)) return true;
         faults << QStringLiteral("could not get there: ") + ui->error();
         return false;
@@ -118,7 +134,7 @@ class TestLayoutWalk : public QObject {
     // The CANCEL or close button of what is open on top, as a user closes it; Esc and a tap outside where it
     // has none. Each answer is given time to take the popup away before the next.
     bool closeAll() {
-        Timed timed("closeAll");
+        Timed timed("closing");
         static const char *const answers[] = {"personsCancel", "orderTypeCancel", "commentsCancel", "cancelOrderCancel",
                                               "tableActionClose", "orderActionsClose", "appResetCancel", "infoDialogCancel",
                                               "weightCancel", "paymentViewClose", "tableNameUpdate", "printerCancel"};
@@ -173,7 +189,7 @@ class TestLayoutWalk : public QObject {
     // in its opening or closing transition, the layouts polished and the tappable items where they were a
     // moment ago (a page sliding in, a sheet rising, a list filling).
     void settle() {
-        Timed timed("settle");
+        Timed timed("coming to rest");
         ui->waitQuiet(100);
         QQuickTest::qWaitForPolish(ui->window());
         auto snapshot = [this] { return std::make_pair(popupStates(), LayoutAudit::tappablePlaces(ui->window())); };
@@ -254,8 +270,9 @@ class TestLayoutWalk : public QObject {
 
 private slots:
     void initTestCase() {
-        QElapsedTimer t; t.start();
-        auto done = qScopeGuard([&] { qInfo() << "TIME initTestCase" << t.elapsed(); });
+        QElapsedTimer clock;
+        clock.start();
+        auto logged = qScopeGuard([&] { qInfo().noquote() << "time:" << clock.elapsed() << "ms to sign in and choose the language"; });
         previousHandler = qInstallMessageHandler(collectWarnings);
         LayoutAudit::enableAccessibility();
         ui = std::make_unique<RoadDriver>(RoadDriver::defaultOptions());
@@ -268,9 +285,10 @@ private slots:
         qInstallMessageHandler(previousHandler);
     }
     void init() {
-        walkClock().ms.clear(); walkClock().total.start();
+        spent().ms.clear();
+        spent().total.start();
         faults.clear();
-        Timed timed("toPlan");
+        Timed timed("back to the plan");
         if (!toPlan()) QFAIL(qPrintable(faults.join('\n')));
         warnings().clear();
     }
@@ -523,8 +541,9 @@ private slots:
     void cleanup() {
         closeAll();
         QStringList parts;
-        for (auto it = walkClock().ms.cbegin(); it != walkClock().ms.cend(); ++it) parts << it.key() + "=" + QString::number(it.value());
-        qInfo().noquote() << "TIME" << QTest::currentTestFunction() << QTest::currentDataTag() << walkClock().total.elapsed() << parts.join(' ');
+        for (auto it = spent().ms.cbegin(); it != spent().ms.cend(); ++it) parts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+        parts.sort();
+        qInfo().noquote() << "time:" << spent().total.elapsed() << "ms (" + parts.join(QStringLiteral(", ")) + ")";
     }
 };
 
