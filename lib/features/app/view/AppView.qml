@@ -182,10 +182,10 @@ Page {
         width: appView.narrow && parent ? parent.width : 400
         height: notice.implicitHeight
         x: parent ? (parent.width - width) / 2 : 0
-        // In its lane at the foot of the page, above the footer on a wide window and above the bottom bar on a
-        // narrow one. The lane's place in the window is read again when the frame changes.
+        // At the top of its lane at the foot of the page, 12 pixels clear of the footer on a wide window and of
+        // the bottom bar on a narrow one. The lane's place in the window is read again when the frame changes.
         y: parent && appView.height > 0 && appView.contentItem.y >= 0 && noticeLane.y >= 0
-           ? noticeLane.mapToItem(parent, 0, (noticeLane.height - height) / 2).y : 0
+           ? noticeLane.mapToItem(parent, 0, 0).y : 0
         contentItem: NoticeBar {
             id: notice
             controller: controller
