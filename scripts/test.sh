@@ -11,8 +11,7 @@ BUILD_TYPE=Release BUILD_DIR=build-release scripts/build.sh
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 # Screen and road tests drive real windows against a local server; on a machine loaded by the other suites a wait
 # can run out, so a failed test is run once more before the suite counts it failed.
-# The layout walk over every screen (label "layout") runs by hand until the faults it still finds are mended.
-(cd build && ctest -j"$(nproc)" -LE layout --output-on-failure --timeout 300 --repeat until-pass:2)
+(cd build && ctest -j"$(nproc)" --output-on-failure --timeout 300 --repeat until-pass:2)
 if [ -x fuzz/run.sh ]; then
   fuzz/run.sh "${PELMORA_FUZZ_SECONDS:-60}"
 fi

@@ -129,7 +129,7 @@ struct Walk {
         if (!bound.isNull() && LayoutRules::leaves(rect, bound))
             faults << QStringLiteral("outside its window or dialog: %1").arg(describe(item));
         checkName(item);
-        if (isButton(item) && item->isEnabled()) checkContrast(item);
+        if (isButton(item)) checkContrast(item);
     }
 
     // Whether a bar or indicator of that orientation shows for the area (attached to it, or a ScrollView's).
@@ -236,10 +236,10 @@ struct Walk {
         QColor fg = label->property("color").value<QColor>();
         if (!fg.isValid()) return;
         QColor bg = backdrop(button->property("background").value<QQuickItem *>() ? button->property("background").value<QQuickItem *>() : button);
+        if (!LayoutRules::contrastShortfall(fg, bg, button->isEnabled())) return;
         fg = LayoutRules::over(fg, bg);
         const double ratio = LayoutRules::contrastRatio(fg, bg);
-        if (ratio < LayoutRules::minimumContrast)
-            faults << QStringLiteral("button text contrast %1:1 (%2 on %3): %4")
+        faults << QStringLiteral("button text contrast %1:1 (%2 on %3): %4")
                           .arg(ratio, 0, 'f', 2).arg(fg.name(), bg.name(), describe(button));
     }
 
@@ -250,7 +250,7 @@ struct Walk {
                 const QColor bg = backdrop(i);
                 const QColor fg = LayoutRules::over(i->property("color").value<QColor>(), bg);
                 const double ratio = LayoutRules::contrastRatio(fg, bg);
-                if (ratio < LayoutRules::minimumContrast)
+                if (LayoutRules::contrastShortfall(fg, bg, face->isEnabled()))
                     faults << QStringLiteral("text contrast %1:1 (%2 on %3) on a button: %4")
                                   .arg(ratio, 0, 'f', 2).arg(fg.name(), bg.name(), describe(i));
             }
@@ -270,17 +270,28 @@ struct Walk {
     }
 };
 
-QList<QQuickItem *> layers(QQuickWindow *window) {
-    QList<QQuickItem *> popups;
+struct Layer {
+    QQuickItem *item;
+    // A popup that neither blocks the window nor goes at a press beside it (the notice): it stays over the
+    // screen while the user goes on working there.
+    bool standing;
+    QString name;
+};
+
+QList<Layer> layers(QQuickWindow *window) {
+    QList<Layer> popups;
     bool modal = false;
     for (QObject *o : window->findChildren<QObject *>()) {
         if (!inherits(o, "QQuickPopup") || !o->property("opened").toBool()) continue;
         if (QQuickItem *item = popupItem(o)) {
-            popups << item;
-            modal = modal || o->property("modal").toBool();
+            const bool isModal = o->property("modal").toBool();
+            // CloseOnPressOutside, CloseOnPressOutsideParent, CloseOnReleaseOutside, CloseOnReleaseOutsideParent.
+            const bool goesAtPressBeside = (o->property("closePolicy").toInt() & (0x2 | 0x4 | 0x8 | 0x10)) != 0;
+            popups << Layer{item, !isModal && !goesAtPressBeside, o->objectName()};
+            modal = modal || isModal;
         }
     }
-    if (!modal) popups.prepend(window->contentItem());
+    if (!modal) popups.prepend(Layer{window->contentItem(), false, {}});
     return popups;
 }
 } // namespace
@@ -292,11 +303,23 @@ QStringList audit(QQuickWindow *window) {
     enableAccessibility();
     QStringList faults;
     const QRectF windowRect(QPointF(0, 0), window->size());
-    for (QQuickItem *layer : layers(window)) {
-        Walk walk{window, layer, faults, {}, {}};
-        const QRectF bound = sceneRect(layer).intersected(windowRect);
-        walk.visit(layer, bound, bound, false);
+    const QList<Layer> all = layers(window);
+    QList<Tappable> beneath;
+    for (const Layer &layer : all) {
+        Walk walk{window, layer.item, faults, {}, {}};
+        const QRectF bound = sceneRect(layer.item).intersected(windowRect);
+        walk.visit(layer.item, bound, bound, false);
         walk.checkOverlaps();
+        if (!layer.standing) beneath += walk.tappables;
+    }
+    // What stays over the screen must leave the controls free that the user taps next.
+    for (const Layer &layer : all) {
+        if (!layer.standing) continue;
+        const QRectF over = sceneRect(layer.item);
+        for (const Tappable &t : std::as_const(beneath))
+            if (LayoutRules::overlap(over, t.seen))
+                faults << QStringLiteral("lies over a control: %1 at %2,%3 %4x%5 over %6")
+                              .arg(layer.name).arg(over.x()).arg(over.y()).arg(over.width()).arg(over.height()).arg(describe(t.item));
     }
     faults.removeDuplicates();
     return faults;
@@ -314,7 +337,7 @@ QHash<QString, QPointF> tappablePlaces(QQuickWindow *window) {
         }
         for (QQuickItem *child : item->childItems()) visit(child);
     };
-    for (QQuickItem *layer : layers(window)) visit(layer);
+    for (const Layer &layer : layers(window)) visit(layer.item);
     for (const QString &name : shared) places.remove(name);
     return places;
 }

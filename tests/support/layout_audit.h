@@ -1,8 +1,9 @@
 #pragma once
 // Holds what a window shows to the layout rules: texts that are cut or overflow their box, controls outside
 // the window or their popup, controls that overlap, button texts with too little contrast, tappable items
-// without a plain accessible name. The top layer is audited: the open popups (each on its own), or the
-// window's content when none is open. Accessibility is switched on first, as a screen reader would.
+// without a plain accessible name, a popup that stays over the screen while the user works on (the notice)
+// lying over a control. The top layer is audited: the open popups (each on its own), and the window's
+// content unless a modal one covers it. Accessibility is switched on first, as a screen reader would.
 
 #include <QHash>
 #include <QPointF>

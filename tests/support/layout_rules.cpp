@@ -30,6 +30,11 @@ double contrastRatio(const QColor &a, const QColor &b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+bool contrastShortfall(const QColor &text, const QColor &background, bool enabled) {
+    if (!enabled) return false;
+    return contrastRatio(over(text, background), background) < minimumContrast;
+}
+
 bool leaves(const QRectF &inner, const QRectF &outer) {
     return inner.left() < outer.left() - tolerance || inner.top() < outer.top() - tolerance ||
            inner.right() > outer.right() + tolerance || inner.bottom() > outer.bottom() + tolerance;

@@ -17,6 +17,11 @@ QColor over(const QColor &top, const QColor &bottom);
 // The WCAG contrast ratio of two opaque colours (1 to 21).
 double contrastRatio(const QColor &a, const QColor &b);
 
+// Whether a control's text (laid over its background by its alpha) falls short of the minimum contrast. A
+// disabled control is exempt, as WCAG exempts inactive components: its faded text is what says it cannot be
+// used now.
+bool contrastShortfall(const QColor &text, const QColor &background, bool enabled);
+
 // Whether `inner` leaves `outer` by more than the tolerance on any side.
 bool leaves(const QRectF &inner, const QRectF &outer);
 // Whether two boxes share an area wider and higher than the tolerance.

@@ -1,4 +1,4 @@
-// The layout rules on their own: contrast as WCAG reckons it, colours laid over each other, boxes that
+// The layout rules on their own: contrast as WCAG reckons it (disabled controls exempt), colours laid over each other, boxes that
 // leave or overlap, texts that overflow, names a screen reader can read.
 #include <QtTest>
 
@@ -25,6 +25,29 @@ private slots:
         QFETCH(QColor, b);
         QFETCH(double, ratio);
         QVERIFY2(qAbs(LayoutRules::contrastRatio(a, b) - ratio) < 0.02, qPrintable(QString::number(LayoutRules::contrastRatio(a, b))));
+    }
+
+    // A text's colour is laid over its background before it is measured, and a disabled control's faded text
+    // is not held to the minimum.
+    void shortfall_data() {
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("fallsShort");
+        QTest::newRow("dark on light") << QColor("#1b1b1f") << QColor("#f5f5f5") << true << false;
+        QTest::newRow("faded grey, enabled") << QColor("#9f9e9c") << QColor("#f5f5f5") << true << true;
+        QTest::newRow("faded grey, disabled") << QColor("#9f9e9c") << QColor("#f5f5f5") << false << false;
+        // Black at 54% on a light tile: 4.49, a hair below; at 60% it passes.
+        QTest::newRow("black at 54% on a tile") << QColor(0, 0, 0, 138) << QColor("#f2f2f2") << true << true;
+        QTest::newRow("black at 60% on a tile") << QColor(0, 0, 0, 153) << QColor("#f2f2f2") << true << false;
+        QTest::newRow("white at 60% on black") << QColor(255, 255, 255, 153) << QColor(Qt::black) << true << false;
+    }
+    void shortfall() {
+        QFETCH(QColor, text);
+        QFETCH(QColor, background);
+        QFETCH(bool, enabled);
+        QFETCH(bool, fallsShort);
+        QCOMPARE(LayoutRules::contrastShortfall(text, background, enabled), fallsShort);
     }
 
     void layering() {

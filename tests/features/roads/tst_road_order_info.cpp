@@ -62,6 +62,8 @@ private slots:
             cardShows("infoTable", "(Maria's party)"),
             cardShows("infoPersons", "8"),
             cardShows("infoTotal", string_helper::formatCurrency(30)),
+            // The last card may lie below the fold of a wide window's panel: the user scrolls to it.
+            scrollTo("infoCustomer"),
             cardShows("infoCustomer", "Papadopoulou Maria"),
             check("the customer chip shows the initials", [](RoadDriver &r) {
                 QQuickItem *c = r.byName(chip(r, "customer"));

@@ -44,6 +44,7 @@ Item {
                 Button {
                     required property var modelData
                     objectName: "menuEditorMode_" + modelData.mode
+                    Accessible.name: modelData.text.trim()
                     implicitHeight: 45
                     highlighted: root.defaultMode === modelData.mode
                     Material.accent: Theme.primary
@@ -69,6 +70,7 @@ Item {
                 required property var modelData
                 objectName: "menuEditorEntry_" + modelData.id
                 width: ListView.view.width
+                text: modelData.title
                 readonly property bool isOn: (root.activeNavItems || []).indexOf(modelData.id) >= 0
                 onClicked: AppViewModel.startUpdateActiveNav(modelData.id)
                 contentItem: RowLayout {
@@ -76,6 +78,7 @@ Item {
                     Label { Layout.fillWidth: true; text: entry.modelData.title }
                     Switch {
                         objectName: "menuEditorSwitch_" + entry.modelData.id
+                        Accessible.name: entry.modelData.title
                         checked: entry.isOn
                         Material.accent: Theme.tertiary
                         onToggled: {

@@ -38,6 +38,7 @@ Item {
     }
 
     Flickable {
+        id: cards
         anchors.top: title.bottom
         anchors.topMargin: 10
         anchors.bottom: closeButton.top
@@ -47,10 +48,15 @@ Item {
         contentHeight: grid.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        // The cards below the fold show that they are there, and the bar has a lane of its own beside them.
+        ScrollBar.vertical: ScrollBar {
+            id: bar
+            policy: cards.contentHeight > cards.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
 
         GridLayout {
             id: grid
-            width: parent.width
+            width: cards.width - bar.width
             columns: root.narrow ? 1 : 2
             columnSpacing: 10
             rowSpacing: 10
@@ -82,6 +88,7 @@ Item {
                         Slider {
                             id: slider
                             objectName: "viewSetting_" + card.modelData.field
+                            Accessible.name: Lang.localeName && Lang[card.modelData.labelKey]
                             visible: !card.modelData.isSwitch
                             Layout.fillWidth: true
                             from: card.modelData.from

@@ -141,6 +141,16 @@ Page {
             }
         }
 
+        // The notice's lane at the foot of the page, kept whether or not a notice shows: a notice then covers
+        // none of the page's controls (PAYMENT, PLACE ITEMS and the totals lie at the foot), and its coming and
+        // going moves none of them.
+        Item {
+            id: noticeLane
+            objectName: "noticeLane"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 60
+        }
+
         Footer {
             id: footerBar
             visible: !appView.narrow
@@ -171,10 +181,10 @@ Page {
         width: appView.narrow && parent ? parent.width : 400
         height: notice.implicitHeight
         x: parent ? (parent.width - width) / 2 : 0
-        // At this screen's foot, above the footer on a wide window; the narrow bottom bar lies outside this
-        // screen and stays free to tap.
-        y: parent ? appView.contentItem.mapToItem(parent, 0, appView.contentItem.height).y - height - 12
-                    - (appView.narrow ? 0 : footerBar.height + 5) : 0
+        // At the top of its lane at the foot of the page, 12 pixels clear of the footer on a wide window and of
+        // the bottom bar on a narrow one. The lane's place in the window is read again when the frame changes.
+        y: parent && appView.height > 0 && appView.contentItem.y >= 0 && noticeLane.y >= 0
+           ? noticeLane.mapToItem(parent, 0, 0).y : 0
         contentItem: NoticeBar {
             id: notice
             controller: controller

@@ -31,6 +31,9 @@ Rectangle {
         text: bar.controller ? bar.controller.noticeMessage : ""
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
+        // Two lines at most, so that the bar stays within the lane kept for it.
+        maximumLineCount: 2
+        elide: Text.ElideRight
         font.pixelSize: 14
         font.weight: Font.Medium
         color: bar.ink

@@ -46,6 +46,8 @@ Item {
         visible: !ReceiptsViewModel.isLoadingReceipt && receiptState.hasReceipt
         contentWidth: availableWidth
         clip: true
+        // The bar keeps a lane of its own beside the lines, so that it takes none of their taps.
+        rightPadding: ScrollBar.vertical.width
 
         ColumnLayout {
             width: scroll.availableWidth

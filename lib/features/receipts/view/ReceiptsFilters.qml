@@ -12,6 +12,9 @@ ScrollView {
     contentWidth: availableWidth
     // The column fits its width: a sideways bar would only lie over the last check boxes and take their taps.
     ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+    // The upright bar keeps a lane of its own beside the boxes, so that it takes none of their taps; kept
+    // whether or not it shows, so that nothing moves when it does.
+    rightPadding: ScrollBar.vertical.width
 
     function openPicker() {
         const today = DatePickerRules.today()

@@ -2,8 +2,10 @@
 // back-end by taps as a user does, in one language and window size per process (PELMORA_LAYOUT_LANGUAGE,
 // PELMORA_LAYOUT_WINDOW), each held to the layout rules: no text cut or overflowing its box, no control
 // outside the window or its dialog, no two controls overlapping, button texts at 4.5:1 against their own
-// background, every tappable item named for assistive technology, no QML warning on the way. Where the
-// next tap could land on something that moved, the places of the tappable items are compared too.
+// background (disabled controls exempt), every tappable item named for assistive technology, no notice
+// over a control, no QML warning on the way. Where the next tap could land on something that moved, the
+// places of the tappable items are compared too. Each screen is audited once it has come to rest (nothing
+// loading, no popup in a transition, nothing moving), not after a fixed wait.
 //
 // The screens (rows of `screens`) and what each opens:
 //   plan                the table plan (wide: beside its rooms; narrow: the rooms' page)
@@ -17,9 +19,9 @@
 //   persons             the persons dialog of a free table
 //   productEditor       the product editor of a product with sizes
 //   weightDialog        the weight dialog of a product sold by weight
-//   orderActions        the order-actions sheet, then each of its actions' screens in turn (but partial
-//                       payment, not offered by default, and the table name, whose dialog closes only by
-//                       renaming the table)
+//   orderActions        the order-actions sheet, then each of its actions' screens in turn (order
+//                       analysis with the notice it posts standing; but partial payment, not offered by
+//                       default, and the table name, whose dialog closes only by renaming the table)
 //   selectMode          select mode with a line picked, and the actions sheet it offers
 //   payment             the payment screen of the occupied table
 //   printerQuestion     the tax-device printer question (switched on in the device settings)
@@ -68,6 +70,28 @@ QSize windowSize() {
 bool isNarrow() { return windowName() == QLatin1String("narrow"); }
 } // namespace
 
+// Where each screen's time goes (the roads to it, the waits for it to come to rest, the audit, closing what
+// is open; the way back to the plan counts among the roads too), logged per test function, so that the
+// walk's cost on a busy machine can be read off a run.
+struct Spent {
+    QHash<QString, qint64> ms;
+    QElapsedTimer total;
+};
+Spent &spent() {
+    static Spent s;
+    return s;
+}
+class Timed {
+public:
+    explicit Timed(const char *what) : m_what(QString::fromLatin1(what)) { m_clock.start(); }
+    ~Timed() { spent().ms[m_what] += m_clock.elapsed(); }
+    Q_DISABLE_COPY_MOVE(Timed)
+
+private:
+    QString m_what;
+    QElapsedTimer m_clock;
+};
+
 class TestLayoutWalk : public QObject {
     Q_OBJECT
 
@@ -79,6 +103,7 @@ class TestLayoutWalk : public QObject {
     QString settingsButton() const { return isNarrow() ? QStringLiteral("appBarSettings") : QStringLiteral("topnavSettings"); }
 
     bool run(const Road &road) {
+        Timed timed("roads");
         if (ui->run(road)) return true;
         faults << QStringLiteral("could not get there: ") + ui->error();
         return false;
@@ -106,21 +131,32 @@ class TestLayoutWalk : public QObject {
                 gone(QStringLiteral("personsUpdate"))};
     }
 
-    // Esc and a tap outside, or the CANCEL or close button of a dialog that a tap outside does not close.
+    // The CANCEL or close button of what is open on top, as a user closes it; Esc and a tap outside where it
+    // has none. Each answer is given time to take the popup away before the next.
     bool closeAll() {
-        int tries = 0;
-        const bool closed = ui->repeatUntil([&] { return !ui->popupOpen(); }, [&] {
-            if (++tries % 2 == 0) {
-                for (const char *name : {"personsCancel", "orderTypeCancel", "commentsCancel", "cancelOrderCancel", "tableActionClose", "orderActionsClose",
-                                            "appResetCancel", "infoDialogCancel", "weightCancel", "paymentViewClose", "tableNameUpdate"})
-                    if (QQuickItem *button = ui->byName(QString::fromLatin1(name))) {
-                        ui->tap(button);
-                        return;
-                    }
+        Timed timed("closing");
+        static const char *const answers[] = {"personsCancel", "orderTypeCancel", "commentsCancel", "cancelOrderCancel",
+                                              "tableActionClose", "orderActionsClose", "appResetCancel", "infoDialogCancel",
+                                              "weightCancel", "paymentViewClose", "tableNameUpdate", "printerCancel"};
+        QElapsedTimer clock;
+        clock.start();
+        for (int tries = 0; ui->popupOpen(); ++tries) {
+            if (clock.elapsed() > RoadDriver::defaultTimeout) {
+                faults << QStringLiteral("a popup stays open: ") + popupStates().join(QStringLiteral(", "));
+                return false;
             }
-            ui->closePopup();
-        });
-        return closed || (faults << QStringLiteral("a popup stays open"), false);
+            ui->waitFor([this] { return !popupStates().join(QLatin1Char(' ')).contains(QStringLiteral(":moving")); }, 3000);
+            const qsizetype open = popupStates().size();
+            QQuickItem *button = nullptr;
+            // Every other try goes by Esc, in case a named button does not close what lies on top.
+            if (tries % 2 == 0)
+                for (const char *name : answers)
+                    if ((button = ui->byName(QString::fromLatin1(name)))) break;
+            if (button) ui->tap(button);
+            else ui->closePopup();
+            ui->waitFor([&] { return popupStates().size() < open || !ui->popupOpen(); }, 600);
+        }
+        return true;
     }
 
     // A page of the navigation: the top navigation's entry, or the narrow navigation drawer's.
@@ -149,11 +185,43 @@ class TestLayoutWalk : public QObject {
     }
 
     // The window as the user sees it once everything has come to rest, held to the rules.
-    void audit(const QString &what) {
-        ui->waitQuiet(200);
+    // Until the screen has come to rest as a user sees it before the next tap: the back-end quiet, no popup
+    // in its opening or closing transition, the layouts polished and the tappable items where they were a
+    // moment ago (a page sliding in, a sheet rising, a list filling).
+    void settle() {
+        Timed timed("coming to rest");
+        ui->waitQuiet(100);
         QQuickTest::qWaitForPolish(ui->window());
-        QTest::qWait(350);
+        auto snapshot = [this] { return std::make_pair(popupStates(), LayoutAudit::tappablePlaces(ui->window())); };
+        auto last = snapshot();
+        QElapsedTimer still, poll;
+        still.start();
+        poll.start();
+        ui->waitFor([&] {
+            if (poll.elapsed() < 40) return false;
+            poll.restart();
+            auto now = snapshot();
+            if (now != last) {
+                last = std::move(now);
+                still.restart();
+                return false;
+            }
+            return still.elapsed() >= 100;
+        }, 5000);
+    }
+    // Each popup shown, and whether it is still in a transition (shown but not yet opened, or closing).
+    QStringList popupStates() const {
+        QStringList states;
+        for (QObject *o : ui->window()->findChildren<QObject *>())
+            if (o->inherits("QQuickPopup") && o->property("visible").toBool())
+                states << o->objectName() + (o->property("opened").toBool() ? QStringLiteral(":open") : QStringLiteral(":moving"));
+        return states;
+    }
+
+    void audit(const QString &what) {
+        settle();
         ui->shot(QStringLiteral("layout_%1_%2_%3").arg(what, language(), windowName()));
+        Timed timed("audit");
         for (const QString &fault : LayoutAudit::audit(ui->window())) faults << what + QStringLiteral(": ") + fault;
         for (const QString &warning : std::as_const(warnings())) faults << what + QStringLiteral(": QML warning: ") + warning;
         warnings().clear();
@@ -161,14 +229,10 @@ class TestLayoutWalk : public QObject {
 
     // Taps the item and reports every tappable item that moved under the finger meanwhile.
     bool tapStill(const QString &what, const RoadStep &step) {
-        ui->waitQuiet(200);
-        QQuickTest::qWaitForPolish(ui->window());
-        QTest::qWait(300);
+        settle();
         const auto before = LayoutAudit::tappablePlaces(ui->window());
         if (!run({step})) return false;
-        ui->waitQuiet(200);
-        QQuickTest::qWaitForPolish(ui->window());
-        QTest::qWait(400);
+        settle();
         for (const QString &m : LayoutAudit::moved(before, LayoutAudit::tappablePlaces(ui->window())))
             faults << what + QStringLiteral(": under the finger: ") + m;
         return true;
@@ -176,10 +240,11 @@ class TestLayoutWalk : public QObject {
 
     void report() {
         // Shortfalls of the palette itself, shown here but to be mended in the theme rather than screen by
-        // screen: its on-colours are white on its light primary (#f9a216) and tertiary (#66cc99), and the
+        // screen: its on-colours are white on its light primary (#f9a216), secondary (#51b2ff) and tertiary (#66cc99), and the
         // primary, secondary (#51b2ff) and tertiary serve as text colours on light surfaces.
         static const QStringList palette{QStringLiteral("(#ffffff on #f9a216)"), QStringLiteral("(#fffbff on #f9a216)"),
-                                         QStringLiteral("(#ffffff on #66cc99)"), QStringLiteral("(#f9a216 on #"),
+                                         QStringLiteral("(#ffffff on #66cc99)"), QStringLiteral("(#ffffff on #51b2ff)"),
+                                         QStringLiteral("(#f9a216 on #"),
                                          QStringLiteral("(#66cc99 on #"), QStringLiteral("(#51b2ff on #")};
         faults.removeIf([](const QString &fault) {
             for (const QString &pair : palette)
@@ -189,6 +254,8 @@ class TestLayoutWalk : public QObject {
                 }
             return false;
         });
+        // The test's message is cut at a length; the log keeps every fault.
+        for (const QString &fault : std::as_const(faults)) qInfo().noquote() << "fault:" << fault;
         const QString all = faults.join(QStringLiteral("\n  "));
         faults.clear();
         QVERIFY2(all.isEmpty(), qPrintable(QStringLiteral("\n  ") + all));
@@ -203,6 +270,9 @@ class TestLayoutWalk : public QObject {
 
 private slots:
     void initTestCase() {
+        QElapsedTimer clock;
+        clock.start();
+        auto logged = qScopeGuard([&] { qInfo().noquote() << "time:" << clock.elapsed() << "ms to sign in and choose the language"; });
         previousHandler = qInstallMessageHandler(collectWarnings);
         LayoutAudit::enableAccessibility();
         ui = std::make_unique<RoadDriver>(RoadDriver::defaultOptions());
@@ -215,7 +285,10 @@ private slots:
         qInstallMessageHandler(previousHandler);
     }
     void init() {
+        spent().ms.clear();
+        spent().total.start();
         faults.clear();
+        Timed timed("back to the plan");
         if (!toPlan()) QFAIL(qPrintable(faults.join('\n')));
         warnings().clear();
     }
@@ -337,16 +410,14 @@ private slots:
         if (run(toOrderActions())) {
             if (action.isEmpty()) {
                 audit(QStringLiteral("orderActions"));
-            } else if (run({tap("orderAction_" + action)})) {
-                // What opens over the sheet: a dialog or a sheet of its own.
-                ui->waitFor([&] { return ui->openPopups(QStringLiteral("toolSheet")).isEmpty() ||
-                                          ui->byName(QStringLiteral("orderActionsGrid")) == nullptr; }, 3000);
-                // Order analysis prints and says so in a notice over the foot of the screen for a while.
-                if (action == QLatin1String("orderAnalysis")) {
-                    ui->waitFor([&] { return ui->byName(QStringLiteral("noticeClose")) != nullptr; }, 3000);
-                    ui->waitGone(QStringLiteral("noticeClose"), 10000);
-                }
+            } else if (const QStringList before = popupStates(); run({tap("orderAction_" + action)})) {
+                // What opens over the sheet (a dialog or a sheet of its own), or the notice that order
+                // analysis posts once it has printed.
+                ui->waitFor([&] { return popupStates() != before; }, 3000);
                 audit("orderAction_" + action);
+                // The notice goes as a user sends it away, by its close button.
+                if (action == QLatin1String("orderAnalysis") && !run({tap(QStringLiteral("noticeClose")), gone(QStringLiteral("noticeClose"))}))
+                    faults << QStringLiteral("order analysis posts no notice");
                 if (action == QLatin1String("split") || action == QLatin1String("partialPayment")) {
                     const QString part = action == QLatin1String("split") ? "actionSplit" : "partialPayment";
                     if (tapStill(action + QStringLiteral(", first pick"), tap(QStringLiteral("selectLine_0"), part)))
@@ -469,6 +540,10 @@ private slots:
 
     void cleanup() {
         closeAll();
+        QStringList parts;
+        for (auto it = spent().ms.cbegin(); it != spent().ms.cend(); ++it) parts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+        parts.sort();
+        qInfo().noquote() << "time:" << spent().total.elapsed() << "ms (" + parts.join(QStringLiteral(", ")) + ")";
     }
 };
 

@@ -219,6 +219,41 @@ private slots:
         QTRY_VERIFY(!bar->isVisible());
     }
 
+    // A notice lies in the lane kept for it at the foot of the page, on either frame and however long its
+    // text: it covers none of the page's controls, and the page keeps its place while it shows.
+    void noticeKeepsToItsLane_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("narrow") << 600 << QStringLiteral("Printed");
+        QTest::newRow("the wide frame at its narrowest") << 850 << QStringLiteral("Printed");
+        QTest::newRow("wide, a long text") << 1280 << QStringLiteral("This action cannot be completed. ").repeated(6);
+        QTest::newRow("narrow, a long text") << 600 << QStringLiteral("This action cannot be completed. ").repeated(6);
+    }
+    void noticeKeepsToItsLane() {
+        QFETCH(int, width);
+        QFETCH(QString, message);
+        m_window->resize(width, 900);
+        QTRY_COMPARE(m_window->width(), width);
+        auto rectOf = [](const QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        QQuickItem *page = find("pageLoader");
+        QTRY_VERIFY(page && page->height() > 0);
+        QTest::qWait(50);
+        const QRectF pageBefore = rectOf(page);
+        app()->postNotice(message, QStringLiteral("error"), 5000);
+        auto *bar = find("noticeBar");
+        QTRY_VERIFY(bar && bar->isVisible());
+        QTRY_VERIFY(bar->height() > 0);
+        const QRectF lane = rectOf(find("noticeLane"));
+        const QRectF shown = rectOf(bar);
+        QVERIFY2(lane.adjusted(-1, -1, 1, 1).contains(shown),
+                 qPrintable(QStringLiteral("bar at %1,%2 %3x%4, lane at %5,%6 %7x%8").arg(shown.x()).arg(shown.y()).arg(shown.width())
+                                .arg(shown.height()).arg(lane.x()).arg(lane.y()).arg(lane.width()).arg(lane.height())));
+        QVERIFY(!shown.intersects(pageBefore));
+        QCOMPARE(rectOf(page), pageBefore);
+        click(find("noticeClose"));
+        QTRY_VERIFY(!bar->isVisible());
+    }
+
     void frameFollowsWidth() {
         QTRY_VERIFY(shown("topnav"));
         QVERIFY(shown("footer"));

@@ -57,9 +57,10 @@ Item {
                     objectName: "selectedActionsButton"
                     text: StringHelper.sanitizeUppercase("▦ " + Lang.dinein_actions_cap)
                     flat: true
-                    Material.foreground: panel.selectedCount > 0 ? Theme.secondary
-                                                                  : Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.4)
-                    onClicked: if (panel.selectedCount > 0) ScreenHost.open("SelectedActionsSheet", { panel: panel })
+                    // Nothing picked, nothing to act on: the button says so as a disabled control does.
+                    enabled: panel.selectedCount > 0
+                    Material.foreground: Theme.secondary
+                    onClicked: ScreenHost.open("SelectedActionsSheet", { panel: panel })
                 }
             }
         }

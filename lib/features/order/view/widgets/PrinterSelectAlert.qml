@@ -112,6 +112,7 @@ Dialog {
     // The two answers at the two ends of the row.
     footer: RowLayout {
         Button {
+            objectName: "printerCancel"
             Layout.leftMargin: 16
             Layout.bottomMargin: 8
             text: "ΑΚΥΡΟ"

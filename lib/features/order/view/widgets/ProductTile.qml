@@ -67,7 +67,7 @@ Rectangle {
                 text: root.label
                 font.pixelSize: 12
                 font.bold: true
-                color: Theme.isDark ? "white" : Qt.rgba(0, 0, 0, 0.54)
+                color: Theme.isDark ? "white" : Qt.rgba(0, 0, 0, 0.6)
             }
             ProductTitle {
                 Layout.fillWidth: true
