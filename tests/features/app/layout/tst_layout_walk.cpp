@@ -239,21 +239,6 @@ class TestLayoutWalk : public QObject {
     }
 
     void report() {
-        // Shortfalls of the palette itself, shown here but to be mended in the theme rather than screen by
-        // screen: its on-colours are white on its light primary (#f9a216), secondary (#51b2ff) and tertiary (#66cc99), and the
-        // primary, secondary (#51b2ff) and tertiary serve as text colours on light surfaces.
-        static const QStringList palette{QStringLiteral("(#ffffff on #f9a216)"), QStringLiteral("(#fffbff on #f9a216)"),
-                                         QStringLiteral("(#ffffff on #66cc99)"), QStringLiteral("(#ffffff on #51b2ff)"),
-                                         QStringLiteral("(#f9a216 on #"),
-                                         QStringLiteral("(#66cc99 on #"), QStringLiteral("(#51b2ff on #")};
-        faults.removeIf([](const QString &fault) {
-            for (const QString &pair : palette)
-                if (fault.contains(pair)) {
-                    qInfo().noquote() << "palette shortfall:" << fault;
-                    return true;
-                }
-            return false;
-        });
         // The test's message is cut at a length; the log keeps every fault.
         for (const QString &fault : std::as_const(faults)) qInfo().noquote() << "fault:" << fault;
         const QString all = faults.join(QStringLiteral("\n  "));
