@@ -59,7 +59,7 @@ Item {
                     flat: true
                     // Nothing picked, nothing to act on: the button says so as a disabled control does.
                     enabled: panel.selectedCount > 0
-                    Material.foreground: Theme.secondary
+                    Material.foreground: Theme.secondaryText
                     onClicked: ScreenHost.open("SelectedActionsSheet", { panel: panel })
                 }
             }
