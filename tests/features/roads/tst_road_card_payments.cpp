@@ -36,11 +36,36 @@ private slots:
     // Each road starts on the table plan, whatever the one before left on screen.
     void init() { RUN_ROAD(road, RoadSteps::toPlan(road)); }
 
-    // Table H2: 2 moussaka and 2 water, 26.00, nothing paid.
+    // Table H2: 2 moussaka and 2 water, 26.00, nothing paid. The keypad stays where it was when card brings
+    // the terminal's chooser: the cashier's next tap is on its whole-amount key.
     void cardPaymentInProgressThenSuccess() {
         road.forgetRequests();
+        // Where the whole-amount key rests once the screen has settled: the same place for a moment.
+        const auto atRest = [](std::function<bool(QPointF)> verdict) {
+            auto last = std::make_shared<QPointF>();
+            auto stillFor = std::make_shared<QElapsedTimer>();
+            return [last, stillFor, verdict](RoadDriver &d) {
+                QQuickItem *key = d.byName(QStringLiteral("numPadQuick1"), d.byName(QStringLiteral("paymentView")));
+                if (!key) return false;
+                const QPointF at = key->mapToScene(QPointF(0, 0));
+                if (at != *last || !stillFor->isValid()) {
+                    *last = at;
+                    stillFor->start();
+                    return false;
+                }
+                return stillFor->elapsed() > 400 && verdict(at);
+            };
+        };
+        const auto keyAt = std::make_shared<QPointF>();
+        const Road keypadNoted{check("the whole-amount key comes to rest", atRest([keyAt](QPointF at) {
+            *keyAt = at;
+            return true;
+        }))};
+        const Road keypadStays{check("the whole-amount key keeps its place", atRest([keyAt](QPointF at) { return at == *keyAt; }))};
         const Road steps = RoadSteps::openTable(road, "hall", "hall-2") + RoadSteps::showOrder(road) + Road{shown("paymentButton")} +
-                           RoadSteps::openPayment(road) + chooseCardOnTerminal() + RoadSteps::payTheWholeAmount(road) + Road{
+                           RoadSteps::openPayment(road) + keypadNoted + RoadSteps::choosePaymentType(road, "pt-card", "Card") + keypadStays +
+                           RoadSteps::chooseTerminal(road, "T-100", "Bar terminal") + keypadStays +
+                           RoadSteps::payTheWholeAmount(road) + Road{
             shownText("Processing payment..."),
             check("the card payment went to the terminal for the whole bill", [](RoadDriver &d) {
                 const json body = d.lastBody("Payment/OrderPayment");
