@@ -4,7 +4,7 @@
 // that matches every product) beside the order panel and scrolls both from top to bottom and back, one step per
 // frame. Then loads that catalogue again and a stress sample of a large menu (17 MB) while the screens are up,
 // and reports the frames rendered during each load. Prints each time and the frame intervals (median, 95th
-// percentile, worst, frames over 33 ms). Run it several times: figures vary.
+// percentile, worst, frames over 33 ms), with the slowest scroll frame's split. Run it several times: figures vary.
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -82,25 +82,78 @@ double msSince(QElapsedTimer &clock) {
     return ms;
 }
 
+double threadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// One scroll step's frame and where its time went.
+struct StepFrame {
+    double ms = 0;      // the whole step
+    double events = 0;  // the move and the events it starts: rows made, bindings
+    double deletes = 0; // deleting the rows that left the view
+    double drawing = 0; // polish, the scene's update and drawing
+    double busy = 0;    // the window thread's processor time in the step
+};
+
 // Steps of 40 logical pixels, down to the end and back up, twice; each step's frame is rendered at once
-// (grabWindow), so its time is what the step costs: new rows made, bindings, layout and drawing.
-std::vector<double> scroll(QQuickWindow &window, QQuickItem *flickable) {
-    std::vector<double> frames;
-    const double maxY = std::max(0.0, flickable->property("contentHeight").toDouble() - flickable->height());
-    QElapsedTimer clock;
+// (grabWindow), so its time is what the step costs: new rows made, bindings, layout and drawing. Each step
+// goes from where the view stands and stops at its ends as they stand then, as a finger's does: a list of rows
+// of several heights learns its length as rows are made, and a step past its end would make the view spring
+// back and make every row in view anew.
+std::vector<StepFrame> scroll(QQuickWindow &window, QQuickItem *flickable) {
+    std::vector<StepFrame> frames;
+    QElapsedTimer clock, part;
+    const auto prop = [flickable](const char *name) { return flickable->property(name).toDouble(); };
     for (int pass = 0; pass < 4; ++pass) {
         const bool down = pass % 2 == 0;
-        for (double y = down ? 0 : maxY; down ? y <= maxY : y >= 0; y += down ? 40 : -40) {
+        for (;;) {
+            const double top = prop("originY");
+            const double bottom = std::max(top, top + prop("contentHeight") - flickable->height());
+            const double from = prop("contentY");
+            const double y = down ? std::min(from + 40, bottom) : std::max(from - 40, top);
+            if (y == from) break;
+            StepFrame f;
+            const double busySince = threadMs();
             clock.start();
+            part.start();
             flickable->setProperty("contentY", y);
             QCoreApplication::processEvents();
+            f.events = double(part.nsecsElapsed()) / 1e6;
+            part.restart();
             // Rows that left the view are deleted later; an event loop does that between frames.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            f.deletes = double(part.nsecsElapsed()) / 1e6;
+            part.restart();
             window.grabWindow();
-            frames.push_back(clock.nsecsElapsed() / 1e6);
+            f.drawing = double(part.nsecsElapsed()) / 1e6;
+            f.ms = double(clock.nsecsElapsed()) / 1e6;
+            f.busy = threadMs() - busySince;
+            frames.push_back(f);
         }
     }
     return frames;
+}
+
+void report(const char *what, const std::vector<double> &intervals);
+
+// The frames' figures, then the slowest frame's split.
+void report(const char *what, const std::vector<StepFrame> &frames) {
+    std::vector<double> ms;
+    for (const auto &f : frames) ms.push_back(f.ms);
+    report(what, ms);
+    if (frames.empty()) return;
+    const auto worst = std::max_element(frames.begin(), frames.end(),
+                                        [](const StepFrame &a, const StepFrame &b) { return a.ms < b.ms; });
+    std::printf("  slowest, frame %zu: %.1f ms: the move and its events %.1f ms, deleting rows %.1f ms, polish and "
+                "drawing %.1f ms; the window's thread ran %.1f ms of it\n",
+                std::size_t(worst - frames.begin()), worst->ms, worst->events, worst->deletes, worst->drawing,
+                worst->busy);
+    std::vector<double> busy;
+    for (const auto &f : frames) busy.push_back(f.busy);
+    std::printf("  the window's thread's processor time in a frame: median %.1f ms, p95 %.1f ms, worst %.1f ms\n",
+                percentile(busy, 0.5), percentile(busy, 0.95), *std::max_element(busy.begin(), busy.end()));
 }
 
 void report(const char *what, const std::vector<double> &intervals) {
@@ -137,11 +190,6 @@ std::vector<double> framesDuringLoad(QQuickWindow &window, ProductCategoryViewMo
     frames.setInterval(16);
     std::vector<double> draws; // of each interval, the drawing that ends it
     std::vector<double> busy;  // of each interval, the window thread's processor time
-    const auto threadMs = [] {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-    };
     double busySince = threadMs();
     QObject::connect(&frames, &QTimer::timeout, &window, [&] {
         part.start();

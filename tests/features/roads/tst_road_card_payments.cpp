@@ -36,11 +36,48 @@ private slots:
     // Each road starts on the table plan, whatever the one before left on screen.
     void init() { RUN_ROAD(road, RoadSteps::toPlan(road)); }
 
-    // Table H2: 2 moussaka and 2 water, 26.00, nothing paid.
+    // Table H2: 2 moussaka and 2 water, 26.00, nothing paid. The keypad stays where it was when card brings
+    // the terminal's chooser and when TIP brings its percentages: the cashier's next tap is on its keys.
     void cardPaymentInProgressThenSuccess() {
         road.forgetRequests();
+        // Where the whole-amount key rests once the screen has settled: the same place for a moment.
+        const auto atRest = [](std::function<bool(QPointF)> verdict, const QString &name = QStringLiteral("numPadQuick1")) {
+            auto last = std::make_shared<QPointF>();
+            auto stillFor = std::make_shared<QElapsedTimer>();
+            return [last, stillFor, verdict, name](RoadDriver &d) {
+                QQuickItem *key = d.byName(name, d.byName(QStringLiteral("paymentView")));
+                if (!key) return false;
+                const QPointF at = key->mapToScene(QPointF(0, 0));
+                if (at != *last || !stillFor->isValid()) {
+                    *last = at;
+                    stillFor->start();
+                    return false;
+                }
+                return stillFor->elapsed() > 400 && verdict(at);
+            };
+        };
+        const auto keyAt = std::make_shared<QPointF>();
+        const Road keypadNoted{check("the whole-amount key comes to rest", atRest([keyAt](QPointF at) {
+            *keyAt = at;
+            return true;
+        }))};
+        const Road keypadStays{check("the whole-amount key keeps its place", atRest([keyAt](QPointF at) { return at == *keyAt; }))};
+        const auto payAt = std::make_shared<QPointF>();
+        const Road payNoted{check("PAYMENT comes to rest", atRest([payAt](QPointF at) {
+            *payAt = at;
+            return true;
+        }, QStringLiteral("payButton")))};
+        const Road payStays{check("PAYMENT keeps its place", atRest([payAt](QPointF at) { return at == *payAt; }, QStringLiteral("payButton")))};
         const Road steps = RoadSteps::openTable(road, "hall", "hall-2") + RoadSteps::showOrder(road) + Road{shown("paymentButton")} +
-                           RoadSteps::openPayment(road) + chooseCardOnTerminal() + RoadSteps::payTheWholeAmount(road) + Road{
+                           RoadSteps::openPayment(road) + keypadNoted + RoadSteps::choosePaymentType(road, "pt-card", "Card") + keypadStays +
+                           RoadSteps::chooseTerminal(road, "T-100", "Bar terminal") + keypadStays +
+                           // TIP brings its percentages and AMOUNT takes them away: the keypad stays put.
+                           payNoted + Road{tap("tipButton", "paymentView"), check("the percentages show", [](RoadDriver &d) {
+                               QQuickItem *row = d.byName("tipPercentages", d.byName("paymentView"));
+                               return row && row->isVisible() && row->opacity() == 1 && row->isEnabled();
+                           })} + payStays +
+                           Road{tap("amountButton", "paymentView")} + keypadStays + payStays +
+                           RoadSteps::payTheWholeAmount(road) + Road{
             shownText("Processing payment..."),
             check("the card payment went to the terminal for the whole bill", [](RoadDriver &d) {
                 const json body = d.lastBody("Payment/OrderPayment");

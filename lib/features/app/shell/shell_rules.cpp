@@ -1,6 +1,7 @@
 #include "shell_rules.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QJSValue>
 
 #include "auth_utils.h"
@@ -338,6 +339,74 @@ QString noticeColorRole(const QString &type) {
     if (type == QLatin1String("success")) return QStringLiteral("tertiary");
     if (type == QLatin1String("error")) return QStringLiteral("error");
     return QStringLiteral("primary");
+}
+
+// ---- icons -----------------------------------------------------------------------------------------------
+
+QString iconText(const QString &name, bool iconFont) {
+    // Looked up for every icon a list row makes: built once, not per icon.
+    static const QHash<QString, QString> ligatures = {
+        {QStringLiteral("back"), QStringLiteral("arrow_back")},
+        {QStringLiteral("settings_applications_sharp"), QStringLiteral("settings_applications")},
+        {QStringLiteral("directions_walk_outlined"), QStringLiteral("directions_walk")},
+        {QStringLiteral("brightness"), QStringLiteral("brightness_6")},
+        {QStringLiteral("app_reset"), QStringLiteral("restart_alt")},
+    };
+    static const QHash<QString, QString> symbols = {
+        {QStringLiteral("menu"), QStringLiteral("\u2630")},
+        {QStringLiteral("settings"), QStringLiteral("\u2699")},
+        {QStringLiteral("settings_applications_sharp"), QStringLiteral("\u2699")},
+        {QStringLiteral("back"), QStringLiteral("\u2190")},
+        {QStringLiteral("directions_walk_outlined"), QStringLiteral("\u2690")},
+        {QStringLiteral("restaurant_menu"), QStringLiteral("\u2615")},
+        {QStringLiteral("restaurant"), QStringLiteral("\u2615")},
+        {QStringLiteral("table_restaurant"), QStringLiteral("\u25A6")},
+        {QStringLiteral("receipt"), QStringLiteral("\u2709")},
+        {QStringLiteral("description"), QStringLiteral("\u2637")},
+        {QStringLiteral("save"), QStringLiteral("\u2756")},
+        {QStringLiteral("info"), QStringLiteral("\u2139")},
+        {QStringLiteral("person"), QStringLiteral("\u263A")},
+        {QStringLiteral("people"), QStringLiteral("\u263B")},
+        {QStringLiteral("group"), QStringLiteral("\u263B")},
+        {QStringLiteral("business"), QStringLiteral("\u2302")},
+        {QStringLiteral("dining"), QStringLiteral("\u2615")},
+        {QStringLiteral("more_vert"), QStringLiteral("\u22EE")},
+        {QStringLiteral("add"), QStringLiteral("\u271A")},
+        {QStringLiteral("remove"), QStringLiteral("\u2212")},
+        {QStringLiteral("update"), QStringLiteral("\u27F3")},
+        {QStringLiteral("refresh"), QStringLiteral("\u21BB")},
+        {QStringLiteral("logout"), QStringLiteral("\u21E5")},
+        {QStringLiteral("language"), QStringLiteral("\u2641")},
+        {QStringLiteral("brightness"), QStringLiteral("\u25D0")},
+        {QStringLiteral("dark_mode"), QStringLiteral("\u263E")},
+        {QStringLiteral("light_mode"), QStringLiteral("\u25CF")},
+        {QStringLiteral("fit_screen"), QStringLiteral("\u2922")},
+        {QStringLiteral("app_reset"), QStringLiteral("\u21BB")},
+        {QStringLiteral("wifi"), QStringLiteral("\u2301")},
+        {QStringLiteral("wifi_off"), QStringLiteral("\u2715")},
+        {QStringLiteral("close"), QStringLiteral("\u2715")},
+        {QStringLiteral("cancel"), QStringLiteral("\u2297")},
+        {QStringLiteral("check"), QStringLiteral("\u2714")},
+        {QStringLiteral("warning"), QStringLiteral("\u26A0")},
+        {QStringLiteral("arrow_drop_down"), QStringLiteral("\u25BE")},
+        {QStringLiteral("notes"), QStringLiteral("\u25A4")},
+        {QStringLiteral("check_box"), QStringLiteral("\u2611")},
+        {QStringLiteral("check_box_outline_blank"), QStringLiteral("\u2610")},
+        {QStringLiteral("apps"), QStringLiteral("\u25A6")},
+        {QStringLiteral("keyboard_return"), QStringLiteral("\u21B5")},
+        {QStringLiteral("euro"), QStringLiteral("\u20AC")},
+        {QStringLiteral("history"), QStringLiteral("\u21BA")},
+        {QStringLiteral("delete"), QStringLiteral("\u2715")},
+        {QStringLiteral("repeat"), QStringLiteral("\u21BB")},
+        {QStringLiteral("check_circle"), QStringLiteral("\u2714")},
+        {QStringLiteral("search"), QStringLiteral("\u2315")},
+        {QStringLiteral("backspace"), QStringLiteral("\u232B")},
+        {QStringLiteral("chevron_left"), QStringLiteral("\u2039")},
+        {QStringLiteral("chevron_right"), QStringLiteral("\u203A")},
+        {QStringLiteral("calendar_today"), QStringLiteral("\u2637")},
+    };
+    if (iconFont) return ligatures.value(name, name);
+    return symbols.value(name);
 }
 
 } // namespace shell_rules

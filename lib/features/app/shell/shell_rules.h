@@ -144,6 +144,11 @@ APP_EXPORT int msToNextMinute(const QDateTime &now);
 // "tertiary", "error" or "primary": the theme colour of a notice bar.
 APP_EXPORT QString noticeColorRole(const QString &type);
 
+// ---- icons
+// The text an icon of that name is drawn with: with the icon font its ligature (the name itself but for a few
+// names of the screens), without it a symbol of the text font, or nothing where there is none.
+APP_EXPORT QString iconText(const QString &name, bool iconFont);
+
 } // namespace shell_rules
 
 // The rules for QML: `ShellRules.pageSource(AppViewModel.selectedIndex)` and so on. Structured answers are
@@ -242,6 +247,7 @@ public:
     }
     Q_INVOKABLE int msToNextMinute(const QDateTime &now) const { return shell_rules::msToNextMinute(now); }
     Q_INVOKABLE QString noticeColorRole(const QString &type) const { return shell_rules::noticeColorRole(type); }
+    Q_INVOKABLE QString iconText(const QString &name, bool iconFont) const { return shell_rules::iconText(name, iconFont); }
     // The server address in the preference store, "" when none is stored.
     Q_INVOKABLE QString storedApiUrl() const;
 };

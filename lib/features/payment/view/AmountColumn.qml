@@ -97,7 +97,11 @@ ColumnLayout {
     RowLayout {
         objectName: "tipPercentages"
         Layout.fillWidth: true
-        visible: !root.partial && root.form && root.form.isTipSelected
+        // Its room is kept while the amount is keyed: the keypad and PAYMENT stay where they are when TIP
+        // brings the percentages.
+        visible: !root.partial
+        opacity: root.form && root.form.isTipSelected ? 1 : 0
+        enabled: opacity === 1
         spacing: 4
         Repeater {
             model: [5, 10, 15, 20]

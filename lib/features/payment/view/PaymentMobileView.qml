@@ -165,11 +165,15 @@ Item {
                         onActivated: (index) => form.chooseTypeFromList(index)
                     }
                 }
+                // Its room is kept while there are terminals: the keypad below stays where the cashier's
+                // next tap goes when card brings the chooser.
                 RowLayout {
                     Layout.fillWidth: true
                     Layout.leftMargin: 8
                     Layout.rightMargin: 8
-                    visible: form.showPosChooser
+                    visible: PaymentViewModel.hasPosDevices
+                    opacity: form.showPosChooser ? 1 : 0
+                    enabled: form.showPosChooser
                     Label { text: Lang.payment_select_pos + " : " }
                     ComboBox {
                         objectName: "terminalChooser"

@@ -57,9 +57,8 @@ Item {
                 width: list.width
                 row: model
                 rows: panel.rows
+                owner: panel
                 onTapped: panel.tapRow(model.cartId)
-                swipeRight: function() { return panel.swipeRight(model.cartId) }
-                swipeLeft: function() { return panel.swipeLeft(model.cartId) }
             }
         }
 

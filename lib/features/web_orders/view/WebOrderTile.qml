@@ -22,11 +22,13 @@ AbstractButton {
 
     objectName: "webOrderTile_" + orderNumber
     Accessible.name: orderNumber
-    readonly property color textColor: isAwaiting ? "white" : Theme.onSurface
+    readonly property color awaitingFill: "#F59D32"
+    // The awaiting orange is light: white on it does not read.
+    readonly property color textColor: isAwaiting ? Theme.textOn(awaitingFill) : Theme.onSurface
 
     background: Rectangle {
         radius: 8
-        color: tile.isAwaiting ? "#F59D32"
+        color: tile.isAwaiting ? tile.awaitingFill
                : tile.isOpen ? Qt.rgba(tile.statusColor.r, tile.statusColor.g, tile.statusColor.b, 0.5) : Theme.surface
         border.color: tile.statusColor
         border.width: tile.isOpen ? 3 : 1
@@ -38,7 +40,7 @@ AbstractButton {
         RowLayout {
             Layout.fillWidth: true
             Label { text: tile.sourceLabel; font.bold: tile.isOpen; color: tile.textColor; Layout.fillWidth: true }
-            WebOrderStatusBadge { text: tile.statusLabel; statusColor: tile.isAwaiting ? "white" : tile.statusColor; bold: tile.isOpen }
+            WebOrderStatusBadge { text: tile.statusLabel; statusColor: tile.isAwaiting ? tile.textColor : tile.statusColor; bold: tile.isOpen }
         }
         RowLayout {
             Layout.fillWidth: true

@@ -455,6 +455,27 @@ private slots:
         QCOMPARE(noticeColorRole("anything"), QStringLiteral("primary"));
     }
 
+    // With the icon font a name is its own ligature but for the screens' own names; without it a symbol
+    // stands in, or nothing: a ligature name drawn in the text font would show as a word.
+    void iconTexts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("iconFont");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ligature") << "receipt" << true << "receipt";
+        QTest::newRow("a screen's own name") << "back" << true << "arrow_back";
+        QTest::newRow("unknown, icon font") << "kebab_dining" << true << "kebab_dining";
+        QTest::newRow("symbol") << "delete" << false << QString(QChar(0x2715));
+        QTest::newRow("a screen's own name, symbol") << "app_reset" << false << QString(QChar(0x21BB));
+        QTest::newRow("no symbol") << "timer" << false << "";
+        QTest::newRow("empty") << "" << false << "";
+    }
+    void iconTexts() {
+        QFETCH(QString, name);
+        QFETCH(bool, iconFont);
+        QFETCH(QString, text);
+        QCOMPARE(iconText(name, iconFont), text);
+    }
+
     void pageTable() {
         const QStringList expected{"TableCategoriesView", "ProductCategoriesView", "OrderView", "OrderSettingsView",
                                    "Takeaway", "Delivery", "Receipts", "OrderList", "Reports", "NotAvailable",

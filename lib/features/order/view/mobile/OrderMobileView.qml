@@ -77,19 +77,21 @@ Item {
                 required property int index
                 required property var model
                 width: list.width
-                GroupTitle {
+                // Only the first line of a group has a heading.
+                Loader {
                     width: parent.width
-                    text: entry.model.heading
+                    active: entry.model.heading !== ""
+                    visible: active
+                    sourceComponent: GroupTitle { text: entry.model.heading }
                 }
                 ListProduct {
                     id: product
                     width: parent.width
                     row: entry.model
                     rows: panel.rows
+                    owner: panel
                     isSelectMode: panel.isSelectMode
                     onTapped: panel.tapRow(entry.model.cartId)
-                    swipeRight: function() { return panel.swipeRight(entry.model.cartId) }
-                    swipeLeft: function() { return panel.swipeLeft(entry.model.cartId) }
                 }
                 // The line outlived its removal (refused, or nothing was removed): the row comes back.
                 Connections {

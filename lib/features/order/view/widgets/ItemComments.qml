@@ -19,6 +19,7 @@ Item {
         contentItem: ShellIcon { name: "notes"; size: 22 }
         font.pixelSize: 22
         Material.foreground: Theme.primaryText
+        objectName: "commentsButton"
         Accessible.name: Lang.product_comments
         onClicked: ScreenHost.open("ProductBottomSheet",
                                    { title: root.productName, label: Lang.product_comments, text: root.comments })

@@ -8,31 +8,38 @@ Item {
     id: root
     property string tagText: ""
     readonly property bool asButton: OrderViewModel.orderProducts.count > 0
-    implicitWidth: asButton ? button.implicitWidth : plain.implicitWidth
+    implicitWidth: shown.implicitWidth
     implicitHeight: 20
 
-    Label {
-        id: plain
-        visible: !root.asButton
+    // Only the form that shows is made.
+    Loader {
+        id: shown
         anchors.verticalCenter: parent.verticalCenter
-        text: root.tagText
-        color: Theme.onSurface
+        sourceComponent: root.asButton ? button : plain
     }
-    Button {
+    Component {
+        id: plain
+        Label {
+            text: root.tagText
+            color: Theme.onSurface
+        }
+    }
+    Component {
         id: button
-        objectName: "tagButton"
-        visible: root.asButton
-        height: 20
-        topInset: 0
-        bottomInset: 0
-        padding: 0
-        leftPadding: 8
-        rightPadding: 8
-        text: StringHelper.sanitizeUppercase(root.tagText)
-        font.pixelSize: 11
-        Material.background: Theme.tertiary
-        Material.foreground: Theme.onTertiary
-        Material.elevation: 0
-        onClicked: ScreenHost.open("TagBottomSheet", { tagText: root.tagText })
+        Button {
+            objectName: "tagButton"
+            height: 20
+            topInset: 0
+            bottomInset: 0
+            padding: 0
+            leftPadding: 8
+            rightPadding: 8
+            text: StringHelper.sanitizeUppercase(root.tagText)
+            font.pixelSize: 11
+            Material.background: Theme.tertiary
+            Material.foreground: Theme.onTertiary
+            Material.elevation: 0
+            onClicked: ScreenHost.open("TagBottomSheet", { tagText: root.tagText })
+        }
     }
 }

@@ -14,9 +14,8 @@ SwipeDelegate {
     required property var row
     property OrderLineListModel rows: null
     property bool isSelectMode: false
-    // Each returns true when the row is to slide out.
-    property var swipeRight: function() { return false }
-    property var swipeLeft: function() { return false }
+    // swipeRight(cartId) and swipeLeft(cartId) return true when the row is to slide out.
+    property QtObject owner: null
 
     signal tapped()
 
@@ -62,7 +61,8 @@ SwipeDelegate {
         if (swipe.position === 0) swipeHandled = false
         if (Math.abs(swipe.position) < 0.5 || pressed || swipeHandled) return
         swipeHandled = true
-        const dismissed = swipe.position > 0 ? root.swipeRight() : root.swipeLeft()
+        const dismissed = root.owner !== null
+                          && (swipe.position > 0 ? root.owner.swipeRight(root.row.cartId) : root.owner.swipeLeft(root.row.cartId))
         if (!dismissed) swipe.close()
     }
 

@@ -13,7 +13,9 @@ Dialog {
     property OrderPanel panel: null
     readonly property string warning: panel ? panel.orderFormWarning : ""
 
-    width: (AppViewModel.isMobile && parent ? parent.width : 400) + leftPadding + rightPadding
+    // On a narrow window the dialog takes the window's width (its text the width less the padding), so its
+    // buttons stay on screen.
+    width: AppViewModel.isMobile && parent ? parent.width : 400 + leftPadding + rightPadding
     anchors.centerIn: parent
     modal: true
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape

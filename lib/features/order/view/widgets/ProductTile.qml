@@ -84,24 +84,36 @@ Rectangle {
             }
         }
 
-        Modifiers {
+        // The parts few lines have are made only for those lines: a row is made each time it scrolls in.
+        Loader {
             Layout.fillWidth: true
-            entries: root.row.modifiers
-            scale_: root.scale_
+            active: root.row.modifiers.length > 0
+            visible: active
+            sourceComponent: Modifiers {
+                entries: root.row.modifiers
+                scale_: root.scale_
+            }
         }
 
-        RowLayout {
+        Loader {
             Layout.fillWidth: true
-            visible: root.row.showLastLine
-            ItemTag {
-                visible: root.row.tagText !== undefined && root.row.tagText !== ""
-                tagText: root.row.tagText !== undefined ? root.row.tagText : ""
-            }
-            Item { Layout.fillWidth: true }
-            ItemComments {
-                visible: root.row.comments !== undefined
-                productName: root.row.productFirstName
-                comments: root.row.comments !== undefined ? root.row.comments : ""
+            active: root.row.showLastLine
+            visible: active
+            sourceComponent: RowLayout {
+                Loader {
+                    active: root.row.tagText !== undefined && root.row.tagText !== ""
+                    visible: active
+                    sourceComponent: ItemTag { tagText: root.row.tagText !== undefined ? root.row.tagText : "" }
+                }
+                Item { Layout.fillWidth: true }
+                Loader {
+                    active: root.row.comments !== undefined
+                    visible: active
+                    sourceComponent: ItemComments {
+                        productName: root.row.productFirstName
+                        comments: root.row.comments !== undefined ? root.row.comments : ""
+                    }
+                }
             }
         }
     }
