@@ -4,5 +4,6 @@
 
 #include "platform_services.h"
 
-// Connectivity from the system's network information; when no backend loads, a fixed "online".
+// Connectivity from the system's network information, loaded when first asked; when no backend loads, a
+// fixed "online".
 std::shared_ptr<ConnectivityService> makeSystemConnectivity();
