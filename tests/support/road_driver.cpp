@@ -73,6 +73,8 @@ RoadDriver::RoadDriver(DemoOptions options) : m_backend(std::make_unique<DemoBac
 RoadDriver::~RoadDriver() {
     if (m_window) m_window->close();
     m_engine.reset();
+    // What the window's items left for a later deletion goes now: no event loop runs after the test.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 bool RoadDriver::open(QSize size, const std::function<void()> &stored) {

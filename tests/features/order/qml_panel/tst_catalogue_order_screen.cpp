@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QtQuickTest/quicktest.h>
 #include <QtTest>
 
 #include "app_main.h"
@@ -55,6 +56,8 @@ void shot(QQuickWindow *window, const QString &name) {
 
 void click(QQuickWindow *window, QQuickItem *item) {
     QVERIFY(item);
+    // Found before the layouts around it have placed it, an item may still move: tap where it is shown.
+    QVERIFY(QQuickTest::qWaitForPolish(window));
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseMove(window, centre.toPoint());
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
