@@ -208,7 +208,10 @@ struct Walk {
         auto fillOf = [](QQuickItem *i) -> QColor {
             if (!i || !i->isVisible()) return QColor(0, 0, 0, 0);
             const QVariant colour = i->property("color");
-            if (inherits(i, "QQuickText") || !colour.canConvert<QColor>()) return QColor(0, 0, 0, 0);
+            // A text's or a field's colour is that of its letters.
+            if (inherits(i, "QQuickText") || inherits(i, "QQuickTextInput") || inherits(i, "QQuickTextEdit") ||
+                !colour.canConvert<QColor>())
+                return QColor(0, 0, 0, 0);
             QColor c = colour.value<QColor>();
             if (!c.isValid()) return QColor(0, 0, 0, 0);
             c.setAlphaF(float(c.alphaF() * i->opacity()));
@@ -218,8 +221,13 @@ struct Walk {
             QColor fill = fillOf(p);
             // A control's background is drawn under its content, beside it in the tree.
             if (fill.alpha() == 0)
-                if (auto *bg = p->property("background").value<QQuickItem *>(); bg && !bg->isAncestorOf(item) && bg != item)
+                if (auto *bg = p->property("background").value<QQuickItem *>(); bg && !bg->isAncestorOf(item) && bg != item) {
                     fill = fillOf(bg);
+                    // A background that is a control itself (a Pane) paints with its own background.
+                    if (fill.alpha() == 0)
+                        if (auto *face = bg->property("background").value<QQuickItem *>(); face && face != bg)
+                            fill = fillOf(face);
+                }
             if (fill.alpha() > 0) layers << fill;
             if (fill.alpha() == 255) break;
         }
@@ -230,7 +238,14 @@ struct Walk {
     }
 
     void checkContrast(QQuickItem *button) {
-        if (button->property("text").toString().trimmed().isEmpty()) return;
+        // A button that draws its own texts (a tile, a card) is read by those texts against its face.
+        if (button->property("text").toString().trimmed().isEmpty()) {
+            if (!contrastChecked.contains(button)) {
+                contrastChecked.insert(button);
+                checkTextsContrast(button);
+            }
+            return;
+        }
         auto *label = button->property("contentItem").value<QQuickItem *>();
         if (!label || !label->isVisible()) return;
         QColor fg = label->property("color").value<QColor>();
@@ -246,7 +261,9 @@ struct Walk {
     void checkTextsContrast(QQuickItem *face) {
         std::function<void(QQuickItem *)> visitText = [&](QQuickItem *i) {
             if (!i->isVisible() || i->opacity() <= 0.01) return;
-            if (inherits(i, "QQuickText") && !i->property("text").toString().trimmed().isEmpty()) {
+            // Icons are not read as text (the font's glyphs stand for pictures).
+            const bool icon = QByteArray(i->metaObject()->className()).startsWith("ShellIcon");
+            if (!icon && inherits(i, "QQuickText") && !i->property("text").toString().trimmed().isEmpty()) {
                 const QColor bg = backdrop(i);
                 const QColor fg = LayoutRules::over(i->property("color").value<QColor>(), bg);
                 const double ratio = LayoutRules::contrastRatio(fg, bg);

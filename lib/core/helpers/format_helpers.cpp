@@ -184,7 +184,10 @@ QColor colorFromHex(const QString &text) {
 bool isDarkColor(const QColor &color) {
     auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
     const double l = 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
-    return (l + 0.05) * (l + 0.05) <= 0.15;
+    // White when it stands out more than black does: (1 + 0.05) / (l + 0.05) >= (l + 0.05) / 0.05. The
+    // better of the two then reads at 4.58:1 or more on any colour, where a cut at 0.15 put white on mid
+    // greens, blues and pinks at 2.8 to 4:1.
+    return (l + 0.05) * (l + 0.05) <= 1.05 * 0.05;
 }
 
 bool isDark(const QString &text) { return isDarkColor(colorFromHex(text)); }

@@ -42,7 +42,7 @@ APP_EXPORT QString getTimeDifference(const QDateTime &now, const QDateTime &sinc
 
 // "#F9A216", "F9A216" and "80F9A216" (alpha first). A text that is not hexadecimal gives opaque black.
 APP_EXPORT QColor colorFromHex(const QString &text);
-// Whether text on this colour should be light.
+// Whether text on this colour should be white rather than black: whichever contrasts more.
 APP_EXPORT bool isDark(const QString &text);
 APP_EXPORT bool isBackgroundDark(const QString &text);
 APP_EXPORT bool isDarkColor(const QColor &color);

@@ -4,8 +4,8 @@ import QtQuick.Controls.Material
 import App
 
 // A coloured action tile. Its colour is `color` when set, else the one `colorText` names; icon and
-// title are white on a dark colour text, else black at 54 % (they follow the colour text even when
-// `color` overrides the tile's colour). A `widget` replaces icon and title. `tapped` runs on a tap.
+// title are white on a dark tile, else black, after the colour the tile shows. A `widget` replaces
+// icon and title. `tapped` runs on a tap.
 Item {
     id: root
 
@@ -23,7 +23,7 @@ Item {
     signal tapped()
 
     readonly property color tileColor: color !== undefined ? color : StringHelper.colorFromHex(colorText)
-    readonly property color textColor: StringHelper.isBackgroundDark(colorText) ? "white" : Qt.rgba(0, 0, 0, 0.54)
+    readonly property color textColor: StringHelper.isBackgroundDark(String(tileColor)) ? "white" : "black"
 
     implicitWidth: 120
     implicitHeight: 90

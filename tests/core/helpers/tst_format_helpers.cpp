@@ -1,5 +1,6 @@
 // The text and format functions give the exact texts screens show, in each language.
 #include <QtTest>
+#include <cmath>
 
 #include <ctime>
 
@@ -243,9 +244,16 @@ private slots:
         QTest::newRow("black") << "#000000" << true;
         QTest::newRow("white") << "#FFFFFF" << false;
         QTest::newRow("brand orange") << "#F9A216" << false;
-        QTest::newRow("azure") << "#1383F1" << true;
-        QTest::newRow("mid grey") << "#999999" << true;
-        QTest::newRow("lighter grey") << "#A0A0A0" << false;
+        // Mid tones take black, which reads at 5 to 7.5:1 on them where white gave 2.8 to 4.
+        QTest::newRow("green") << "#4CAF50" << false;
+        QTest::newRow("azure") << "#1383F1" << false;
+        QTest::newRow("pink") << "#E91E63" << false;
+        QTest::newRow("mid grey") << "#999999" << false;
+        QTest::newRow("dark blue") << "#1565C0" << true;
+        QTest::newRow("red") << "#D32F2F" << true;
+        // The grey where the two meet.
+        QTest::newRow("grey 0x75") << "#757575" << true;
+        QTest::newRow("grey 0x77") << "#777777" << false;
         QTest::newRow("alpha ignored") << "00000000" << true;
     }
     void isDark() {
@@ -253,6 +261,22 @@ private slots:
         QFETCH(bool, dark);
         QCOMPARE(string_helper::isDark(text), dark);
         QCOMPARE(string_helper::isBackgroundDark(text), dark);
+    }
+
+    // Whatever colour the server gives a card, the text chosen for it reads at WCAG AA (4.5:1).
+    void textOnAnyColourReads() {
+        auto luminance = [](const QColor &c) {
+            auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+        };
+        for (int r = 0; r < 256; r += 15)
+            for (int g = 0; g < 256; g += 15)
+                for (int b = 0; b < 256; b += 15) {
+                    const QColor face(r, g, b);
+                    const double l = luminance(face);
+                    const double ratio = string_helper::isDarkColor(face) ? 1.05 / (l + 0.05) : (l + 0.05) / 0.05;
+                    QVERIFY2(ratio >= 4.5, qPrintable(face.name() + QStringLiteral(" %1:1").arg(ratio)));
+                }
     }
 
     void sanitizeUppercase_data() {

@@ -43,6 +43,8 @@ GridView {
             anchors { fill: parent; margins: 1.5 }
             padding: 8
             Accessible.name: cell.number + " " + (cell.callName || "")
+            // The on-colour of the card's fill: dark on the light blue and green, white on the purple.
+            readonly property color ink: cell.tint === "pending" ? Theme.onTertiary : cell.tint === "customer" ? "white" : Theme.onSecondary
             onClicked: grid.recalled(cell.index)
 
             background: Rectangle {
@@ -64,13 +66,13 @@ GridView {
                     Label {
                         objectName: "onholdNumber"
                         text: cell.number
-                        color: "white"
+                        color: card.ink
                         font.pixelSize: 13
                     }
                     Item { Layout.fillWidth: true }
                     Label {
                         text: cell.start
-                        color: "white"
+                        color: card.ink
                         font.pixelSize: 13
                     }
                 }
@@ -81,7 +83,7 @@ GridView {
                     text: visible ? cell.callName : ""
                     font.bold: true
                     font.pixelSize: 15
-                    color: "white"
+                    color: card.ink
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                 }
@@ -91,13 +93,13 @@ GridView {
                     spacing: 8
                     Row {
                         spacing: 3
-                        ShellIcon { name: "timer"; size: 16; color: "white" }
-                        Label { objectName: "onholdElapsed"; text: cell.elapsed; color: "white"; font.pixelSize: 13 }
+                        ShellIcon { name: "timer"; size: 16; color: card.ink }
+                        Label { objectName: "onholdElapsed"; text: cell.elapsed; color: card.ink; font.pixelSize: 13 }
                     }
                     Row {
                         spacing: 3
-                        ShellIcon { name: "credit_card"; size: 16; color: "white" }
-                        Label { objectName: "onholdTotal"; text: cell.total; color: "white"; font.pixelSize: 13 }
+                        ShellIcon { name: "credit_card"; size: 16; color: card.ink }
+                        Label { objectName: "onholdTotal"; text: cell.total; color: card.ink; font.pixelSize: 13 }
                     }
                 }
                 Item { Layout.fillHeight: true }

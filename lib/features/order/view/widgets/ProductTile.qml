@@ -51,7 +51,7 @@ Rectangle {
                 text: root.row.orderTypeName
                 font.pixelSize: 11
                 font.bold: root.row.dineIn
-                color: "grey"
+                color: Theme.onSurfaceVariant
             }
             PlateOrder {
                 visible: root.row.dineIn
