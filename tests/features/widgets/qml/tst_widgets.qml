@@ -241,8 +241,10 @@ Item {
 
         function test_inkWellColours_data() {
             return [
-                { tag: "dark colour text", colorText: "#1A237E", textWhite: true },
-                { tag: "light colour text", colorText: "#FFEB3B", textWhite: false },
+                { tag: "dark colour text", colorText: "#1A237E", textWhite: true, other: "#FFEB3B" },
+                { tag: "light colour text", colorText: "#FFEB3B", textWhite: false, other: "#1A237E" },
+                // Near where white and black meet, black at part strength fell under 4.5:1.
+                { tag: "mid blue", colorText: "#3D76DA", textWhite: false, other: "#1A237E" },
             ]
         }
 
@@ -250,12 +252,11 @@ Item {
             const tile = createTemporaryObject(inkWellComponent, root, { colorText: data.colorText, title: "T" })
             compare(findChild(tile, "inkWellBackground").color, StringHelper.colorFromHex(data.colorText))
             const title = findChild(tile, "inkWellTitle")
-            const expected = data.textWhite ? "#ffffff" : "#8a000000" // black at 54 %
-            compare(title.color.toString(), expected)
-            // An explicit colour overrides the tile's colour, not the text colour.
-            tile.color = "green"
-            compare(findChild(tile, "inkWellBackground").color, Qt.color("green"))
-            compare(title.color.toString(), expected)
+            compare(title.color.toString(), data.textWhite ? "#ffffff" : "#000000")
+            // An explicit colour overrides the tile's colour, and the text follows the colour shown.
+            tile.color = data.other
+            compare(findChild(tile, "inkWellBackground").color, Qt.color(data.other))
+            compare(title.color.toString(), data.textWhite ? "#000000" : "#ffffff")
         }
 
         function test_inkWellTapAndWidget() {
