@@ -17,9 +17,6 @@ public slots:
         TestSupport::initApp();
         m_backend = std::make_unique<DemoBackend>();
         m_backend->start();
-        // And what is left for a later deletion on the way out, after the last file, goes as the application
-        // object goes.
-        qAddPostRoutine(flushDeletions);
     }
     void qmlEngineAvailable(QQmlEngine *engine) {
         prepareEngine(*engine);
@@ -27,11 +24,9 @@ public slots:
     }
     // Each file's window goes after its event loop has ended, and what its popups and temporary objects leave
     // for a later deletion would stay undeleted at exit: it goes now, while the engine still lives.
-    void cleanupTestCase() { flushDeletions(); }
+    void cleanupTestCase() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 private:
-    static void flushDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
     std::unique_ptr<DemoBackend> m_backend;
 };
 

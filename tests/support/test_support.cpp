@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTcpServer>
 
@@ -37,6 +38,9 @@ void TestSupport::initApp() {
         services.registerSecureKeyStore(s.secure);
         services.registerVersionText(QStringLiteral("3.0.0"));
         services.registerPreferenceStore(s.prefs);
+        // A test's windows may go after its last event loop has ended: what they leave for a later deletion
+        // (a canvas's drawing context, a popup's dimmer) goes as the application object goes, not never.
+        qAddPostRoutine([] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); });
     }
     setup();
 }
