@@ -23,7 +23,7 @@
 //                       analysis with the notice it posts standing; but partial payment, not offered by
 //                       default, and the table name, whose dialog closes only by renaming the table)
 //   selectMode          select mode with a line picked, and the actions sheet it offers
-//   payment             the payment screen of the occupied table
+//   payment             the order-form question, then the payment screen of the occupied table
 //   printerQuestion     the tax-device printer question (switched on in the device settings)
 //   receipts            wide: the receipts page, a receipt's details, its question, the date picker
 //   deposit, fiscalReport, revenueByUser, endOfShift    the shift tools
@@ -433,7 +433,18 @@ private slots:
     }
 
     void payment() {
-        if (run(occupiedTable() + RoadSteps::openPayment(*ui) + Road{quiet()})) audit(QStringLiteral("payment"));
+        // The table's order form is not printed: PAYMENT asks about it first.
+        if (run(occupiedTable() + RoadSteps::showOrder(*ui) +
+                Road{tap(QStringLiteral("paymentButton")), shown(QStringLiteral("orderFormQuestion")), quiet()}))
+            audit(QStringLiteral("orderFormQuestion"));
+        // "No" leaves the order form as it is and opens the payment screen.
+        if (run({until(QStringLiteral("the payment screen is shown"), [](RoadDriver &d) { return d.byName(QStringLiteral("paymentView")) != nullptr; },
+                       [](RoadDriver &d) {
+                           if (QQuickItem *question = d.byName(QStringLiteral("orderFormQuestion")))
+                               if (QQuickItem *no = d.byText(QStringLiteral("Όχι"), question)) d.tap(no);
+                       }),
+                 quiet()}))
+            audit(QStringLiteral("payment"));
         closeAll();
         run({until(QStringLiteral("the payment screen is left"), [](RoadDriver &d) { return !d.byName(QStringLiteral("paymentView")); },
                    [](RoadDriver &d) { if (QQuickItem *b = d.byName(QStringLiteral("paymentViewClose"))) d.tap(b); else d.key(Qt::Key_Escape); })});

@@ -35,7 +35,7 @@ Dialog {
     }
 
     footer: DialogButtonBox {
-        Button { objectName: "orderFormNo"; text: StringHelper.sanitizeUppercase("Όχι"); flat: true; onClicked: orderForm.answer(false) }
-        Button { objectName: "orderFormYes"; text: StringHelper.sanitizeUppercase("Ναι"); flat: true; onClicked: orderForm.answer(true) }
+        Button { objectName: "orderFormNo"; Material.foreground: Theme.primaryText; text: StringHelper.sanitizeUppercase("Όχι"); flat: true; onClicked: orderForm.answer(false) }
+        Button { objectName: "orderFormYes"; Material.foreground: Theme.primaryText; text: StringHelper.sanitizeUppercase("Ναι"); flat: true; onClicked: orderForm.answer(true) }
     }
 }
