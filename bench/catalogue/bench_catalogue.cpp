@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "../common/catalogue_samples.h"
+#include "../common/frame_helpers.h"
 #include "../common/threaded_server.h"
 #include "app_main.h"
 #include "app_viewmodel.h"
@@ -62,19 +63,8 @@ std::vector<OrderProductModelPtr> order(int lines, int products) {
     return out;
 }
 
-double percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
-}
-
-QQuickItem *findItem(QQuickItem *root, const char *name) {
-    if (!root) return nullptr;
-    if (root->objectName() == QLatin1String(name)) return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = findItem(child, name)) return found;
-    return nullptr;
-}
+using bench::findItem;
+using bench::percentile;
 
 double msSince(QElapsedTimer &clock) {
     const double ms = clock.nsecsElapsed() / 1e6;

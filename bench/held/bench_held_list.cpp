@@ -20,6 +20,7 @@
 #include <QSet>
 #include <vector>
 
+#include "../common/frame_helpers.h"
 #include "../common/threaded_server.h"
 #include "app_main.h"
 #include "app_viewmodel.h"
@@ -54,19 +55,8 @@ json heldOrders(int count) {
     return list;
 }
 
-double percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
-}
-
-QQuickItem *findItem(QQuickItem *root, const char *name) {
-    if (!root) return nullptr;
-    if (root->objectName() == QLatin1String(name)) return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = findItem(child, name)) return found;
-    return nullptr;
-}
+using bench::findItem;
+using bench::percentile;
 
 double threadMs() {
     timespec now{};

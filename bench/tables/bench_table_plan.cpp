@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "../common/frame_helpers.h"
 #include "app_main.h"
 #include "app_viewmodel.h"
 #include "auth_state_manager.h"
@@ -49,19 +50,8 @@ json plan(int tables) {
             {"Tables", list}};
 }
 
-double percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
-}
-
-QQuickItem *findItem(QQuickItem *root, const char *name) {
-    if (!root) return nullptr;
-    if (root->objectName() == QLatin1String(name)) return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = findItem(child, name)) return found;
-    return nullptr;
-}
+using bench::findItem;
+using bench::percentile;
 } // namespace
 
 int main(int argc, char **argv) {
