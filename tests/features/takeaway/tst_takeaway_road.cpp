@@ -253,8 +253,12 @@ class TestTakeawayRoad : public QObject {
         QVERIFY(tapNamed(QStringLiteral("paymentCloseButton")));
         QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("paymentHeader")), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(noCurrentTakeawayOrder(), 5000);
-        // CLOSE leads a narrow window to the catalogue; the order page then has nothing.
-        if (narrow) QVERIFY(tapNamed(QStringLiteral("takeawayEntry_18")));
+        // CLOSE leads a narrow window to the catalogue; the order page then has nothing. The order tab is
+        // tapped once the catalogue shows, as a user would: a tap before the switch would be undone by it.
+        if (narrow) {
+            QVERIFY2(waitNamed(QStringLiteral("categoryGrid")), "CLOSE shows the catalogue");
+            QVERIFY(tapNamed(QStringLiteral("takeawayEntry_18")));
+        }
         QVERIFY2(waitNamed(QStringLiteral("takeawayEmpty")), "no takeaway order is left");
         shot(QStringLiteral("takeaway-%1-paid").arg(tag));
     }
