@@ -21,5 +21,5 @@ export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:strict_init_order=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The instrumented tests run about three times slower: a failed one runs once more before it counts. The layout
-# walk (label "layout") is left out: instrumented, its nine windows would take most of an hour.
+# walk (label "layout") is left out: it checks layouts, not memory, and is the slowest part instrumented.
 (cd "$dir" && ctest -j"${TEST_JOBS:-$(nproc)}" -LE layout --output-on-failure --timeout 900 --repeat until-pass:2 "$@")
